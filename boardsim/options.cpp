@@ -1,0 +1,112 @@
+#include "options.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace boardsim {
+
+namespace {
+
+constexpr unsigned kMaxBusyMs = 60000;
+constexpr std::size_t kMaxFloodBytes = 64u << 20;
+
+template <typename Number>
+std::optional<Number> decimal(std::string_view text, Number max) {
+  Number value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value > max) return std::nullopt;
+  return value;
+}
+
+// Applies a value to the options; false when the value is not acceptable.
+using Setter = bool (*)(Options&, std::string_view value);
+
+struct OptionSpec {
+  std::string_view name;
+  std::string_view valueName;  // empty for a flag
+  std::string_view help;
+  Setter apply;
+};
+
+constexpr std::array kOptions{
+    OptionSpec{"--link", "PATH", "also make PATH a symbolic link to the slave device (replaces an old link)",
+               [](Options& o, std::string_view v) { o.linkPath = v; return !v.empty(); }},
+    OptionSpec{"--no-echo", "", "do not echo typed characters",
+               [](Options& o, std::string_view) { o.echo = false; return true; }},
+    OptionSpec{"--prompt", "TEXT", "the prompt sent after every line (default \">\")",
+               [](Options& o, std::string_view v) { o.prompt = v; return !v.empty(); }},
+    OptionSpec{"--busy", "MS", "after each LOAD line send XOFF, stay busy MS milliseconds, then XON",
+               [](Options& o, std::string_view v) {
+                 const auto ms = decimal(v, kMaxBusyMs);
+                 if (ms) o.busyMs = *ms;
+                 return ms.has_value();
+               }},
+    OptionSpec{"--flood", "N", "bytes sent by the FLOOD command (default 4096)",
+               [](Options& o, std::string_view v) {
+                 const auto n = decimal(v, kMaxFloodBytes);
+                 if (n) o.floodBytes = *n;
+                 return n.has_value();
+               }},
+    OptionSpec{"--flood-now", "", "send the flood at once on start",
+               [](Options& o, std::string_view) { o.floodNow = true; return true; }},
+    OptionSpec{"--dump", "FILE", "write the 64 KB memory to FILE (binary) on exit",
+               [](Options& o, std::string_view v) { o.dumpPath = v; return !v.empty(); }},
+    OptionSpec{"--log", "FILE", "write every byte received to FILE",
+               [](Options& o, std::string_view v) { o.logPath = v; return !v.empty(); }},
+    OptionSpec{"--help", "", "show this text",
+               [](Options& o, std::string_view) { o.help = true; return true; }},
+};
+
+const OptionSpec* findOption(std::string_view name) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+  ParsedOptions parsed;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    const OptionSpec* spec = findOption(word);
+    if (spec == nullptr) {
+      parsed.error = "unknown option " + std::string(word);
+      return parsed;
+    }
+    std::string_view value;
+    if (!spec->valueName.empty()) {
+      if (i + 1 == argc) {
+        parsed.error = std::string(word) + " needs a value " + std::string(spec->valueName);
+        return parsed;
+      }
+      value = argv[++i];
+    }
+    if (!spec->apply(parsed.options, value)) {
+      parsed.error = "bad value \"" + std::string(value) + "\" for " + std::string(word);
+      return parsed;
+    }
+  }
+  return parsed;
+}
+
+std::string usageText() {
+  std::string text =
+      "Usage: boardsim [OPTION]...\n"
+      "A simulated board monitor on a pseudo-terminal. Prints the slave device\n"
+      "path, then answers on it until SIGINT or SIGTERM. Commands on the line:\n"
+      "LOAD T (S-records up to S9), MD addr [count], FLOOD, HELP.\n\n"
+      "Options:\n";
+  for (const OptionSpec& spec : kOptions) {
+    std::string left = "  " + std::string(spec.name);
+    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+    left.resize(std::max<std::size_t>(left.size() + 1, 20), ' ');
+    text += left + std::string(spec.help) + "\n";
+  }
+  return text;
+}
+
+}  // namespace boardsim

@@ -1,0 +1,29 @@
+#pragma once
+// What the board has still to send, with the XON/XOFF flow control of the
+// line: an XOFF received from the peer holds everything back until XON.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace boardsim {
+
+inline constexpr char kXon = 0x11;
+inline constexpr char kXoff = 0x13;
+
+class OutputQueue {
+ public:
+  void push(std::string_view bytes) { queued_ += bytes; }
+
+  // Takes XON or XOFF from the peer; false for any other byte.
+  bool takeFlowControl(char byte);
+
+  // The bytes that may go out now: nothing while the peer has sent XOFF.
+  std::string_view sendable() const { return stopped_ ? std::string_view() : std::string_view(queued_); }
+  void consume(std::size_t count) { queued_.erase(0, count); }
+
+ private:
+  std::string queued_;
+  bool stopped_ = false;
+};
+
+}  // namespace boardsim

@@ -1,0 +1,36 @@
+#include "platform/pc.h"
+
+namespace platform {
+
+bool Pc::keyWaiting() {
+  pollInput();
+  if (!keyboard_.waiting()) {
+    idle(kIdleMilliseconds);
+    pollInput();
+  }
+  return keyboard_.waiting();
+}
+
+std::string Pc::readKey() {
+  if (!keyWaiting()) return {};
+  return keyboard_.readKey();
+}
+
+std::uint8_t Pc::readKeyByte() {
+  while (!keyWaiting()) {
+  }
+  return static_cast<std::uint8_t>(keyboard_.readByte());
+}
+
+void Pc::mouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx) {
+  pollInput();
+  const bool isPoll = ax == 0x03 || ax == 0x05 || ax == 0x06;
+  if (isPoll && mouse_.present() && !mouse_.takeNewEvents()) {
+    idle(kIdleMilliseconds);
+    pollInput();
+    mouse_.takeNewEvents();
+  }
+  mouse_.call(ax, bx, cx, dx);
+}
+
+}  // namespace platform

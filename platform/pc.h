@@ -1,0 +1,88 @@
+// The PC: the one seam between the system and the machine.
+//
+// Everything the DOS design took from the hardware and the BIOS (video
+// memory, keyboard buffer and flags, the mouse driver, the clock, the beep)
+// is reached through this interface. The terminal backend implements it over
+// ncursesw; the headless backend implements it in memory for tests. Nothing
+// above platform/ includes a terminal or Linux header.
+//
+// Waiting. The DOS design polls. A poll that finds nothing calls idle(),
+// which flushes the screen and sleeps until the next event (terminal input,
+// a wake() from another thread such as the serial receiver, or the time-out),
+// so an idle program uses no CPU while a pending event is returned at once.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/video_memory.h"
+
+namespace platform {
+
+class Pc {
+ public:
+  // The longest an empty poll sleeps; any event ends the sleep at once.
+  static constexpr int kIdleMilliseconds = 20;
+  static constexpr double kTicksPerSecond = 1193182.0 / 65536.0;  // 18.2 Hz
+
+  virtual ~Pc() = default;
+  Pc(const Pc&) = delete;
+  Pc& operator=(const Pc&) = delete;
+
+  VideoMemory& video() { return video_; }
+  Keyboard& keyboard() { return keyboard_; }
+  MouseDriver& mouse() { return mouse_; }
+
+  // Adapter code: 4 (VGA) on a colour display, 0 (monochrome) otherwise.
+  virtual int adapterCode() const = 0;
+  // 25, 43 or 50 rows; the video memory is resized and cleared.
+  virtual void setScreenRows(int rows) { video_.setRows(rows); }
+
+  // Moves pending terminal input into the keyboard and mouse models without
+  // waiting, and sends the screen when a frame's time has passed.
+  virtual void pollInput() = 0;
+  // Sends the screen, then waits up to `milliseconds` for an event.
+  virtual void idle(int milliseconds) = 0;
+  // Ends a running idle() from any thread.
+  virtual void wake() = 0;
+  // Sends the changed cells of video memory to the display now.
+  virtual void flush() = 0;
+
+  // Clock: BIOS ticks since midnight, seconds since midnight (with
+  // fractions), the local date and time, real sleeps for pacing.
+  virtual std::uint32_t ticks() = 0;
+  virtual double secondsSinceMidnight() = 0;
+  virtual std::tm localTime() = 0;
+  virtual void sleep(double seconds) = 0;
+  virtual void beep() = 0;
+
+  // Hands the terminal to an outside program and takes it back; resume()
+  // redraws the whole screen from video memory.
+  virtual void suspend() = 0;
+  virtual void resume() = 0;
+
+  // --- polls with the waiting rule (shared by every backend) ---
+
+  // True when a key waits; an empty poll idles first and looks again.
+  bool keyWaiting();
+  // The next key as "" / one character / "\0" + scan code, after keyWaiting().
+  std::string readKey();
+  // DOS read without echo: waits for the next key byte.
+  std::uint8_t readKeyByte();
+  // The mouse driver call; a poll of buttons or counters that shows nothing
+  // new idles first, so a loop waiting for a release sleeps.
+  void mouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx);
+
+ protected:
+  explicit Pc(int rows = 25, bool mousePresent = false) : video_(rows), mouse_(mousePresent) {}
+
+ private:
+  VideoMemory video_;
+  Keyboard keyboard_;
+  MouseDriver mouse_;
+};
+
+}  // namespace platform

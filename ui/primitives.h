@@ -1,0 +1,65 @@
+// Screen primitives: the fast string writer, boxes with frames, titles and
+// shadows, saved screen regions, the mouse access layer, the wait for a key
+// or a mouse button, and the small routines for the menu-bar line.
+//
+// Rows and columns are 1-based. Like the originals these routines trust
+// their callers: coordinates are not clipped (video memory drops writes that
+// fall off the screen, so a wrong call can only look wrong).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/save_area.h"
+#include "ui/toolkit.h"
+
+namespace ui {
+
+// Frame styles: 0 blank, 1 double, 2 single, 3 double horizontal with single
+// vertical, 4 single horizontal with double vertical, 5 solid blocks.
+inline constexpr int kShadow = 4;  // the shadow code that draws a drop shadow
+
+// WaitKeyOrMouse results: 0 time-out, 1..255 a key, 256 + scan code an
+// extended key, 512 + button mask a mouse press.
+inline constexpr int kExtendedKey = 256;
+inline constexpr int kMouseButton = 512;
+
+void FastPrint(Toolkit& tk, std::string_view text, int row, int col, int attr);
+int VideoAdapter(Toolkit& tk);
+void DrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int left, int bottom, int right,
+             int attr, int frame, int shadow);
+void SaveRegion(Toolkit& tk, int top, int left, int bottom, int right, SaveArea& area);
+void RestoreRegion(Toolkit& tk, SaveArea& area);
+void SaveAndDrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int left, int bottom,
+                    int right, int attr, int frame, int shadow, SaveArea& area);
+// ticks of the 18.2 Hz clock; 0 waits without a time-out.
+int WaitKeyOrMouse(Toolkit& tk, int ticks);
+
+// The mouse access layer: calls the driver when mouseFlag is 1, otherwise
+// returns zeros in all four registers.
+void MOUSE(Toolkit& tk, std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx,
+           int mouseFlag);
+void MouseShow(Toolkit& tk, int mouseFlag);
+void MouseHide(Toolkit& tk, int mouseFlag);
+void MouseInit(Toolkit& tk);
+void MouseSetup(Toolkit& tk, int mouseFlag);
+
+// -1 when the user asks for the menu bar (Alt held, or the left button alone
+// on row 1 over the bar text), else 0.
+int MenuBarRequested(Toolkit& tk);
+void SetBorderColour(Toolkit& tk, int colour);
+
+// Saves on the screen save stack; each is undone by one RestoreSaved.
+void SaveBottomLines(Toolkit& tk);
+void SaveBarLine(Toolkit& tk);
+void SaveScreen(Toolkit& tk);
+void RestoreSaved(Toolkit& tk);
+
+void ShowBarMessage(Toolkit& tk, std::string_view message);
+void HighlightBarTitle(Toolkit& tk, std::string_view title, std::string_view message);
+void RedrawMenuBar(Toolkit& tk);
+// settings: the colour-list states 122..145 pick the work colours.
+void ApplyWorkColours(Toolkit& tk, const SettingsTable& settings);
+
+}  // namespace ui
