@@ -1,0 +1,36 @@
+// The switches of korvidan's command line.
+//
+// The whole line is upper-cased and searched for each switch anywhere in it:
+// switches need no blanks between them and still count inside a longer
+// word, and their order does not matter.
+#pragma once
+
+#include <string_view>
+
+namespace environment {
+
+struct StartupSwitches {
+  int treeCapacity = 500;   // /D<n>, limited to 1..5000; *ET* makes it 50
+  int treePageSize = 300;   // 50 with *ET*
+  bool monochrome = false;  // /BW: monochrome colour mapping
+  bool lcd = false;         // /LCD
+  bool noAboutBox = false;  // /RS
+  bool ignoreMouse = false; // /IM
+  bool liteMode = false;    // /LM
+  bool rows43 = false;      // /43
+  bool rows50 = false;      // /50
+  bool unsortedTree = false;  // /NS
+};
+
+StartupSwitches parseCommandLine(std::string_view line);
+
+// 43 rows need an EGA or VGA (adapter 3 or 4), 50 rows a VGA; 50 wins.
+int chooseScreenRows(const StartupSwitches& switches, int adapter);
+
+// The numeric value of the text a number starts, as the environment's
+// reading of numbers takes it: an optional sign, digits with an optional
+// fraction and exponent, blanks inside ignored, anything else ending it;
+// 0 when no number starts the text.
+double leadingNumber(std::string_view text);
+
+}  // namespace environment

@@ -1,0 +1,53 @@
+// A serial port in memory for tests: received bytes are queued by the test,
+// sent bytes are recorded.
+#pragma once
+
+#include <deque>
+
+#include "platform/serial/serial_port.h"
+
+namespace platform::serial {
+
+class FakeSerialPort : public SerialPort {
+ public:
+  void open(const LineSettings& settings) override {
+    settings_ = settings;
+    open_ = settings.port >= 1 && settings.port <= 4;
+    ++opens_;
+  }
+  void close() override { open_ = false; }
+  bool isOpen() const override { return open_; }
+  bool dataWaiting() override { return open_ && !incoming_.empty(); }
+  int readCharacter() override {
+    if (!dataWaiting()) return 0;
+    const int byte = static_cast<unsigned char>(incoming_.front());
+    incoming_.pop_front();
+    return byte;
+  }
+  void sendText(std::string_view text) override {
+    if (open_) sent_ += text;
+  }
+  std::optional<std::string> takeStatusMessage() override {
+    if (messages_.empty()) return std::nullopt;
+    auto m = messages_.front();
+    messages_.pop_front();
+    return m;
+  }
+
+  // --- for the test ---
+  void receive(std::string_view bytes) { incoming_.insert(incoming_.end(), bytes.begin(), bytes.end()); }
+  void postMessage(std::string message) { messages_.push_back(std::move(message)); }
+  std::string& sent() { return sent_; }
+  const LineSettings& settings() const { return settings_; }
+  int opens() const { return opens_; }
+
+ private:
+  LineSettings settings_;
+  bool open_ = false;
+  int opens_ = 0;
+  std::deque<char> incoming_;
+  std::deque<std::string> messages_;
+  std::string sent_;
+};
+
+}  // namespace platform::serial
