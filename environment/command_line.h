@@ -27,10 +27,4 @@ StartupSwitches parseCommandLine(std::string_view line);
 // 43 rows need an EGA or VGA (adapter 3 or 4), 50 rows a VGA; 50 wins.
 int chooseScreenRows(const StartupSwitches& switches, int adapter);
 
-// The numeric value of the text a number starts, as the environment's
-// reading of numbers takes it: an optional sign, digits with an optional
-// fraction and exponent, blanks inside ignored, anything else ending it;
-// 0 when no number starts the text.
-double leadingNumber(std::string_view text);
-
 }  // namespace environment
