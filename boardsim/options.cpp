@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -31,13 +32,13 @@ struct OptionSpec {
 };
 
 constexpr std::array kOptions{
-    OptionSpec{"--link", "PATH", "also make PATH a symbolic link to the slave device (replaces an old link)",
+    OptionSpec{"--link", "PATH", "make PATH a symlink to the slave (replaces an old symlink)",
                [](Options& o, std::string_view v) { o.linkPath = v; return !v.empty(); }},
     OptionSpec{"--no-echo", "", "do not echo typed characters",
                [](Options& o, std::string_view) { o.echo = false; return true; }},
     OptionSpec{"--prompt", "TEXT", "the prompt sent after every line (default \">\")",
                [](Options& o, std::string_view v) { o.prompt = v; return !v.empty(); }},
-    OptionSpec{"--busy", "MS", "after each LOAD line send XOFF, stay busy MS milliseconds, then XON",
+    OptionSpec{"--busy", "MS", "after each LOAD line: XOFF, MS milliseconds busy, XON",
                [](Options& o, std::string_view v) {
                  const auto ms = decimal(v, kMaxBusyMs);
                  if (ms) o.busyMs = *ms;

@@ -59,8 +59,9 @@ int convert(const Conversion& names, ProgressScreen& screen) {
     return reportFailure("cannot open input file " + quoted(names.inputName) + ": " + describeFileError(errno));
   }
   struct stat inputStat {};
-  if (::fstat(::fileno(input.get()), &inputStat) == 0 && S_ISDIR(inputStat.st_mode)) {
-    return reportFailure("cannot open input file " + quoted(names.inputName) + ": " + describeFileError(EISDIR));
+  if (::fstat(::fileno(input.get()), &inputStat) != 0 || S_ISDIR(inputStat.st_mode)) {
+    const int error = S_ISDIR(inputStat.st_mode) ? EISDIR : errno;
+    return reportFailure("cannot open input file " + quoted(names.inputName) + ": " + describeFileError(error));
   }
   // Creating the output would otherwise truncate the very file being read.
   if (isSameFile(inputStat, names.outputName)) {

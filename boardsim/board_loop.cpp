@@ -1,0 +1,99 @@
+#include "board_loop.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "flood_pattern.h"
+
+namespace boardsim {
+
+namespace {
+
+// Beyond this much unhandled input we stop reading and let the line buffer.
+constexpr std::size_t kMaxUnhandledInput = 1 << 16;
+
+std::string errorText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+}  // namespace
+
+BoardLoop::BoardLoop(int lineFd, int stopFd, Monitor& monitor, LoopSettings settings)
+    : lineFd_(lineFd), stopFd_(stopFd), monitor_(monitor), settings_(settings) {}
+
+std::string BoardLoop::run() {
+  if (settings_.floodNow) output_.push(floodText(settings_.floodBytes));
+  for (;;) {
+    processInput();
+    std::array<pollfd, 2> fds{pollfd{stopFd_, POLLIN, 0}, pollfd{lineFd_, 0, 0}};
+    if (input_.size() < kMaxUnhandledInput) fds[1].events |= POLLIN;
+    if (!output_.sendable().empty()) fds[1].events |= POLLOUT;
+    if (::poll(fds.data(), fds.size(), pollTimeoutMs()) < 0) {
+      if (errno == EINTR) continue;
+      return errorText("poll failed");
+    }
+    if (fds[0].revents != 0) return {};
+    if ((fds[1].revents & POLLIN) != 0) {
+      if (std::string error = readLine(); !error.empty()) return error;
+    } else if ((fds[1].revents & (POLLHUP | POLLERR)) != 0) {
+      return "the pseudo-terminal was closed";
+    }
+    if ((fds[1].revents & POLLOUT) != 0) {
+      if (std::string error = writeLine(); !error.empty()) return error;
+    }
+    endBusyWhenDue();
+  }
+}
+
+std::string BoardLoop::readLine() {
+  std::array<char, 4096> buffer;
+  const ssize_t got = ::read(lineFd_, buffer.data(), buffer.size());
+  if (got < 0) return errno == EAGAIN || errno == EINTR ? std::string() : errorText("reading the line failed");
+  if (got == 0) return "the pseudo-terminal was closed";
+  if (settings_.log != nullptr) settings_.log->record(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+  for (ssize_t i = 0; i < got; ++i) {
+    if (!output_.takeFlowControl(buffer[i])) input_ += buffer[i];
+  }
+  return {};
+}
+
+std::string BoardLoop::writeLine() {
+  const std::string_view pending = output_.sendable();
+  const ssize_t written = ::write(lineFd_, pending.data(), pending.size());
+  if (written < 0) return errno == EAGAIN || errno == EINTR ? std::string() : errorText("writing the line failed");
+  output_.consume(static_cast<std::size_t>(written));
+  return {};
+}
+
+void BoardLoop::processInput() {
+  std::size_t handled = 0;
+  while (!busy_ && handled < input_.size()) {
+    Reply reply = monitor_.receive(input_[handled++]);
+    if (reply.loadLineTaken && settings_.busyAfterLoadLine.count() > 0) {
+      output_.push(std::string(1, kXoff));
+      replyAfterBusy_ = std::move(reply.text);
+      busy_ = true;
+      busyUntil_ = Clock::now() + settings_.busyAfterLoadLine;
+    } else {
+      output_.push(reply.text);
+    }
+  }
+  input_.erase(0, handled);
+}
+
+void BoardLoop::endBusyWhenDue() {
+  if (!busy_ || Clock::now() < busyUntil_) return;
+  output_.push(std::string(1, kXon) + replyAfterBusy_);
+  replyAfterBusy_.clear();
+  busy_ = false;
+}
+
+int BoardLoop::pollTimeoutMs() const {
+  if (!busy_) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(busyUntil_ - Clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+}  // namespace boardsim

@@ -1,0 +1,52 @@
+#pragma once
+// The board's event loop on the master side of the pseudo-terminal: one
+// poll() over the line and the stop pipe, no busy waiting. Received bytes
+// are logged, XON/XOFF from the peer stop and start our output, the rest go
+// through the monitor. With busy pacing, a handled LOAD line is answered by
+// XOFF at once and, after the busy time, XON and the monitor's reply; input
+// meanwhile waits unprocessed, as on a board that is writing its memory.
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+#include "monitor.h"
+#include "output_queue.h"
+#include "receive_log.h"
+
+namespace boardsim {
+
+struct LoopSettings {
+  std::chrono::milliseconds busyAfterLoadLine{0};
+  bool floodNow = false;
+  std::size_t floodBytes = 0;
+  ReceiveLog* log = nullptr;  // not owned; none: no log
+};
+
+class BoardLoop {
+ public:
+  BoardLoop(int lineFd, int stopFd, Monitor& monitor, LoopSettings settings);
+
+  // Runs until a stop request; returns an error text, empty on a clean stop.
+  std::string run();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  std::string readLine();
+  std::string writeLine();
+  void processInput();
+  void endBusyWhenDue();
+  int pollTimeoutMs() const;
+
+  int lineFd_;
+  int stopFd_;
+  Monitor& monitor_;
+  LoopSettings settings_;
+  OutputQueue output_;
+  std::string input_;  // received, not yet handled
+  bool busy_ = false;
+  Clock::time_point busyUntil_{};
+  std::string replyAfterBusy_;
+};
+
+}  // namespace boardsim

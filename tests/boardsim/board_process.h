@@ -1,0 +1,51 @@
+#pragma once
+// Runs the built boardsim as a child process and talks to it through its
+// pseudo-terminal, as the environment would through a serial device.
+// Every wait has a generous time-out so a broken board fails the test
+// instead of hanging it; nothing is timed.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace boardsim::test {
+
+class BoardProcess {
+ public:
+  explicit BoardProcess(const std::vector<std::string>& options);
+  ~BoardProcess();
+  BoardProcess(const BoardProcess&) = delete;
+  BoardProcess& operator=(const BoardProcess&) = delete;
+
+  const std::string& devicePath() const { return devicePath_; }
+
+  // Opens the device (raw), or closes it as a peer that goes away.
+  void connect();
+  void disconnect();
+
+  void send(const std::string& bytes);
+  // Everything received until the text ends with `ending`; what came so far
+  // when nothing more arrives within the time-out.
+  std::string receiveUntil(const std::string& ending);
+  // At least `count` bytes, or what came within the time-out.
+  std::string receiveAtLeast(std::size_t count);
+  std::string exchange(const std::string& line, const std::string& prompt = ">") {
+    send(line);
+    return receiveUntil(prompt);
+  }
+
+  // Sends SIGTERM and returns the exit status (-1 when killed by a signal).
+  int stop();
+
+ private:
+  template <typename Done>
+  std::string receiveWhileNot(Done done);
+
+  pid_t pid_ = -1;
+  int device_ = -1;
+  std::string devicePath_;
+};
+
+std::string readFile(const std::string& path);
+
+}  // namespace boardsim::test

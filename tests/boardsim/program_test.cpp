@@ -1,0 +1,93 @@
+// boardsim as a program on a real pseudo-terminal.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "board_process.h"
+
+namespace boardsim::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScratchFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "boardsim-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+
+  fs::path dir_;
+};
+
+using BoardsimProgram = ScratchFiles;
+
+TEST_F(BoardsimProgram, LoadsRecordsDumpsThemAndWritesTheMemoryFile) {
+  const std::string dump = path("memory.bin");
+  const std::string log = path("received.log");
+  BoardProcess board({"--dump", dump, "--log", log});
+  board.connect();
+  EXPECT_EQ(board.exchange("LOAD T\r"), "LOAD T\r\n>");
+  EXPECT_EQ(board.exchange("S1071000864197FC8E\r"), "S1071000864197FC8E\r\n>");
+  EXPECT_EQ(board.exchange("S1071004A1B2C3D4FA\r"), "S1071004A1B2C3D4FA\r\n>");
+  EXPECT_EQ(board.exchange("S9030000FC\r"), "S9030000FC\r\nLoad done, records: 3, errors: 0\r\n>");
+  EXPECT_EQ(board.exchange("MD 1000 8\r"), "MD 1000 8\r\n1000  86 41 97 FC A1 B2 C3 D4\r\n>");
+  EXPECT_EQ(board.stop(), 0);
+
+  const std::string memory = readFile(dump);
+  ASSERT_EQ(memory.size(), 0x10000u);
+  EXPECT_EQ(memory.substr(0x1000, 8), "\x86\x41\x97\xFC\xA1\xB2\xC3\xD4");
+  EXPECT_EQ(memory.substr(0xFFF, 1), std::string(1, '\0'));
+  EXPECT_EQ(readFile(log), "LOAD T\rS1071000864197FC8E\rS1071004A1B2C3D4FA\rS9030000FC\rMD 1000 8\r");
+}
+
+TEST_F(BoardsimProgram, StaysUsableWhenThePeerReconnectsThroughTheLink) {
+  const std::string link = path("board");
+  fs::create_symlink("/nonexistent", link);  // an old link is replaced
+  BoardProcess board({"--link", link, "--prompt", "*"});
+  EXPECT_EQ(fs::read_symlink(link), board.devicePath());
+  board.connect();
+  EXPECT_EQ(board.exchange("\r", "*"), "\r\n*");
+  board.disconnect();
+  board.connect();
+  EXPECT_EQ(board.exchange("go\r", "*"), "go\r\nWhat?\r\n*");
+  EXPECT_EQ(board.stop(), 0);
+  EXPECT_FALSE(fs::is_symlink(link));  // removed on exit
+}
+
+TEST_F(BoardsimProgram, BusyBoardSendsXoffThenXonBeforeThePrompt) {
+  BoardProcess board({"--busy", "20", "--no-echo"});
+  board.connect();
+  EXPECT_EQ(board.exchange("LOAD T\r"), "\r\n>");
+  EXPECT_EQ(board.exchange("S1071000864197FC8E\r"), "\x13\x11\r\n>");
+  EXPECT_EQ(board.exchange("S9030000FC\r"), "\x13\x11\r\nLoad done, records: 2, errors: 0\r\n>");
+  EXPECT_EQ(board.exchange("MD 1000 1\r"), "\r\n1000  86\r\n>");
+}
+
+TEST_F(BoardsimProgram, FloodsAtOnceAndOnCommandAndTakesFlowControlOutOfTheInput) {
+  BoardProcess board({"--flood", "200", "--flood-now"});
+  board.connect();
+  const std::string flood = board.receiveAtLeast(200);
+  EXPECT_EQ(flood.size(), 200u);
+  EXPECT_EQ(flood.substr(0, 66), "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`\r\n");
+  board.send("\x13" "FLOOD\r" "\x11");
+  const std::string answer = board.receiveUntil("\r\n>");
+  EXPECT_EQ(answer.substr(0, 7), "FLOOD\r\n");
+  EXPECT_EQ(answer.size(), 7u + 200u + 2u + 1u);
+}
+
+TEST_F(BoardsimProgram, RefusesToReplaceAFileWithTheLink) {
+  const std::string file = path("precious");
+  { std::ofstream(file) << "keep"; }
+  EXPECT_THROW(BoardProcess({"--link", file}), std::runtime_error);
+  EXPECT_EQ(readFile(file), "keep");
+}
+
+}  // namespace
+}  // namespace boardsim::test
