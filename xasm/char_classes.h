@@ -26,6 +26,8 @@ constexpr bool isWordEnd(char c) {
 
 constexpr bool isIndexRegister(char c) { return c == 'x' || c == 'X'; }
 
-constexpr char toLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char toLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace xasm

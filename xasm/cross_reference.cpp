@@ -20,7 +20,8 @@ void printCrossReference(const SymbolTable& symbols, std::ostream& out) {
     entry.clear();
     std::snprintf(buffer, sizeof buffer, "%-16s", name.c_str());
     entry += buffer;
-    std::snprintf(buffer, sizeof buffer, " %04x *", static_cast<unsigned>(static_cast<std::uint16_t>(symbol.value)));
+    std::snprintf(buffer, sizeof buffer, " %04x *",
+                  static_cast<unsigned>(static_cast<std::uint16_t>(symbol.value)));
     entry += buffer;
     for (std::size_t i = 0; i < symbol.references.size(); ++i) {
       if (i >= numbersOnFirstLine && (i - numbersOnFirstLine) % numbersPerContinuation == 0) {

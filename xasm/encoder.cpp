@@ -38,7 +38,8 @@ AddressingMode chooseMode(std::string_view operand) {
 
 void Encoder::defineLabel(const SourceLine& line) {
   if (!line.label.empty()) {
-    symbols_.define(line.label, static_cast<std::int16_t>(state_.locationCounter), state_, diagnostics_);
+    symbols_.define(line.label, static_cast<std::int16_t>(state_.locationCounter), state_,
+                    diagnostics_);
   }
 }
 
@@ -68,12 +69,8 @@ void Encoder::processLine(const SourceLine& line) {
 void Encoder::encode(const Mnemonic& entry, std::string_view operand, Cursor& cursor) {
   const AddressingMode mode = chooseMode(operand);
   switch (entry.operandClass) {
-    case OperandClass::inherent:
-      sink_.emitByte(entry.opcode);
-      return;
-    case OperandClass::relative:
-      encodeBranch(entry, cursor);
-      return;
+    case OperandClass::inherent: sink_.emitByte(entry.opcode); return;
+    case OperandClass::relative: encodeBranch(entry, cursor); return;
     case OperandClass::memoryOnly:
       if (mode == AddressingMode::indexed) {
         state_.lineCycles += 1;
@@ -86,11 +83,8 @@ void Encoder::encode(const Mnemonic& entry, std::string_view operand, Cursor& cu
       return;
     case OperandClass::general:
     case OperandClass::noImmediate:
-    case OperandClass::wordImmediate:
-      encodeAddressed(entry, mode, operand, cursor);
-      return;
-    case OperandClass::directive:
-      break;
+    case OperandClass::wordImmediate: encodeAddressed(entry, mode, operand, cursor); return;
+    case OperandClass::directive: break;
   }
   fatal(msg::mnemonicTable);
 }
@@ -106,20 +100,23 @@ void Encoder::encodeAddressed(const Mnemonic& entry, AddressingMode mode, std::s
     sink_.emitByte(entry.opcode);
     evaluator_.evaluate(cursor);
     const auto value = static_cast<std::uint16_t>(evaluator_.result());
-    if (entry.operandClass == OperandClass::wordImmediate) sink_.emitWord(value);
-    else sink_.emitByte(lowByte(value));
+    if (entry.operandClass == OperandClass::wordImmediate)
+      sink_.emitWord(value);
+    else
+      sink_.emitByte(lowByte(value));
     return;
   }
   if (mode == AddressingMode::indexed) {
-    if (entry.operandClass == OperandClass::noImmediate && entry.opcode == jsrOpcode) state_.lineCycles -= 2;
+    if (entry.operandClass == OperandClass::noImmediate && entry.opcode == jsrOpcode)
+      state_.lineCycles -= 2;
     state_.lineCycles += 3;
     encodeIndexed(entry.opcode + indexedOffset, operand, cursor);
     return;
   }
   evaluator_.evaluate(cursor);
   const int address = evaluator_.result();
-  const bool extended = evaluator_.forceExtended() ||
-                        (!evaluator_.forceDirect() && (address < 0 || address > 0xFF));
+  const bool extended =
+      evaluator_.forceExtended() || (!evaluator_.forceDirect() && (address < 0 || address > 0xFF));
   if (extended) {
     state_.lineCycles += 2;
     sink_.emitByte(entry.opcode + extendedOffset);
@@ -155,7 +152,8 @@ void Encoder::encodeIndexed(std::uint8_t opcode, std::string_view operand, Curso
   } else {
     evaluator_.evaluate(cursor);
     offset = evaluator_.result();
-    if (cursor.peek() != ',' || !isIndexRegister(cursor.peek(1))) diagnostics_.warning(msg::indexedAssumed);
+    if (cursor.peek() != ',' || !isIndexRegister(cursor.peek(1)))
+      diagnostics_.warning(msg::indexedAssumed);
   }
   if (offset < 0 || offset > 0xFF) diagnostics_.warning(msg::offsetTruncated);
   sink_.emitByte(lowByte(offset));

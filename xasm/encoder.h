@@ -27,8 +27,12 @@ class Encoder {
  public:
   Encoder(AssemblyState& state, Evaluator& evaluator, SymbolTable& symbols, ByteSink& sink,
           Directives& directives, Diagnostics& diagnostics)
-      : state_(state), evaluator_(evaluator), symbols_(symbols), sink_(sink),
-        directives_(directives), diagnostics_(diagnostics) {}
+      : state_(state),
+        evaluator_(evaluator),
+        symbols_(symbols),
+        sink_(sink),
+        directives_(directives),
+        diagnostics_(diagnostics) {}
 
   void processLine(const SourceLine& line);
 

@@ -14,9 +14,12 @@ constexpr std::string_view operators = "+-*/&%|^";
 // The digit's value in `base`, or -1 when it is not a digit of that base.
 int digitValue(char c, int base) {
   int value = -1;
-  if (isDigit(c)) value = c - '0';
-  else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  if (isDigit(c))
+    value = c - '0';
+  else if (c >= 'a' && c <= 'f')
+    value = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F')
+    value = c - 'A' + 10;
   return value < base ? value : -1;
 }
 
@@ -112,10 +115,22 @@ bool Evaluator::readTerm(Cursor& cursor, std::uint16_t& value) {
 bool Evaluator::readPrimary(Cursor& cursor, std::uint16_t& value) {
   const char c = cursor.peek();
   switch (c) {
-    case '%': cursor.advance(); value = readNumber(cursor, 2); return true;
-    case '@': cursor.advance(); value = readNumber(cursor, 8); return true;
-    case '$': cursor.advance(); value = readNumber(cursor, 16); return true;
-    case '*': cursor.advance(); value = state_.lineAddress; return true;
+    case '%':
+      cursor.advance();
+      value = readNumber(cursor, 2);
+      return true;
+    case '@':
+      cursor.advance();
+      value = readNumber(cursor, 8);
+      return true;
+    case '$':
+      cursor.advance();
+      value = readNumber(cursor, 16);
+      return true;
+    case '*':
+      cursor.advance();
+      value = state_.lineAddress;
+      return true;
     case '\'':
       cursor.advance();
       if (cursor.atEnd()) {

@@ -6,8 +6,9 @@ namespace {
 
 template <std::size_t N>
 const Mnemonic* search(const std::array<Mnemonic, N>& table, std::string_view name) {
-  const auto it = std::lower_bound(table.begin(), table.end(), name,
-                                   [](const Mnemonic& m, std::string_view n) { return m.name < n; });
+  const auto it =
+      std::lower_bound(table.begin(), table.end(), name,
+                       [](const Mnemonic& m, std::string_view n) { return m.name < n; });
   return it != table.end() && it->name == name ? &*it : nullptr;
 }
 

@@ -27,12 +27,16 @@ void Listing::printLine(std::string_view source) {
     line += "    ";
   }
   for (std::size_t i = 0; i < bytesPerListingLine; ++i) {
-    if (i < state_.listedCount) appendFormatted(line, " %02x", static_cast<unsigned>(state_.listedBytes[i]));
-    else line += "   ";
+    if (i < state_.listedCount)
+      appendFormatted(line, " %02x", static_cast<unsigned>(state_.listedBytes[i]));
+    else
+      line += "   ";
   }
   line += "  ";
-  if (state_.cycleCounting && state_.lineCycles != 0) appendFormatted(line, "[%3d ] ", state_.lineCycles);
-  else line += "       ";
+  if (state_.cycleCounting && state_.lineCycles != 0)
+    appendFormatted(line, "[%3d ] ", state_.lineCycles);
+  else
+    line += "       ";
   line += source;
   for (std::size_t i = bytesPerListingLine; i < state_.listedCount; ++i) {
     if (i % bytesPerListingLine == 0) line += "\n         ";
@@ -59,7 +63,8 @@ void Listing::printSymbolTable(const SymbolTable& symbols) {
   for (const auto& [name, symbol] : symbols.symbols()) {
     line.clear();
     appendFormatted(line, "%-16s", name.c_str());
-    appendFormatted(line, " %04x\n", static_cast<unsigned>(static_cast<std::uint16_t>(symbol.value)));
+    appendFormatted(line, " %04x\n",
+                    static_cast<unsigned>(static_cast<std::uint16_t>(symbol.value)));
     out_ << line;
   }
 }

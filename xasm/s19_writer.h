@@ -17,7 +17,10 @@ class S19Writer {
   explicit S19Writer(std::ostream& object) : object_(object) {}
 
   // Empties the buffer; the next record starts at address 0.
-  void startPass() { count_ = 0; address_ = 0; }
+  void startPass() {
+    count_ = 0;
+    address_ = 0;
+  }
 
   // Appends a byte; a full buffer is written out at once. `nextAddress` is
   // the location counter after the byte.

@@ -1,0 +1,3 @@
+ ldaa later
+later: fcb 1,2
+

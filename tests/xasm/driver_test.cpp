@@ -1,0 +1,133 @@
+// The command line, the object file name, the summary and the exit status,
+// run in-process.
+#include "xasm/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "test_support.h"
+#include "xasm/diagnostics.h"
+
+namespace xasm {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status;
+  std::string out;
+};
+
+RunResult run(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  const int status = runXasm(args, out);
+  return {status, out.str()};
+}
+
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = test::makeScratchDir("driver"); }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+
+  fs::path dir;
+};
+
+TEST_F(DriverTest, UsageWithoutArguments) {
+  const RunResult r = run({"./xasm"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "Usage:  ./xasm [files] [- options]\nExample:  ./xasm FILE1.ASM FILE2.ASM - CRE L\n");
+}
+
+TEST_F(DriverTest, ObjectFileName) {
+  EXPECT_EQ(objectFileName("PROG.ASM"), "PROG.s19");
+  EXPECT_EQ(objectFileName("dir/prog.x.asm"), "dir/prog.s19");
+  EXPECT_EQ(objectFileName("../src/prog.asm"), ".s19");
+  EXPECT_EQ(objectFileName("noext"), "noext.s19");
+  EXPECT_EQ(objectFileName(std::string(58, 'a') + ".asm"), std::string(58, 'a') + ".s19");
+  EXPECT_THROW(objectFileName(std::string(59, 'a') + ".asm"), FatalError);
+}
+
+TEST_F(DriverTest, StemTooLongIsFatal) {
+  const RunResult r = run({"xasm", std::string(59, 'a') + ".asm"});
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.out, "First file name too long\n");
+}
+
+TEST_F(DriverTest, OptionWordForms) {
+  test::writeFile(dir / "p.asm", " nop\n");
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"-", "l"}, {"-l"}, {"-L"}, {"-c", "L"}, {"-", "", "l"}}) {
+    std::vector<std::string> args = {"xasm", path("p.asm")};
+    args.insert(args.end(), options.begin(), options.end());
+    const RunResult r = run(args);
+    EXPECT_EQ(r.status, 0) << options[0];
+    EXPECT_NE(r.out.find("0001 0000 01"), std::string::npos) << options[0] << r.out;
+  }
+  EXPECT_EQ(run({"xasm", path("p.asm"), "-l", "nol"}).out.find("0001"), std::string::npos);
+}
+
+TEST_F(DriverTest, UnknownOptionIsFatalAfterCreatingTheObject) {
+  const RunResult r = run({"xasm", path("prog.asm"), "-x"});
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(
+      r.out,
+      "\nUnrecognized option on command line\nValid options are:\n   l  nol  c  noc  s  cre\n\n\n");
+  EXPECT_TRUE(fs::exists(dir / "prog.s19"));
+  // contc belongs to the opt directive only.
+  EXPECT_EQ(run({"xasm", path("prog.asm"), "-contc"}).status, 255);
+}
+
+TEST_F(DriverTest, MissingSourceIsNotAnError) {
+  const RunResult r = run({"xasm", path("none.asm")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "as: can't open " + path("none.asm") +
+                       "\n\n\nNumber of errors 0\nNumber of warnings 0\n");
+  EXPECT_EQ(test::readFile(dir / "none.s19"), "S9030000FC\r\n");
+}
+
+TEST_F(DriverTest, DirectoryAsSourceCannotBeOpened) {
+  fs::create_directory(dir / "sub.d");
+  const RunResult r = run({"xasm", path("x.asm"), path("sub.d")});
+  EXPECT_NE(r.out.find("as: can't open " + path("sub.d") + "\n"), std::string::npos) << r.out;
+}
+
+TEST_F(DriverTest, ObjectFileThatCannotBeCreated) {
+  const RunResult r = run({"xasm", path("no/such/dir.asm")});
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.out, "Can't create object file\n");
+}
+
+TEST_F(DriverTest, ExitStatusIsTheErrorCountButNeverWrapsToSuccess) {
+  test::writeFile(dir / "one.asm", " bogus\n");
+  EXPECT_EQ(run({"xasm", path("one.asm")}).status, 1);
+  std::string many;
+  for (int i = 0; i < 256; ++i) many += " bogus\n";
+  test::writeFile(dir / "many.asm", many);
+  const RunResult r = run({"xasm", path("many.asm")});
+  EXPECT_NE(r.out.find("Number of errors 256\n"), std::string::npos);
+  EXPECT_EQ(r.status, 254);
+}
+
+TEST_F(DriverTest, LeavesNoScratchFileBehind) {
+  test::writeFile(dir / "p.asm", " ldaa later\nlater nop\n");
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  const RunResult r = run({"xasm", "p.asm"});
+  fs::current_path(before);
+  EXPECT_EQ(r.status, 0);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"p.asm", "p.s19"}));
+  if (!test::haveSrecInfo()) GTEST_SKIP() << "srec_info is not installed";
+  EXPECT_TRUE(test::srecInfoAccepts(dir / "p.s19"));
+}
+
+}  // namespace
+}  // namespace xasm

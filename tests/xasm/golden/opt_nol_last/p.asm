@@ -1,0 +1,4 @@
+ nop
+ opt l
+ nop
+ opt nol

@@ -1,0 +1,3 @@
+* second file
+helper  ldaa  #'Z
+        rts

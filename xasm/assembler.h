@@ -1,0 +1,61 @@
+// Two passes over the source files as one program. Pass 1 defines the
+// symbols and notes forward references; when it found no error, pass 2
+// emits the object records and the listing, then the end record, the cycle
+// total, the symbol table and the cross reference.
+//
+// Sources come from a loader, so the same code assembles files from the disk
+// or text held in memory (tests, fuzzing).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "xasm/assembly_state.h"
+#include "xasm/byte_sink.h"
+#include "xasm/diagnostics.h"
+#include "xasm/directives.h"
+#include "xasm/encoder.h"
+#include "xasm/evaluator.h"
+#include "xasm/forward_refs.h"
+#include "xasm/listing.h"
+#include "xasm/s19_writer.h"
+#include "xasm/symbol_table.h"
+
+namespace xasm {
+
+// The bytes of the named source, or nothing when it cannot be read.
+using SourceLoader = std::function<std::optional<std::string>(const std::string& name)>;
+
+class Assembler {
+ public:
+  Assembler(std::ostream& out, std::ostream& object, SourceLoader loader);
+
+  // The option flags as the command line set them; call before run().
+  AssemblyState& state() { return state_; }
+
+  // Assembles `files` and leaves the counts of the last pass run in state().
+  void run(const std::vector<std::string>& files);
+
+ private:
+  void runPass(int pass, const std::vector<std::string>& files);
+  void assembleFile(const std::string& text);
+  void finishPass2();
+
+  std::ostream& out_;
+  SourceLoader loader_;
+  AssemblyState state_;
+  Diagnostics diagnostics_;
+  SymbolTable symbols_;
+  ForwardReferences forwardRefs_;
+  S19Writer writer_;
+  ByteSink sink_;
+  Listing listing_;
+  Evaluator evaluator_;
+  Directives directives_;
+  Encoder encoder_;
+};
+
+}  // namespace xasm

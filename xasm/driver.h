@@ -1,0 +1,30 @@
+// The program: command line, object file name, the assembly and the summary.
+//
+//   xasm FILE1.ASM [FILE2.ASM ...] [- option words]
+//
+// Everything is written to `out`. The exit status is the number of errors
+// (at most 254), 1 after the usage text and 255 after a fatal message.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace xasm {
+
+inline constexpr int usageStatus = 1;
+inline constexpr int fatalStatus = 255;
+inline constexpr int maxErrorStatus = 254;
+
+// The stem of `firstArgument` up to its first '.', plus ".s19"; fatal when
+// the stem has 59 characters or more.
+std::string objectFileName(const std::string& firstArgument);
+
+// The bytes of a source file, or nothing when it cannot be read.
+std::optional<std::string> readSourceFile(const std::string& name);
+
+// `args` holds the program name as invoked, then the arguments.
+int runXasm(const std::vector<std::string>& args, std::ostream& out);
+
+}  // namespace xasm

@@ -1,0 +1,13 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "xasm/driver.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string> args(argv, argv + argc);
+  const int status = xasm::runXasm(args, std::cout);
+  std::cout.flush();
+  return status;
+}
