@@ -75,4 +75,12 @@ char cp437ToAscii(std::uint8_t code) {
   }
 }
 
+std::optional<std::uint8_t> unicodeToCp437(char32_t c) {
+  if (c >= 0x20 && c < 0x7F) return static_cast<std::uint8_t>(c);
+  for (int code = 1; code < 256; ++code) {
+    if (kCp437ToUnicode[static_cast<std::size_t>(code)] == c) return static_cast<std::uint8_t>(code);
+  }
+  return std::nullopt;
+}
+
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -19,5 +20,9 @@ std::string cp437ToUtf8(std::uint8_t code);
 // ASCII stand-in for a terminal without UTF-8: box drawing becomes + - |,
 // blocks become #, everything outside 32..126 becomes a close ASCII look-alike.
 char cp437ToAscii(std::uint8_t code);
+
+// The CP437 code that shows `c` (typed text arriving as Unicode); nullopt
+// when the PC character set has no such glyph. ASCII maps to itself.
+std::optional<std::uint8_t> unicodeToCp437(char32_t c);
 
 }  // namespace platform

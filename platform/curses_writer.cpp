@@ -1,0 +1,93 @@
+#include "platform/curses_writer.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+namespace platform {
+namespace {
+
+ColourDepth chooseDepth(bool forceMonochrome) {
+  if (forceMonochrome || !has_colors() || start_color() == ERR || COLORS < 8) return ColourDepth::Monochrome;
+  return COLORS >= 16 && COLOR_PAIRS >= 256 ? ColourDepth::Sixteen : ColourDepth::Eight;
+}
+
+}  // namespace
+
+CursesWriter::CursesWriter(bool forceMonochrome) : depth_(chooseDepth(forceMonochrome)) {
+  if (depth_ == ColourDepth::Monochrome) return;
+  const int colours = depth_ == ColourDepth::Sixteen ? 16 : 8;
+  assume_default_colors(7, 0);
+  for (int background = 0; background < colours; ++background) {
+    for (int foreground = 0; foreground < colours; ++foreground) {
+      TerminalStyle style;
+      style.foreground = static_cast<std::uint8_t>(foreground);
+      style.background = static_cast<std::uint8_t>(background);
+      const short pair = pairFor(style);
+      if (pair != 0) init_pair(pair, static_cast<short>(foreground), static_cast<short>(background));
+    }
+  }
+}
+
+short CursesWriter::pairFor(const TerminalStyle& style) const {
+  switch (depth_) {
+    case ColourDepth::Sixteen:
+      return static_cast<short>((style.foreground ^ 7) + style.background * 16);
+    case ColourDepth::Eight:
+      return static_cast<short>(((style.foreground & 7) ^ 7) + (style.background & 7) * 8);
+    case ColourDepth::Monochrome:
+      break;
+  }
+  return 0;
+}
+
+int CursesWriter::lines() const { return getmaxy(stdscr); }
+int CursesWriter::columns() const { return getmaxx(stdscr); }
+
+void CursesWriter::put(int line, int column, char32_t glyph, const TerminalStyle& style) {
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.underline) attributes |= A_UNDERLINE;
+  if (style.reverse) attributes |= A_REVERSE;
+  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
+  cchar_t cell;
+  setcchar(&cell, text, attributes, pairFor(style), nullptr);
+  // The bottom-right cell reports ERR because the cursor cannot move past
+  // it; ncurses still draws it.
+  mvwadd_wch(stdscr, line, column, &cell);
+  dirty_ = true;
+}
+
+void CursesWriter::clear(const TerminalStyle& style) {
+  cchar_t blank;
+  const wchar_t space[2] = {L' ', L'\0'};
+  setcchar(&blank, space, style.reverse ? A_REVERSE : A_NORMAL, pairFor(style), nullptr);
+  wbkgrndset(stdscr, &blank);
+  werase(stdscr);
+  // Back to a neutral background so later cells keep exactly their own style.
+  setcchar(&blank, space, A_NORMAL, 0, nullptr);
+  wbkgrndset(stdscr, &blank);
+  dirty_ = true;
+}
+
+void CursesWriter::setCursor(int line, int column, CursorLook look) {
+  dirty_ = dirty_ || line != cursorLine_ || column != cursorColumn_ || look != look_;
+  cursorLine_ = line;
+  cursorColumn_ = column;
+  look_ = look;
+}
+
+void CursesWriter::present() {
+  if (!dirty_) return;
+  dirty_ = false;
+  if (look_ != CursorLook::Hidden) wmove(stdscr, cursorLine_, cursorColumn_);
+  wnoutrefresh(stdscr);
+  const int wanted = static_cast<int>(look_);
+  if (wanted != shownLook_) {
+    // curs_set 2 is the "very visible" (block) cursor where terminfo has one.
+    if (curs_set(wanted) == ERR && look_ == CursorLook::Block) curs_set(1);
+    shownLook_ = wanted;
+  }
+  doupdate();
+}
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "platform/input_event.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+
+namespace platform {
+namespace {
+
+struct Registers {
+  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
+};
+
+Registers call(MouseDriver& mouse, std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
+               std::uint16_t dx = 0) {
+  Registers r{ax, bx, cx, dx};
+  mouse.call(r.ax, r.bx, r.cx, r.dx);
+  return r;
+}
+
+TEST(Keyboard, AltChordLetterWaitsUntilTheAltFlagIsCleared) {
+  Keyboard keyboard;
+  keyboard.pushAltChord('f');
+  EXPECT_TRUE(keyboard.altHeld());
+  EXPECT_EQ(keyboard.flags() & Keyboard::kAltFlag, Keyboard::kAltFlag);
+  EXPECT_FALSE(keyboard.waiting());
+  keyboard.clearAltFlag();
+  EXPECT_FALSE(keyboard.altHeld());
+  EXPECT_EQ(keyboard.readKey(), "f");
+  EXPECT_EQ(keyboard.readKey(), "");
+}
+
+TEST(Keyboard, SecondChordReleasesTheFirstLetter) {
+  Keyboard keyboard;
+  keyboard.pushAltChord('f');
+  keyboard.pushAltChord('e');
+  EXPECT_EQ(keyboard.readKey(), "f");
+  keyboard.clearAltFlag();
+  EXPECT_EQ(keyboard.readKey(), "e");
+}
+
+TEST(Keyboard, MenuBarRequestHoldsAltWithoutALetter) {
+  Keyboard keyboard;
+  keyboard.requestMenuBar();
+  EXPECT_TRUE(keyboard.altHeld());
+  keyboard.clearAltFlag();
+  EXPECT_FALSE(keyboard.waiting());
+}
+
+TEST(Keyboard, ExtendedKeysAndFlush) {
+  Keyboard keyboard;
+  keyboard.pushExtended(72);
+  keyboard.pushAscii('x');
+  EXPECT_EQ(keyboard.readKey(), std::string("\0H", 2));
+  EXPECT_EQ(keyboard.readByte(), 'x');
+  EXPECT_EQ(keyboard.readByte(), -1);
+  keyboard.pushAscii('y');
+  keyboard.flush();
+  EXPECT_FALSE(keyboard.waiting());
+}
+
+TEST(MouseDriver, CountsPressesAndReleasesWithTheirLastPositions) {
+  MouseDriver mouse(true);
+  EXPECT_EQ(call(mouse, 0).ax, 0xFFFF);
+  mouse.buttonEvent(0, true, 5, 10);
+  mouse.buttonEvent(0, true, 5, 10);  // a repeated report of the same state
+  Registers status = call(mouse, 3);
+  EXPECT_EQ(status.bx, 1);
+  EXPECT_EQ(status.cx, 72);  // (10 - 1) * 8
+  EXPECT_EQ(status.dx, 32);  // (5 - 1) * 8
+  mouse.buttonEvent(0, false, 5, 11);
+  mouse.buttonEvent(0, true, 6, 12);
+  mouse.buttonEvent(0, false, 7, 13);
+
+  Registers presses = call(mouse, 5, 0);
+  EXPECT_EQ(presses.ax, 0);  // buttons now
+  EXPECT_EQ(presses.bx, 2);
+  EXPECT_EQ(presses.cx, 88);
+  EXPECT_EQ(presses.dx, 40);
+  EXPECT_EQ(call(mouse, 5, 0).bx, 0);  // reading cleared the count
+  Registers releases = call(mouse, 6, 0);
+  EXPECT_EQ(releases.bx, 2);
+  EXPECT_EQ(releases.cx, 96);
+  EXPECT_EQ(releases.dx, 48);
+  EXPECT_EQ(call(mouse, 6, 1).bx, 0);  // the right button saw nothing
+}
+
+TEST(MouseDriver, LimitsClampThePointer) {
+  MouseDriver mouse(true);
+  call(mouse, 7, 0, 632, 8);  // either order
+  call(mouse, 8, 0, 16, 184);
+  mouse.moveTo(40, 100);
+  Registers status = call(mouse, 3);
+  EXPECT_EQ(status.cx, 632);
+  EXPECT_EQ(status.dx, 184);
+  call(mouse, 7, 0, 80, 160);
+  EXPECT_EQ(call(mouse, 3).cx, 160);
+}
+
+TEST(MouseDriver, NoMouseAnswersZeros) {
+  MouseDriver mouse(false);
+  mouse.buttonEvent(0, true, 5, 10);
+  for (std::uint16_t function : {0, 3, 5, 6, 0x24}) {
+    Registers r = call(mouse, function, 0, 7, 7);
+    EXPECT_EQ(r.ax + r.bx + r.cx + r.dx, 0) << "function " << function;
+  }
+  EXPECT_FALSE(mouse.pointerShown());
+}
+
+TEST(MouseDriver, ShowAndHideNest) {
+  MouseDriver mouse(true);
+  call(mouse, 1);
+  EXPECT_TRUE(mouse.pointerShown());
+  call(mouse, 2);
+  call(mouse, 2);
+  call(mouse, 1);
+  EXPECT_FALSE(mouse.pointerShown());
+  call(mouse, 1);
+  EXPECT_TRUE(mouse.pointerShown());
+}
+
+TEST(Deliver, MovesMouseEventsOntoTheScreenAndClampsThem) {
+  Keyboard keyboard;
+  MouseDriver mouse(true);
+  const ScreenPlacement placement{3, 11, 25, 80};  // centred in 100 x 30
+  InputEvent press{InputEvent::Kind::MousePress, 0, 0, 3, 11};
+  deliver(press, keyboard, mouse, placement);
+  Registers status = call(mouse, 3);
+  EXPECT_EQ(status.bx, 1);
+  EXPECT_EQ(status.cx, 0);
+  EXPECT_EQ(status.dx, 0);
+  InputEvent releaseAll{InputEvent::Kind::MouseRelease, 0, InputEvent::kAllButtons, 30, 100};
+  deliver(releaseAll, keyboard, mouse, placement);
+  status = call(mouse, 3);
+  EXPECT_EQ(status.bx, 0);
+  EXPECT_EQ(status.cx, 632);  // clamped to column 80
+  EXPECT_EQ(status.dx, 192);  // and row 25
+  EXPECT_EQ(call(mouse, 6, 0).bx, 1);
+}
+
+TEST(Deliver, KeysGoToTheKeyboard) {
+  Keyboard keyboard;
+  MouseDriver mouse(false);
+  const ScreenPlacement placement;
+  deliver({InputEvent::Kind::Ascii, 'a'}, keyboard, mouse, placement);
+  deliver({InputEvent::Kind::Extended, 72}, keyboard, mouse, placement);
+  deliver({InputEvent::Kind::AltChord, 'f'}, keyboard, mouse, placement);
+  deliver({InputEvent::Kind::MousePress, 0, 0, 1, 1}, keyboard, mouse, placement);
+  EXPECT_EQ(keyboard.readKey(), "a");
+  EXPECT_EQ(keyboard.readKey(), std::string("\0H", 2));
+  EXPECT_TRUE(keyboard.altHeld());
+  keyboard.clearAltFlag();
+  EXPECT_EQ(keyboard.readKey(), "f");
+  EXPECT_EQ(mouse.buttonMask(), 0);
+}
+
+}  // namespace
+}  // namespace platform
