@@ -1,0 +1,66 @@
+// Files as the DOS calls offered them: create, open, read lines, write,
+// append, seek, size, close. A File owns its host descriptor (opened
+// close-on-exec, so outside programs never inherit it) and closes it when
+// it goes. Lines read end in CR LF or LF, neither kept; a last line without
+// an end is a line too. Bytes pass unchanged (code page 437 stays bytes).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/dos_error.h"
+#include "platform/dos/drives.h"
+
+namespace platform::dos {
+
+class File {
+ public:
+  enum class Mode {
+    Read,       // the file must exist
+    Create,     // created, or truncated when it exists
+    Append,     // created when missing, writes go to the end
+    ReadWrite,  // the file must exist
+  };
+
+  static Result<File> open(const Drives& drives, std::string_view dosPath, Mode mode);
+  static Result<File> openHost(const std::string& hostPath, Mode mode);
+  // An unnamed file for reading and writing that vanishes when closed.
+  static Result<File> temporary();
+
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();
+
+  // False at the end of the file.
+  Result<bool> readLine(std::string& line);
+  // Up to `count` bytes; 0 at the end.
+  Result<std::size_t> read(char* buffer, std::size_t count);
+  Status write(std::string_view bytes);
+  Status writeLine(std::string_view line);  // followed by CR LF
+  Status seek(std::int64_t offset);         // from the start of the file
+  Result<std::int64_t> size() const;
+  Status close();
+
+  int descriptor() const { return fd_; }
+
+ private:
+  explicit File(int fd) : fd_(fd) {}
+  Result<bool> fill();
+
+  int fd_ = -1;
+  std::string buffer_;  // bytes read ahead
+  std::size_t position_ = 0;
+};
+
+// DOS file management on paths. Rename refuses an existing target
+// (FileExists) and a target on another drive (RenameAcrossDisks), as DOS
+// did; a rename that only changes the case of the name is allowed.
+Status renameFile(const Drives& drives, std::string_view from, std::string_view to);
+Status deleteFile(const Drives& drives, std::string_view path);
+Status makeDirectory(const Drives& drives, std::string_view path);
+Status removeDirectory(const Drives& drives, std::string_view path);
+
+}  // namespace platform::dos

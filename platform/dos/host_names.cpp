@@ -1,0 +1,35 @@
+#include "platform/dos/host_names.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "platform/dos/dos_path.h"
+
+namespace platform::dos {
+
+bool sameHostName(std::string_view a, std::string_view b) { return sameDosName(a, b); }
+
+HostKind hostKind(const std::string& hostPath) {
+  struct stat st {};
+  if (::stat(hostPath.c_str(), &st) != 0) return HostKind::Missing;
+  if (S_ISDIR(st.st_mode)) return HostKind::Directory;
+  if (S_ISREG(st.st_mode)) return HostKind::File;
+  return HostKind::Other;
+}
+
+std::optional<std::string> findHostName(const std::string& hostDirectory, std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  struct stat st {};
+  if (::lstat((hostDirectory + "/" + std::string(name)).c_str(), &st) == 0) return std::string(name);
+  DIR* dir = ::opendir(hostDirectory.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view candidate = entry->d_name;
+    if (sameHostName(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
+  }
+  ::closedir(dir);
+  return best;
+}
+
+}  // namespace platform::dos

@@ -1,0 +1,26 @@
+#include "platform/dos/start_up.h"
+
+namespace platform::dos {
+
+std::string homeDirectory(const Drives& drives) {
+  std::string home = drives.currentPath(drives.defaultDrive());
+  if (home.back() == '\\') home.pop_back();
+  return home;
+}
+
+int countDrives(Drives& drives, ErrorHandler& errors) {
+  ErrorHandler::Quiet quiet(errors);
+  int count = 2;
+  for (char letter = 'C'; letter <= 'Z'; ++letter) {
+    const std::string current = drives.currentPath(letter);
+    errors.clearLastError();
+    errors.trap(drives.changeDirectory(std::string(1, letter) + ":\\").error());
+    if (errors.lastError() == number(DosError::PathNotFound)) break;
+    if (errors.lastError() == 0) drives.changeDirectory(current);
+    count = letter - 'A' + 1;
+  }
+  errors.clearLastError();
+  return count;
+}
+
+}  // namespace platform::dos

@@ -1,0 +1,26 @@
+// The two facts start-up takes from DOS: the home directory and the drive
+// count.
+//
+// The home directory is the default drive and its current directory at
+// start-up, without a trailing backslash ("C:" for a drive's root). The
+// drive count enters the root of C:, D:, ... under a quiet handler and stops
+// at the first letter that fails with "path not found" (76), an unmapped
+// letter; another failure (a mapped directory that is absent reports "disk
+// not ready") does not end the count. Each drive keeps its current
+// directory.
+#pragma once
+
+#include <string>
+
+#include "platform/dos/drives.h"
+#include "platform/dos/error_handler.h"
+
+namespace platform::dos {
+
+std::string homeDirectory(const Drives& drives);
+
+// The number of the last drive letter before the first that cannot be
+// entered (A = 1, C = 3).
+int countDrives(Drives& drives, ErrorHandler& errors);
+
+}  // namespace platform::dos

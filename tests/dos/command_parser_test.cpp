@@ -1,0 +1,56 @@
+// Taking command lines apart.
+#include <gtest/gtest.h>
+
+#include "platform/dos/command_parser.h"
+#include "platform/dos/internal_commands.h"
+
+namespace platform::dos {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(CommandParser, SplitsStagesWordsAndRedirections) {
+  struct Case {
+    const char* line;
+    std::vector<CommandStage> stages;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"   ", {}},
+      {"XASM MAIN.ASM  -L", {{Words{"XASM", "MAIN.ASM", "-L"}, "", "", false}}},
+      {"xasm a.asm > a.lst", {{Words{"xasm", "a.asm"}, "", "a.lst", false}}},
+      {"DIR>>LOG.TXT", {{Words{"DIR"}, "", "LOG.TXT", true}}},
+      {"SORT < IN.TXT > OUT.TXT", {{Words{"SORT"}, "IN.TXT", "OUT.TXT", false}}},
+      {"TYPE A.TXT | FIND \"x y\" | SORT",
+       {{Words{"TYPE", "A.TXT"}, "", "", false}, {Words{"FIND", "x y"}, "", "", false}, {Words{"SORT"}, "", "", false}}},
+      {"ED \"my file.asm\" a;b $(rm) x&y it's", {{Words{"ED", "my file.asm", "a;b", "$(rm)", "x&y", "it's"}, "", "", false}}},
+      {"ECHO \"a|b>c\"", {{Words{"ECHO", "a|b>c"}, "", "", false}}},
+      {"ED \"\"", {{Words{"ED", ""}, "", "", false}}},
+  };
+  for (const Case& c : cases) {
+    const auto stages = parseCommandLine(c.line);
+    ASSERT_TRUE(stages) << c.line;
+    EXPECT_EQ(*stages, c.stages) << c.line;
+  }
+}
+
+TEST(CommandParser, RefusesBrokenLines) {
+  for (const char* line : {"DIR >", "SORT <", "| SORT", "DIR |", "DIR | | SORT", "DIR > | X"}) {
+    EXPECT_FALSE(parseCommandLine(line)) << line;
+  }
+}
+
+TEST(CommandParser, InternalNamesNeedNoBlank) {
+  struct Case {
+    Words in;
+    Words out;
+  };
+  const Case cases[] = {
+      {{"CD\\WORK"}, {"CD", "\\WORK"}}, {{"cd.."}, {"cd", ".."}},     {{"CD\\"}, {"CD", "\\"}},
+      {{"CDROM.EXE"}, {"CDROM.EXE"}},  {{"XASM.EXE", "A"}, {"XASM.EXE", "A"}}, {{"CD", "\\X"}, {"CD", "\\X"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(separateInternalName(c.in), c.out) << c.in.front();
+}
+
+}  // namespace
+}  // namespace platform::dos
