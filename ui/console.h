@@ -14,7 +14,7 @@ namespace ui {
 
 class Console {
  public:
-  explicit Console(platform::VideoMemory& video) : video_(video) {}
+  explicit Console(platform::VideoMemory& video) : video_(video), bottom_(video.rows()) {}
 
   // The text window: rows top..bottom (the whole width); the cursor goes to
   // the window's first row when it lies outside.
@@ -49,7 +49,7 @@ class Console {
 
   platform::VideoMemory& video_;
   int top_ = 1;
-  int bottom_ = 25;
+  int bottom_;
   int foreground_ = 7;
   int background_ = 0;
 };

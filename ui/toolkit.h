@@ -3,6 +3,7 @@
 // stack, the menu-bar text and the work-area colours and cursor.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,16 @@
 namespace ui {
 
 struct Toolkit {
+  // The screen save stack's size: three full screens of 25 rows, or of 50
+  // rows when the screen has more than 40.
+  static constexpr std::size_t kScreenSaveWords = 6145;
+  static constexpr std::size_t kTallScreenSaveWords = 12289;
+  static constexpr std::size_t screenSaveWords(int rows) {
+    return rows > 40 ? kTallScreenSaveWords : kScreenSaveWords;
+  }
+
+  // Takes the adapter code and the colour scheme from the PC; the mouse flag
+  // stays 0 until the start-up sets it and calls MouseInit.
   explicit Toolkit(platform::Pc& pc);
 
   platform::Pc& pc;
@@ -40,9 +51,24 @@ struct Toolkit {
   std::function<void(std::string_view message, int mode)> statusLine;
 
   int rows() const { return pc.video().rows(); }
-  // The terminal work area lies between the menu bar and the status line.
-  int firstWorkRow() const { return 2; }
-  int lastWorkRow() const { return rows() - 1; }
+  // The terminal work area lies between the menu bar and the status line:
+  // rows 2 to N - 1 unless the terminal says otherwise (an unlocked bar gives
+  // it row 1, a hidden status line row N).
+  int firstWorkRow() const { return firstWorkRow_; }
+  int lastWorkRow() const { return lastWorkRow_ > 0 ? lastWorkRow_ : rows() - 1; }
+  void setWorkRows(int first, int last) {
+    firstWorkRow_ = first;
+    lastWorkRow_ = last;
+  }
+
+  // The start-up's choice of 25, 43 or 50 rows: the screen is set (and
+  // cleared), the console window covers it, the work rows go back to 2 to
+  // N - 1, and the screen save stack gets the size for that many rows.
+  void setScreenRows(int rows);
+
+ private:
+  int firstWorkRow_ = 2;
+  int lastWorkRow_ = 0;  // 0: the row above the status line
 };
 
 }  // namespace ui

@@ -1,0 +1,115 @@
+// screen-exercise: the toolkit primitives on the real terminal, to look at
+// by hand or under tmux. It draws boxes of every frame style with titles
+// and shadows, the menu-bar line with its message field and a highlighted
+// title, then shows the code of every key or mouse press (WaitKeyOrMouse).
+// Space opens a saved box and the next key closes it again; Esc or q ends.
+//
+// Usage: screen-exercise [/IM] [/BW] [/LCD] [/43 | /50]
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "platform/terminal_pc.h"
+#include "ui/primitives.h"
+
+namespace {
+
+struct Options {
+  platform::TerminalOptions terminal;
+  bool lcd = false;
+};
+
+Options parse(int argc, char** argv) {
+  Options o;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view a = argv[k];
+    if (a == "/IM") o.terminal.ignoreMouse = true;
+    else if (a == "/BW") o.terminal.monochrome = true;
+    else if (a == "/LCD") o.lcd = true;
+    else if (a == "/43") o.terminal.rows = 43;
+    else if (a == "/50") o.terminal.rows = 50;
+  }
+  return o;
+}
+
+struct Box {
+  const char* title;
+  int titlePos, top, left, bottom, right, frame, shadow;
+};
+
+constexpr Box kBoxes[] = {
+    {"Blank", 1, 3, 3, 7, 22, 0, 4},   {"Double", 2, 3, 29, 7, 50, 1, 4}, {"Single", 1, 3, 56, 7, 77, 2, 4},
+    {"Mixed", 2, 10, 3, 14, 22, 3, 4}, {"Other", 1, 10, 29, 14, 50, 4, 4}, {"Solid", 2, 10, 56, 14, 77, 5, 4},
+    {"", 1, 17, 3, 17, 40, 1, 0},      {"Edge", 2, 17, 50, 21, 78, 2, 4},
+};
+
+std::string describe(int code) {
+  if (code == 0) return "time-out";
+  if (code >= ui::kMouseButton) return "mouse buttons " + std::to_string(code - ui::kMouseButton);
+  if (code >= ui::kExtendedKey) return "extended key " + std::to_string(code - ui::kExtendedKey);
+  return "key " + std::to_string(code);
+}
+
+void drawScreen(ui::Toolkit& tk) {
+  const ui::NamedColours& c = tk.colours;
+  tk.pc.video().clear(static_cast<std::uint8_t>(ui::on(c.white, c.blue)));
+  for (int row = 2; row < tk.rows(); ++row) FastPrint(tk, std::string(80, '\xB0'), row, 1, ui::on(c.cyan, c.blue));
+  const int attrs[] = {ui::on(c.brightWhite, c.blue), ui::on(c.blue, c.white),   ui::on(c.yellow, c.red),
+                       ui::on(c.black, c.cyan),       ui::on(c.yellow, c.green), ui::on(c.red, c.white),
+                       ui::on(c.brightWhite, c.red),  ui::on(c.black, c.white)};
+  int k = 0;
+  for (const Box& b : kBoxes) {
+    DrawBox(tk, b.title, b.titlePos, b.top, b.left, b.bottom, b.right, attrs[k++], b.frame, b.shadow);
+  }
+  FastPrint(tk, "One row, no frame", 17, 5, ui::on(c.brightWhite, c.red));
+  FastPrint(tk, "Keys, clicks: code in bar", 18, 51, ui::on(c.black, c.white));
+  FastPrint(tk, "Space: pop-up, Esc: end", 19, 51, ui::on(c.black, c.white));
+  FastPrint(tk, " screen-exercise: adapter " + std::to_string(tk.adapter) + ", mouse flag " +
+                    std::to_string(tk.mouseFlag) + std::string(40, ' '),
+            tk.rows(), 1, ui::on(c.black, c.cyan));
+  RedrawMenuBar(tk);
+  HighlightBarTitle(tk, " Paths ", "Screen exercise");
+}
+
+void popUp(ui::Toolkit& tk) {
+  const ui::NamedColours& c = tk.colours;
+  SaveAndDrawBox(tk, "Saved box", 2, 8, 20, 16, 60, ui::on(c.blue, c.white), 1, ui::kShadow, tk.screenSaveStack);
+  FastPrint(tk, "Any key or click closes this box", 12, 24, ui::on(c.blue, c.white));
+  WaitKeyOrMouse(tk, 0);
+  RestoreRegion(tk, tk.screenSaveStack);
+}
+
+void run(platform::Pc& pc, bool lcd) {
+  ui::Toolkit tk(pc);
+  VideoAdapter(tk);
+  tk.lcd = lcd;
+  tk.colours = ui::namedColours(tk.colour, tk.lcd);
+  tk.setScreenRows(pc.video().rows());
+  tk.menuBarText = "   File  Edit  Utilities  Terminal  Opts  Paths  CPU/MCU  Help";
+  tk.menuBarText.resize(80, ' ');
+  tk.mouseFlag = pc.mouse().present() ? 1 : 0;
+  MouseInit(tk);
+  drawScreen(tk);
+  MouseShow(tk, tk.mouseFlag);
+  for (;;) {
+    const int code = WaitKeyOrMouse(tk, 0);
+    if (code == 27 || code == 'q') return;
+    if (code == ' ') popUp(tk);
+    ShowBarMessage(tk, describe(code));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parse(argc, argv);
+  try {
+    auto pc = platform::makeTerminalPc(options.terminal);
+    run(*pc, options.lcd);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "screen-exercise: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,84 @@
+// The menu-bar line: the request test, the message field, a highlighted
+// title and the repaint of the bar.
+#include <cstdint>
+#include <string>
+
+#include "ui/primitives.h"
+#include "ui/video_cells.h"
+
+namespace ui {
+namespace {
+
+constexpr std::uint16_t kButtonsAndPosition = 0x03;
+constexpr int kLeftAlone = 1;
+constexpr int kBarRow = 1;
+constexpr int kMessageCol = 58;
+constexpr std::size_t kMessageWidth = 22;
+constexpr int kLcdMessageAttr = 0x8F;  // blinking bright white on black
+
+// The bar answers a click from the column before its first title to the
+// column after its last one.
+bool overBarText(std::string_view bar, int col) {
+  const std::size_t firstNonBlank = bar.find_first_not_of(' ');
+  const int lead = firstNonBlank == std::string_view::npos ? static_cast<int>(bar.size())
+                                                            : static_cast<int>(firstNonBlank);
+  const std::size_t lastNonBlank = bar.find_last_not_of(' ');
+  const int end = (lastNonBlank == std::string_view::npos ? 0 : static_cast<int>(lastNonBlank) + 1) + 2;
+  return lead - 1 < col && col < end;
+}
+
+// Blank + message + blank until it fills the field; a longer text shows
+// its characters 2 to 23.
+std::string messageField(std::string_view message) {
+  std::string text(message);
+  while (text.size() < kMessageWidth) text = ' ' + text + ' ';
+  return text.size() > kMessageWidth ? text.substr(1, kMessageWidth) : text;
+}
+
+}  // namespace
+
+int MenuBarRequested(Toolkit& tk) {
+  MouseShow(tk, tk.mouseFlag);
+  platform::Keyboard& keyboard = tk.pc.keyboard();
+  std::uint16_t ax = kButtonsAndPosition, bx = 0, cx = 0, dx = 0;
+  MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
+  const int row = dx / 8 + 1;
+  const int col = cx / 8 + 1;
+  const bool clicked = bx == kLeftAlone && row == kBarRow && overBarText(tk.menuBarText, col);
+  if (!clicked && !keyboard.altHeld()) return 0;
+  keyboard.flush();
+  return -1;
+}
+
+void ShowBarMessage(Toolkit& tk, std::string_view message) {
+  tk.console.showCursor(false);
+  const int attr = tk.lcd ? kLcdMessageAttr : on(tk.colours.brightWhite, tk.colours.lightRed);
+  FastPrint(tk, messageField(message), kBarRow, kMessageCol, attr);
+}
+
+void HighlightBarTitle(Toolkit& tk, std::string_view title, std::string_view message) {
+  PointerHidden hidden(tk);
+  tk.console.showCursor(false);
+  const NamedColours& c = tk.colours;
+  FastPrint(tk, tk.menuBarText, kBarRow, 1, on(c.black, c.white));
+  if (!message.empty()) ShowBarMessage(tk, message);
+  // A title that is not in the bar has no place to be highlighted.
+  const std::size_t p = tk.menuBarText.find(title);
+  if (p != std::string::npos) FastPrint(tk, title, kBarRow, static_cast<int>(p) + 1, on(c.yellow, c.red));
+}
+
+void RedrawMenuBar(Toolkit& tk) {
+  PointerHidden hidden(tk);
+  Console& console = tk.console;
+  console.setColours(0, 7);
+  SetBorderColour(tk, tk.workBackground);
+  console.setWindow(kBarRow, tk.lastWorkRow());
+  console.locate(kBarRow, 1);
+  console.showCursor(false);
+  console.print(tk.menuBarText);
+  console.setColours(tk.workForeground, tk.workBackground);
+  console.locate(tk.terminalRow, tk.terminalCol);
+  console.showCursor(false);
+}
+
+}  // namespace ui

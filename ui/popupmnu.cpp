@@ -1,0 +1,111 @@
+#include "ui/popupmnu.h"
+
+#include "platform/keyboard.h"
+#include "ui/list_items.h"
+#include "ui/mouse_sample.h"
+#include "ui/primitives.h"
+
+namespace ui {
+namespace {
+
+constexpr int kSingleFrame = 2;
+
+class PopupMenu {
+ public:
+  PopupMenu(Toolkit& tk, int top, int left, int count, int width, std::vector<std::string>& items,
+            int normalAttr, int highlightAttr, int mouseFlag)
+      : tk_(tk), top_(top), left_(left), count_(count), bottom_(top + count + 3), right_(left + width - 1),
+        items_(items), normal_(normalAttr), highlight_(highlightAttr), mouseFlag_(mouseFlag) {}
+
+  void draw(const std::string& title, int titleAttr, int width, int shadow, SaveArea& area) {
+    MouseHide(tk_, mouseFlag_);
+    SaveAndDrawBox(tk_, "", 1, top_, left_, bottom_, right_, normal_, kSingleFrame, shadow, area);
+    FastPrint(tk_, title, top_ + 1, left_ + 1, titleAttr);
+    writeRule(tk_, top_ + 2, left_, width, '\xC6', '\xCD', '\xB5', normal_);
+    for (int k = 1; k <= count_; ++k) writeItem(k, normal_);
+  }
+
+  // Runs until Enter or a cancel; returns the item chosen or 0.
+  int run(int start) {
+    current_ = start >= 1 && start <= count_ ? start : 1;
+    writeItem(current_, highlight_);
+    shown_ = current_;
+    MouseShow(tk_, mouseFlag_);
+    for (;;) {
+      const std::string key = tk_.pc.readKey();
+      const MouseSample mouse = sampleMouse(tk_, mouseFlag_, false);
+      if (mouse.rightDown() || mouse.rightReleases > 0) return 0;
+      if (mouse.leftDown() && inItemArea(mouse.row, mouse.col)) moveTo(mouse.row - top_ - 2);
+      if (mouse.leftReleases > 0 && inItemArea(mouse.leftReleaseRow, mouse.leftReleaseCol)) {
+        moveTo(mouse.leftReleaseRow - top_ - 2);
+        return current_;
+      }
+      if (key == "\r") return current_;
+      if (key == "\x1B") return 0;
+      if (key.size() == 2 && key[0] == '\0') {
+        const auto scan = static_cast<std::uint8_t>(key[1]);
+        if (scan == platform::key::kDown) moveTo(current_ == count_ ? 1 : current_ + 1);
+        if (scan == platform::key::kUp) moveTo(current_ == 1 ? count_ : current_ - 1);
+      }
+    }
+  }
+
+  int itemRow(int k) const { return top_ + 2 + k; }
+  int itemCol() const { return left_ + 1; }
+
+  void restore(SaveArea& area) {
+    MouseHide(tk_, mouseFlag_);
+    RestoreRegion(tk_, area);
+    MouseShow(tk_, mouseFlag_);
+  }
+
+ private:
+  // The item rows, from the left frame to the shadow column beside the right.
+  bool inItemArea(int row, int col) const {
+    return row >= top_ + 3 && row <= bottom_ - 1 && col >= left_ + 1 && col <= right_ + 1;
+  }
+
+  void writeItem(int k, int attr) { FastPrint(tk_, items_[k - 1], itemRow(k), itemCol(), attr); }
+
+  void moveTo(int k) {
+    current_ = k;
+    if (current_ == shown_) return;
+    MouseHide(tk_, mouseFlag_);
+    writeItem(shown_, normal_);
+    writeItem(current_, highlight_);
+    MouseShow(tk_, mouseFlag_);
+    shown_ = current_;
+  }
+
+  Toolkit& tk_;
+  int top_, left_, count_, bottom_, right_;
+  std::vector<std::string>& items_;
+  int normal_, highlight_, mouseFlag_;
+  int current_ = 1;
+  int shown_ = 1;  // the item drawn highlighted
+};
+
+}  // namespace
+
+void POPUPMNU(Toolkit& tk, std::string& title, int top, int left, int count, int width,
+              std::vector<std::string>& items, int normalAttr, int highlightAttr, int titleAttr, int shadow,
+              int mouseFlag, int& choice, int start) {
+  const bool flash = choice < 0;
+  choice = 0;
+  count = usableCount(items, count);
+  if (count == 0) return;
+
+  SaveArea area(kWidgetSaveWords);
+  clearMouseCounts(tk, mouseFlag, false);
+  padItems(items, count, width);
+  centreTitle(title, width);
+  PopupMenu menu(tk, top, left, count, width, items, normalAttr, highlightAttr, mouseFlag);
+  menu.draw(title, titleAttr, width, shadow, area);
+  choice = menu.run(start);
+  if (flash && choice > 0)
+    flashChoice(tk, items[choice - 1], menu.itemRow(choice), menu.itemCol(), highlightAttr, normalAttr, mouseFlag);
+  menu.restore(area);
+  stripItems(items, count);
+}
+
+}  // namespace ui
