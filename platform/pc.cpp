@@ -25,7 +25,9 @@ std::uint8_t Pc::readKeyByte() {
 void Pc::mouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx) {
   pollInput();
   const bool isPoll = ax == 0x03 || ax == 0x05 || ax == 0x06;
-  if (isPoll && mouse_.present() && !mouse_.takeNewEvents()) {
+  // Typed-ahead keys are work to do: a mouse poll only sleeps when the
+  // keyboard is quiet too, so a paste is not slowed to one key per idle.
+  if (isPoll && mouse_.present() && !mouse_.takeNewEvents() && !keyboard_.waiting()) {
     idle(kIdleMilliseconds);
     pollInput();
     mouse_.takeNewEvents();
