@@ -16,7 +16,9 @@ namespace platform::dos {
 enum class DosError : int {
   None = 0,
   IllegalFunction = 5,     // an operation the object does not support
+  Overflow = 6,            // a stored number too large for its 16 bits
   OutOfMemory = 7,
+  TypeMismatch = 13,       // a stored number that is not a number
   NoMoreFiles = 18,        // find next: the search is over (not shown to users)
   DeviceFault = 25,
   InternalError = 51,

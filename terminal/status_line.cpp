@@ -1,0 +1,151 @@
+#include "terminal/status_line.h"
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "ui/primitives.h"
+
+namespace terminal {
+
+namespace {
+
+constexpr int kStatusShown = 47;
+constexpr int kMenuBarUnlocked = 46;
+constexpr int kWorkingCopy = 37;
+constexpr int kCurrentSource = 38;
+constexpr int kCommEntry = 49;
+constexpr int kAddLinefeedMode = 199;
+constexpr char kBar = '\xB3';
+
+// Row and colours of a message mode (by its absolute value). A mode
+// without colours draws a blank row in the work background.
+struct ModeStyle {
+  bool row25;  // row 25 instead of the last screen row
+  int ui::NamedColours::*foreground;
+  int ui::NamedColours::*background;
+};
+
+constexpr std::array<ModeStyle, 7> kModeStyles = {{
+    {false, &ui::NamedColours::black, &ui::NamedColours::white},   // 0 the summary
+    {false, &ui::NamedColours::yellow, &ui::NamedColours::red},    // 1 errors
+    {false, &ui::NamedColours::yellow, &ui::NamedColours::black},  // 2
+    {false, &ui::NamedColours::black, &ui::NamedColours::cyan},    // 3 prompts
+    {false, nullptr, nullptr},                                     // 4 blank row
+    {true, &ui::NamedColours::black, &ui::NamedColours::cyan},     // 5
+    {true, &ui::NamedColours::yellow, &ui::NamedColours::red},     // 6
+}};
+static_assert(kModeStyles[4].foreground == nullptr && kModeStyles[5].row25 && kModeStyles[6].row25);
+
+// Left-aligned, filled with blanks and cut to `width`.
+std::string fitted(std::string_view text, std::size_t width) {
+  std::string field(text.substr(0, width));
+  field.resize(width, ' ');
+  return field;
+}
+
+std::string_view firstWord(std::string_view names) {
+  const std::size_t start = names.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  names.remove_prefix(start);
+  return names.substr(0, names.find(' '));
+}
+
+std::string commField(const ui::StringTable& strings) {
+  std::string text;
+  for (int field = 1; field <= 5; ++field) text += strings.field(kCommEntry, field) + " ";
+  return text + "HS=" + strings.field(kCommEntry, 6) + " ";
+}
+
+std::string terminalFlags(const ui::SettingsTable& settings) {
+  constexpr std::array<std::pair<int, char>, 4> kFlags = {{{41, 'E'}, {42, 'L'}, {43, 'C'}, {44, 'H'}}};
+  std::string flags;
+  for (const auto& [setting, letter] : kFlags) flags += settings[setting] == 1 ? letter : ' ';
+  constexpr std::string_view kLinefeedLetters = "NIOB";  // add-linefeed modes 0 to 3
+  const int mode = settings[kAddLinefeedMode];
+  flags += mode >= 0 && mode <= 3 ? kLinefeedLetters[static_cast<std::size_t>(mode)] : ' ';
+  return flags;
+}
+
+// Blanks in front and behind until 80 characters; a text that comes out
+// (or starts) longer loses its first character.
+std::string paddedToRow(std::string text) {
+  while (text.size() < kStatusWidth) text = " " + text + " ";
+  if (text.size() > kStatusWidth) text.erase(0, 1);
+  return text;
+}
+
+bool warnsInErrorColours(int mode) { return std::abs(mode) == 1 || std::abs(mode) == 6; }
+
+}  // namespace
+
+std::string statusSummary(const ui::SettingsTable& settings, const ui::StringTable& strings,
+                          const TerminalState& state) {
+  std::string summary(1, kBar);
+  const auto add = [&](std::string_view text, std::size_t width) { summary += fitted(text, width) + kBar; };
+  add(strings.field(kWorkingCopy, 1), 13);
+  add(firstWord(strings.field(kCurrentSource, 2)), 13);
+  add(commField(strings), 30);
+  add(state.captureIndicator, 9);
+  add(terminalFlags(settings), 7);
+  return summary;
+}
+
+std::string statusLine(const StatusContext& context, std::string_view message, int mode) {
+  ui::Toolkit& tk = context.tk;
+  ui::Console& console = tk.console;
+  const int lastRow = tk.rows();
+  const bool shown = context.settings[kStatusShown] == 1;
+
+  console.showCursor(false);
+  const int top = context.settings[kMenuBarUnlocked] == 1 ? 1 : 2;
+  const int bottom = shown ? lastRow - 1 : lastRow;
+  context.state.window = {top, bottom};
+  tk.setWorkRows(top, bottom);
+  if (!shown) console.setWindow(top, bottom);
+
+  std::string text;
+  if (shown || mode < 0) {
+    console.setWindow(top, lastRow);
+    console.locate(tk.terminalRow, tk.terminalCol);
+    console.setColours(tk.workForeground, tk.workBackground);
+    if (mode >= 0 && tk.terminalRow == lastRow) {
+      // The terminal cursor stands on the row the status line takes back.
+      ui::MouseHide(tk, tk.mouseFlag);
+      console.scrollUp(top, lastRow);
+      ui::MouseShow(tk, tk.mouseFlag);
+      --tk.terminalRow;
+      console.locate(tk.terminalRow, tk.terminalCol);
+    }
+    console.setWindow(top, bottom);
+    if (mode == 0) {
+      text = " " + statusSummary(context.settings, context.strings, context.state) + " ";
+    } else if (std::abs(mode) != 4) {
+      text = message;
+    }
+  } else {
+    if (context.state.hiddenStatusRowBlanked) return std::string(message);
+    context.state.hiddenStatusRowBlanked = true;
+    mode = -4;
+  }
+
+  text = paddedToRow(std::move(text));
+  if (std::abs(mode) < static_cast<int>(kModeStyles.size())) {
+    const ModeStyle& style = kModeStyles[static_cast<std::size_t>(std::abs(mode))];
+    const int attr = style.foreground ? ui::on(tk.colours.*style.foreground, tk.colours.*style.background)
+                                      : ui::on(tk.workForeground & 0x0F, tk.workBackground);
+    // Only the row is written: a longer text must not run into the next row.
+    ui::FastPrint(tk, std::string_view(text).substr(0, kStatusWidth), style.row25 ? 25 : lastRow, 1, attr);
+    if (warnsInErrorColours(mode) && tk.workForeground == 0 && tk.workBackground == 0) tk.workForeground = 15;
+  }
+  console.setColours(tk.workForeground, tk.workBackground);
+  return text;
+}
+
+void installStatusLine(const StatusContext& context) {
+  context.tk.statusLine = [context](std::string_view message, int mode) {
+    statusLine(context, message, mode);
+  };
+}
+
+}  // namespace terminal
