@@ -38,10 +38,11 @@ constexpr std::array<Brackets, kFrames.size()> kTitleBrackets = {{
 constexpr std::uint8_t kShadowAttr = 0x08;
 constexpr int kCentredTitle = 2;
 
-// The clear is paced so the user sees it sweep down the box: one timer
-// slice of 416 counts of the 1.19 MHz PC timer (about 0.35 ms) after each
-// row. Each pause sends the screen, so a 50-row box takes under 25 ms.
-constexpr double kRowPause = 416.0 / 1193182.0;
+// The clear is paced so the user sees it sweep down the box: a short
+// pause after each row, which also sends the screen. Sending a row and
+// waking again cost about as much as the pause itself, so a 50-row box
+// clears in about 15 ms, one frame.
+constexpr double kRowPause = 0.00015;
 
 // An unknown style draws single lines rather than reading past the table.
 std::size_t styleIndex(int frame) {

@@ -2,9 +2,14 @@
 // shadows, saved screen regions, the mouse access layer, the wait for a key
 // or a mouse button, and the small routines for the menu-bar line.
 //
-// Rows and columns are 1-based. Like the originals these routines trust
-// their callers: coordinates are not clipped (video memory drops writes that
-// fall off the screen, so a wrong call can only look wrong).
+// Rows and columns are 1-based. These routines trust their callers:
+// coordinates are not clipped. Video memory is one run of cells, so text
+// past column 80 continues on the next row; writes that fall off the screen
+// are dropped, so a wrong call can only look wrong.
+//
+// Every routine that writes to video memory hides the mouse pointer (when
+// the toolkit's mouse flag is 1) and shows it again afterwards; the driver
+// counts hides and shows, so a caller's own hide stays in force.
 #pragma once
 
 #include <cstdint>
@@ -29,11 +34,17 @@ void FastPrint(Toolkit& tk, std::string_view text, int row, int col, int attr);
 int VideoAdapter(Toolkit& tk);
 void DrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int left, int bottom, int right,
              int attr, int frame, int shadow);
+// Pushes the rectangle onto the area (growing it when full; throws
+// std::length_error only when saves without restores have piled up past the
+// 16-bit offsets of the layout). RestoreRegion pops the last block back onto
+// the screen and does nothing on an empty area.
 void SaveRegion(Toolkit& tk, int top, int left, int bottom, int right, SaveArea& area);
 void RestoreRegion(Toolkit& tk, SaveArea& area);
 void SaveAndDrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int left, int bottom,
                     int right, int attr, int frame, int shadow, SaveArea& area);
-// ticks of the 18.2 Hz clock; 0 waits without a time-out.
+// ticks of the 18.2 Hz clock; 0 waits without a time-out. Empties the
+// keyboard buffer before and after; a press is reported once all buttons are
+// up again (a click that came and went between two looks counts too).
 int WaitKeyOrMouse(Toolkit& tk, int ticks);
 
 // The mouse access layer: calls the driver when mouseFlag is 1, otherwise

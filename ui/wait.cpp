@@ -12,8 +12,7 @@ namespace {
 
 constexpr std::uint16_t kButtonsAndPosition = 0x03;
 constexpr std::uint16_t kReleaseData = 0x06;
-constexpr std::uint16_t kLeftButton = 0;
-constexpr int kLeftMask = 1;
+constexpr std::uint16_t kButtons = 3;  // left, right, middle: mask bits 0, 1, 2
 // The BIOS tick count starts again from 0 at midnight.
 constexpr std::uint32_t kTicksPerDay = 0x1800B0;
 
@@ -21,14 +20,33 @@ std::uint32_t ticksSince(std::uint32_t start, std::uint32_t now) {
   return now >= start ? now - start : now + kTicksPerDay - start;
 }
 
-// Function 6 answers the buttons held now (AX) and the left releases since
-// the last look (BX) in one call, so a click whose press and release both
-// fell between two looks still counts as a left press.
+// Release counts are read straight from the driver: they need no input
+// poll of their own (the caller has just polled) and so no idle wait in
+// which a fresh click could be counted and forgotten.
+std::uint16_t takeReleases(Toolkit& tk, std::uint16_t button) {
+  std::uint16_t ax = kReleaseData, bx = button, cx = 0, dx = 0;
+  tk.pc.mouse().call(ax, bx, cx, dx);
+  return bx;
+}
+
+void forgetReleases(Toolkit& tk) {
+  for (std::uint16_t b = 0; b < kButtons; ++b) takeReleases(tk, b);
+}
+
+// The buttons pressed since the last look, 0 for none. A button found down
+// is reported once all are up again; a click whose press and release both
+// fell between two looks is found by its release count.
 int buttonsPressed(Toolkit& tk) {
-  std::uint16_t ax = kReleaseData, bx = kLeftButton, cx = 0, dx = 0;
-  MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
-  if (ax == 0) return bx > 0 ? kLeftMask : 0;
-  const int seen = ax;
+  std::uint16_t ax = kButtonsAndPosition, bx = 0, cx = 0, dx = 0;
+  MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);  // the poll: idles when nothing happened
+  if (bx == 0) {
+    int clicked = 0;
+    for (std::uint16_t b = 0; b < kButtons; ++b) {
+      if (takeReleases(tk, b) > 0) clicked |= 1 << b;
+    }
+    return clicked;
+  }
+  const int seen = bx;
   do {
     ax = kButtonsAndPosition;
     MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
@@ -55,12 +73,7 @@ int waitForEvent(Toolkit& tk, int timeoutTicks) {
 
 int WaitKeyOrMouse(Toolkit& tk, int ticks) {
   tk.pc.keyboard().flush();
-  if (tk.mouseFlag == 1) {
-    // Forgetting earlier releases is no poll: it goes to the driver without
-    // the PC's idle wait, in which a fresh click could be forgotten too.
-    std::uint16_t ax = kReleaseData, bx = kLeftButton, cx = 0, dx = 0;
-    tk.pc.mouse().call(ax, bx, cx, dx);
-  }
+  if (tk.mouseFlag == 1) forgetReleases(tk);
   const int result = waitForEvent(tk, ticks);
   tk.pc.keyboard().flush();
   return result;

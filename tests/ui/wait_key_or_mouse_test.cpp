@@ -36,7 +36,7 @@ const WaitCase kCases[] = {
        pc.mouseRelease(3, 3, 1);
      },
      1, 0, 512 + 1},
-    {"click between two looks",
+    {"left click between two looks",
      [](HeadlessPc& pc) {
        pc.step([](HeadlessPc& p) {
          p.mouse().buttonEvent(0, true, 2, 2);
@@ -44,6 +44,21 @@ const WaitCase kCases[] = {
        });
      },
      1, 0, 512 + 1},
+    {"middle click between two looks",
+     [](HeadlessPc& pc) {
+       pc.step([](HeadlessPc& p) {
+         p.mouse().buttonEvent(2, true, 2, 2);
+         p.mouse().buttonEvent(2, false, 2, 2);
+       });
+     },
+     1, 0, 512 + 4},
+    {"clicks made before the wait are forgotten",
+     [](HeadlessPc& pc) {
+       pc.mouse().buttonEvent(1, true, 2, 2);
+       pc.mouse().buttonEvent(1, false, 2, 2);
+       pc.type("z");
+     },
+     1, 0, 'z'},
     {"clicks ignored without mouse support",
      [](HeadlessPc& pc) {
        pc.click(5, 5);

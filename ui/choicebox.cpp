@@ -1,0 +1,146 @@
+// ChoiceBox: a framed message with a row of buttons run by PULLDOWN.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "ui/dialogs.h"
+#include "ui/list_items.h"
+#include "ui/menu_arrays.h"
+#include "ui/primitives.h"
+#include "ui/pulldown.h"
+
+namespace ui {
+namespace {
+
+enum class Placement { UnderBar, Centred, AtCorner, ButtonsOnly };
+enum class Palette { Normal, Error, Alternative };
+
+constexpr std::string_view kArrowsHint = "Use LEFT/RIGHT ARROW keys and ENTER";
+constexpr std::string_view kEnterHint = "Press ENTER to continue";
+
+struct BoxType {
+  int type;  // the absolute value; a negative type keeps the box on the screen
+  Placement placement;
+  bool doubleSeparator;  // ╞══╡ rather than ├──┤
+  Palette palette;
+  std::string_view hint;
+};
+
+constexpr std::array<BoxType, 8> kBoxTypes = {{
+    {1, Placement::UnderBar, false, Palette::Normal, kArrowsHint},
+    {4, Placement::UnderBar, false, Palette::Normal, kArrowsHint},
+    {2, Placement::Centred, true, Palette::Normal, kArrowsHint},
+    {6, Placement::Centred, true, Palette::Normal, kEnterHint},
+    {7, Placement::Centred, true, Palette::Error, kEnterHint},
+    {3, Placement::AtCorner, true, Palette::Normal, kArrowsHint},
+    {9, Placement::AtCorner, true, Palette::Alternative, kArrowsHint},
+    {5, Placement::ButtonsOnly, false, Palette::Normal, {}},
+}};
+
+// A type not in the table is shown as a centred box.
+const BoxType& boxType(int type) {
+  for (const BoxType& t : kBoxTypes) {
+    if (t.type == std::abs(type)) return t;
+  }
+  return kBoxTypes[2];
+}
+
+struct BoxColours {
+  int box, lines, button, hot, current;
+};
+
+BoxColours coloursOf(const Toolkit& tk, Palette palette) {
+  const NamedColours& c = tk.colours;
+  if (!tk.colour) {
+    return {on(c.black, c.white), on(c.brightWhite, c.black), on(c.black, c.white), c.brightWhite,
+            on(c.brightWhite, c.black)};
+  }
+  switch (palette) {
+    case Palette::Error:
+      return {on(c.black, c.red), on(c.yellow, c.red), on(c.black, c.red), c.yellow,
+              on(c.brightWhite, c.red)};
+    case Palette::Alternative:
+      return {on(c.black, c.cyan), on(c.brightWhite, c.black), on(c.black, c.cyan), c.brightWhite,
+              on(c.brightWhite, c.black)};
+    case Palette::Normal:
+      break;
+  }
+  return {on(c.blue, c.white), on(c.brightWhite, c.black), on(c.blue, c.white), c.brightWhite,
+          on(c.yellow, c.red)};
+}
+
+// One blank on each side until the text fills the width; when that
+// overshoots by one, the first character goes.
+void centreIn(std::string& text, std::size_t width) {
+  while (text.size() < width) text = ' ' + text + ' ';
+  if (text.size() == width + 1) text.erase(0, 1);
+}
+
+constexpr int kButtons = 4;
+constexpr int kButtonHot = 2;  // the letter after "<"
+constexpr int kSingleFrame = 2;
+
+}  // namespace
+
+void ChoiceBox(Toolkit& tk, int row, int col, int type, MessageLines& lines, int lineCount,
+               std::string& buttons, int& choice) {
+  const BoxType& kind = boxType(type);
+  const BoxColours colours = coloursOf(tk, kind.palette);
+  lineCount = std::clamp(lineCount, 0, static_cast<int>(lines.size()) - 1);
+  MouseHide(tk, tk.mouseFlag);
+  MenuArrays bar;
+  for (std::size_t k = 1; k <= kButtons; ++k) bar.barHotPosition[k] = kButtonHot;
+
+  int top = row, left = col, bottom = row;
+  const bool framed = kind.placement != Placement::ButtonsOnly;
+  const bool saves = framed && type > 0;
+  if (framed) {
+    std::size_t longest = buttons.size();
+    for (int k = 1; k <= lineCount; ++k)
+      longest = std::max(longest, lines[static_cast<std::size_t>(k)].size());
+    const int w = 6 + static_cast<int>(longest);
+    for (int k = 1; k <= lineCount; ++k) centreIn(lines[static_cast<std::size_t>(k)], longest + 2);
+    centreIn(buttons, longest + 2);
+
+    switch (kind.placement) {
+      case Placement::UnderBar:
+        bottom = lineCount + 5;
+        break;
+      case Placement::Centred:
+        top = 13 - (lineCount + 4) / 2;
+        left = 40 - w / 2;
+        bottom = top + lineCount + 3;
+        break;
+      default:
+        bottom = top + lineCount + 3;
+        break;
+    }
+    const int right = left + w - 1;
+    if (saves) {
+      SaveRegion(tk, top, left, bottom + 1, right + 2, tk.screenSaveStack);
+      SaveBottomLines(tk);
+    }
+    DrawBox(tk, "", 1, top, left, bottom, right, colours.box, kSingleFrame, kShadow);
+    for (int k = 1; k <= lineCount; ++k)
+      FastPrint(tk, lines[static_cast<std::size_t>(k)], top + k, left + 2, colours.lines);
+    if (kind.doubleSeparator) {
+      writeRule(tk, top + lineCount + 1, left, w, '\xC6', '\xCD', '\xB5', colours.box);
+    } else {
+      writeRule(tk, top + lineCount + 1, left, w, '\xC3', '\xC4', '\xB4', colours.box);
+    }
+    if (tk.statusLine) tk.statusLine(kind.hint, 3);
+  }
+
+  MouseShow(tk, tk.mouseFlag);
+  int chosenButton = 0;
+  int item = 0;  // no flash
+  PULLDOWN(tk, buttons, bottom - 1, left + 2, colours.button, colours.hot, colours.current, colours.button,
+           bar, tk.mouseFlag, choice, 0, chosenButton, item);
+  choice = chosenButton;
+  if (saves) {
+    RestoreSaved(tk);
+    RestoreSaved(tk);
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+// The dialog widgets: the choice box, the OKBOX acknowledgement box, the
+// key wait on the status line and the GETFIELD single-line field editor.
+//
+// Every question, warning and text entry goes through these. The choice
+// box hands its button labels to PULLDOWN as a bar whose titles have no
+// items, so buttons work with arrows, Enter, hot letters and the mouse as
+// the menu bar does. Each widget restores what it drew over before it
+// returns, except where its caller asks to keep it (negative choice-box
+// types). Status-line texts go through Toolkit::statusLine.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "ui/toolkit.h"
+
+namespace ui {
+
+// Choice-box message lines 1 to 8 (element 0 unused).
+using MessageLines = std::array<std::string, 9>;
+
+// Shows lines 1..lineCount and the buttons (up to four labels such as
+// "  <YES>    <NO>  ", the letter after "<" being each one's hot letter) and
+// returns in choice the button chosen, 1 to 4; on entry choice is the button
+// highlighted first. Esc and the right button return the highlighted one.
+// Types: 1, 4 at (row, col) under the menu bar; 2 centred; 6 centred with
+// "Press ENTER to continue"; 7 as 6 in the error colours; 3 at (row, col);
+// 9 as 3 in the alternative colours; 5 the buttons alone on row - 1 from
+// column col + 2, inside a box the caller drew. A negative type leaves the
+// box on the screen (the caller removes it). The lines and the buttons come
+// back padded to the box.
+void ChoiceBox(Toolkit& tk, int row, int col, int type, MessageLines& lines, int lineCount,
+               std::string& buttons, int& choice);
+
+// A double-framed box with two lines and one button at (top, left); waits
+// for Enter, Esc, the button's hot letter (character hotPos of the label, in
+// either case) or a click on the button, then removes the box.
+void OKBOX(Toolkit& tk, int top, int left, int boxAttr, int textAttr, int hotAttr, int hotPos,
+           std::string_view line1, std::string_view line2, std::string_view button, int shadow,
+           int mouseFlag);
+
+// The prompt used when keyWait is given an empty message.
+inline constexpr std::string_view kAnyKeyPrompt = "Press ANY KEY or MOUSE BUTTON to continue...";
+
+// Shows message (or kAnyKeyPrompt) on the status line in the given message
+// mode, waits for a key or a mouse button and returns in message the key
+// read (one character, or "\0" + scan code), or Esc for a mouse button. The
+// two bottom rows are restored afterwards.
+void keyWait(Toolkit& tk, std::string& message, int mode);
+
+// Edits one line of at most maxLen characters at (row, col) and returns the
+// text in result and in exitKey what ended the edit: Enter, Tab or Esc as
+// that character; another extended key than the editing ones as its scan
+// code (Up gives "H"); a left-button release as "row:col" of the pointer
+// ("12:40"). Holding Alt ends the edit too and leaves exitKey as it was, so
+// the menu bar can open.
+//
+// inputClass: "I"/"i" digits; "W"/"w" digits and a leading minus; "A"
+// letters, digits, "-" and blank, in upper case; "a" the same as typed;
+// "B"/"b" letters; "YN"/"yn" Y and N; "F"/"f" digits, "." and a leading
+// minus; "X" any character in upper case; "x" or "" any character.
+// Control characters are never accepted. Empty cells show fillChar while
+// editing. startInsert below 1 starts in overwrite mode at the first column,
+// otherwise in insert mode after the text. insertCursor and overwriteCursor
+// are the cursor's first scan line in each mode (7 an underline, 1 a block).
+void GETFIELD(Toolkit& tk, int row, int col, int maxLen, std::string_view inputClass, int fillChar,
+              int editAttr, int doneAttr, int startInsert, int insertCursor, int overwriteCursor,
+              int mouseFlag, std::string_view initial, std::string& result, std::string& exitKey);
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+// key wait: a prompt on the status line until a key or a mouse button.
+#include "platform/keyboard.h"
+#include "ui/dialogs.h"
+#include "ui/mouse_look.h"
+#include "ui/primitives.h"
+
+namespace ui {
+
+void keyWait(Toolkit& tk, std::string& message, int mode) {
+  SaveBottomLines(tk);
+  if (tk.statusLine) tk.statusLine(message.empty() ? kAnyKeyPrompt : std::string_view(message), mode);
+  forgetClicks(tk, tk.mouseFlag);
+  std::string key;
+  for (;;) {
+    key = tk.pc.readKey();
+    if (!key.empty()) break;
+    // A button down, or a click that came and went since the last look.
+    const MouseSample mouse = lookAtMouse(tk, tk.mouseFlag);
+    if (mouse.buttons != 0 || mouse.leftPresses > 0 || mouse.rightReleases > 0) {
+      key = std::string(1, static_cast<char>(platform::key::kEscape));
+      break;
+    }
+  }
+  message = key;
+  RestoreSaved(tk);
+}
+
+}  // namespace ui

@@ -1,0 +1,114 @@
+#include "ui/menu_sets.h"
+
+#include <cstdio>
+
+#include "ui/menu_tables.h"
+#include "ui/primitives.h"
+
+namespace ui {
+namespace {
+
+constexpr int kUnlockMenuBarSetting = 46;  // 1 while the bar belongs to the terminal
+constexpr int kUtilityEntry = 1;           // string-table entries 1-18: utilities
+constexpr int kCpuEntry = 19;              // entries 19-36: CPU/MCU profiles
+constexpr int kTitleField = 1;
+constexpr int kDateTimeCol = 64;
+
+// Slot j of Utilities or CPU/MCU takes the title of its string-table entry
+// when there is one; a title beginning with a blank marks a free entry.
+void fillDynamicItem(MenuArrays& menus, const StringTable& strings, std::size_t m, std::size_t j) {
+  const int firstEntry = m == kUtilitiesMenu ? kUtilityEntry : kCpuEntry;
+  const std::string& title = strings.field(firstEntry + static_cast<int>(j) - kFirstDynamicItem, kTitleField);
+  if (title.empty() || title.front() == ' ') return;
+  menus.itemText[m][j] = title.substr(0, kDynamicTitleLength);
+  menus.itemEnabled[m][j] = 1;
+}
+
+bool isDynamicSlot(const MenuSetTable& table, std::size_t m, std::size_t j) {
+  return table.set == kMainSet && (m == kUtilitiesMenu || m == kCpuMenu) && j >= kFirstDynamicItem;
+}
+
+void selectSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings,
+               const MenuSetTable& table) {
+  menus.menuCount = static_cast<int>(table.menus.size());
+  LoadMenuSet(menus, settings, strings, kLoadStates, table.stateBase);
+  if (table.set == kMainSet) tk.menuBarText = paddedBarText(table);
+  menus.menuSet = table.set;
+  PrepareMainBar(tk, menus, settings);
+}
+
+}  // namespace
+
+void LoadMenuSet(MenuArrays& menus, SettingsTable& settings, const StringTable& strings, int mode, int base) {
+  const MenuSetTable* table = menuSetForBase(base);
+  if (table == nullptr) return;
+  std::size_t row = 0;
+  int setting = table->stateBase;
+  for (std::size_t m = 1; m <= MenuArrays::kMenus; ++m) {
+    const bool inSet = m <= table->menus.size();
+    menus.barHotPosition[m] = 1;
+    menus.itemCount[m] = inSet ? table->menus[m - 1].itemCount : 0;
+    menus.menuWidth[m] = inSet ? table->menus[m - 1].width : 0;
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(menus.itemCount[m]); ++j) {
+      const MenuItemRow& item = table->items[row++];
+      menus.itemText[m][j] = std::string(item.text);
+      menus.itemHotPosition[m][j] = item.hot;
+      menus.itemEnabled[m][j] = item.enabled;
+      if (isDynamicSlot(*table, m, j)) fillDynamicItem(menus, strings, m, j);
+      if (m > kStoredMenus) {
+        menus.itemState[m][j] = item.state;
+        continue;
+      }
+      ++setting;
+      if (mode == kLoadStates) menus.itemState[m][j] = settings[setting];
+      if (mode == kStoreStates) settings[setting] = static_cast<std::int16_t>(menus.itemState[m][j]);
+    }
+  }
+}
+
+void SelectMainSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings) {
+  selectSet(tk, menus, settings, strings, kMainSetTable);
+}
+
+void SelectCommSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings) {
+  selectSet(tk, menus, settings, strings, kCommSetTable);
+}
+
+void SelectColourSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings) {
+  selectSet(tk, menus, settings, strings, kColourSetTable);
+}
+
+void StoreMainStates(MenuArrays& menus, SettingsTable& settings, const StringTable& strings) {
+  menus.menuCount = static_cast<int>(kMainMenus.size());
+  LoadMenuSet(menus, settings, strings, kStoreStates, kMainStateBase);
+}
+
+void PrepareMainBar(Toolkit& tk, MenuArrays& menus, const SettingsTable& settings) {
+  const NamedColours& c = tk.colours;
+  menus.bar =
+      BarParameters{1, 1, on(c.blue, c.white), c.brightWhite, on(c.yellow, c.red), on(c.gray, c.white), 1};
+  if (settings[kUnlockMenuBarSetting] == 1) return;
+  MouseHide(tk, tk.mouseFlag);
+  if (menus.menuSet == kMainSet) {
+    RedrawMenuBar(tk);
+    ShowDateTime(tk);
+  }
+  MouseShow(tk, tk.mouseFlag);
+}
+
+void ShowDateTime(Toolkit& tk) {
+  const std::tm now = tk.pc.localTime();
+  char text[64];
+  std::snprintf(text, sizeof text, " %02d/%02d %02d:%02d:%02d ", now.tm_mon + 1, now.tm_mday, now.tm_hour,
+                now.tm_min, now.tm_sec);
+  const NamedColours& c = tk.colours;
+  const int attr = tk.colour && !tk.lcd ? on(c.brightWhite, c.green) : on(c.black, c.white);
+  MouseHide(tk, tk.mouseFlag);
+  tk.console.showCursor(false);
+  FastPrint(tk, text, 1, kDateTimeCol, attr);
+  tk.console.setWindow(tk.firstWorkRow(), tk.lastWorkRow());
+  tk.console.setColours(tk.workForeground, tk.workBackground);
+  MouseShow(tk, tk.mouseFlag);
+}
+
+}  // namespace ui
