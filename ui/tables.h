@@ -34,7 +34,9 @@ class StringTable {
   friend bool operator==(const StringTable&, const StringTable&) = default;
 
  private:
-  std::array<std::array<std::string, kFields + 1>, kEntries + 1> entries_{};  // index 0 unused
+  // No "{}" here: the strings construct empty anyway, and clang 14 crashes
+  // compiling a value-initialiser of this nested array of strings.
+  std::array<std::array<std::string, kFields + 1>, kEntries + 1> entries_;  // index 0 unused
 };
 
 }  // namespace ui

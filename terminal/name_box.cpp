@@ -1,0 +1,50 @@
+#include "terminal/name_box.h"
+
+#include <algorithm>
+
+#include "ui/dialogs.h"
+#include "ui/primitives.h"
+
+namespace terminal {
+
+namespace {
+constexpr int kNameLength = 12;
+constexpr int kFillCharacter = 176;
+constexpr int kSingleFrame = 2;
+constexpr int kPromptMode = -3;
+constexpr char kEscape = 27;
+}  // namespace
+
+std::string centredDirectory(std::string_view directory) {
+  const std::size_t width = std::max<std::size_t>(directory.size() + 4, kNameLength);
+  std::string text(directory);
+  while (text.size() < width) text = " " + text + " ";
+  if (text.size() > width) text.erase(0, 1);
+  return text;
+}
+
+NameAnswer askName(TerminalContext& ctx, const NameQuestion& question) {
+  ui::Toolkit& tk = ctx.tk;
+  const ui::NamedColours& c = tk.colours;
+  const std::string centred = centredDirectory(question.directory);
+  const int w = static_cast<int>(centred.size());
+  ui::MouseHide(tk, tk.mouseFlag);
+  ui::SaveBarLine(tk);
+  ui::HighlightBarTitle(tk, " File ", question.barMessage);
+  ui::DrawBox(tk, "", 0, 2, 3, 6, w + 4, ui::on(c.blue, c.white), kSingleFrame, ui::kShadow);
+  ui::FastPrint(tk, centred, 3, 4, ui::on(c.brightWhite, c.black));
+  ui::FastPrint(tk, "\xC3" + std::string(static_cast<std::size_t>(w), '\xC4') + "\xB4", 4, 3,
+                ui::on(c.blue, c.white));
+  ctx.showStatus(question.prompt, kPromptMode);
+  ui::MouseShow(tk, tk.mouseFlag);
+  NameAnswer answer;
+  std::string exitKey;
+  const int fieldAttr = ui::on(c.brightWhite, c.blue);
+  ui::GETFIELD(tk, 5, 4, kNameLength, "X", kFillCharacter, fieldAttr, fieldAttr, 0, 7, 1, tk.mouseFlag,
+               question.initial, answer.name, exitKey);
+  ui::RestoreSaved(tk);
+  answer.escaped = exitKey == std::string(1, kEscape);
+  return answer;
+}
+
+}  // namespace terminal

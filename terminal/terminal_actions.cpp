@@ -1,0 +1,64 @@
+#include "terminal/terminal_actions.h"
+
+#include <string>
+
+#include "ui/dialogs.h"
+#include "ui/primitives.h"
+
+namespace terminal {
+
+namespace {
+constexpr int kSummary = 0;
+constexpr int kBlankRow = -4;
+constexpr int kUnderTheBar = 1;  // choice-box type placed at (row, col)
+constexpr int kNeither = 4;
+}  // namespace
+
+void addLinefeeds(TerminalContext& ctx) {
+  ui::SaveBarLine(ctx.tk);
+  ui::HighlightBarTitle(ctx.tk, " Terminal ", "Add Linefeeds");
+  ui::MessageLines lines;
+  lines[1] = "Add Linefeeds to...";
+  std::string buttons = " <INCOMING>  <OUTGOING>  <BOTH>  <NEITHER> ";
+  const int mode = ctx.settings[setting::kAddLinefeedMode];
+  int choice = mode >= 1 && mode <= 3 ? mode : kNeither;
+  ui::ChoiceBox(ctx.tk, 2, 26, kUnderTheBar, lines, 1, buttons, choice);
+  ui::RestoreSaved(ctx.tk);
+  const bool adding = choice >= 1 && choice <= 3;
+  const int state = adding ? ui::kCheckOn : ui::kCheckOff;
+  ctx.settings[setting::kAddLinefeedsItem] = static_cast<std::int16_t>(state);
+  ctx.setMainItemState(kTerminalMenu, kAddLinefeedsMenuItem, state);
+  ctx.settings[setting::kAddLinefeedMode] = static_cast<std::int16_t>(adding ? choice : 0);
+}
+
+void unlockMenuBar(TerminalContext& ctx, int itemState) {
+  ui::Toolkit& tk = ctx.tk;
+  ui::MouseHide(tk, tk.mouseFlag);
+  if (itemState == 1) {
+    ctx.settings[setting::kMenuBarUnlocked] = 1;
+    tk.console.setWindow(1, ctx.state.window.bottom);
+    tk.console.showCursor(false);
+    ui::FastPrint(tk, std::string(80, ' '), 1, 1, tk.console.attribute());
+    tk.console.locate(tk.terminalRow, tk.terminalCol);
+  } else {
+    ctx.settings[setting::kMenuBarUnlocked] = -1;
+    tk.console.showCursor(false);
+    ui::RedrawMenuBar(tk);
+    if (tk.terminalRow == 1) tk.terminalRow = 2;
+    tk.console.setWindow(2, ctx.state.window.bottom);
+  }
+  ui::MouseShow(tk, tk.mouseFlag);
+  ctx.showStatus({}, kSummary);  // which also settles the window's top row
+}
+
+void displayStatusLine(TerminalContext& ctx, int itemState) {
+  if (itemState == 1) {
+    ctx.settings[setting::kStatusLineShown] = 1;
+    ctx.showStatus({}, kSummary);
+  } else {
+    ctx.settings[setting::kStatusLineShown] = -1;
+    ctx.showStatus({}, kBlankRow);
+  }
+}
+
+}  // namespace terminal

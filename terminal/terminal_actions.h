@@ -1,0 +1,25 @@
+// The Terminal menu's own actions. The dispatcher calls them after the menu
+// engine has flipped the item's check mark and passes the item's new state
+// (1 checked, -1 unchecked).
+#pragma once
+
+#include "terminal/terminal_context.h"
+
+namespace terminal {
+
+inline constexpr int kTerminalMenu = 4;
+inline constexpr int kAddLinefeedsMenuItem = 7;
+
+// "Add Linefeeds...": asks INCOMING / OUTGOING / BOTH / NEITHER and sets the
+// add-linefeed mode (setting 199) and the item's check mark (setting 45).
+void addLinefeeds(TerminalContext& context);
+
+// "Unlock Menu Bar": checked gives row 1 to the terminal; unchecked takes it
+// back for the menu bar.
+void unlockMenuBar(TerminalContext& context, int itemState);
+
+// "Display Status Line": checked takes the last row from the terminal for
+// the status line; unchecked blanks it and gives it back.
+void displayStatusLine(TerminalContext& context, int itemState);
+
+}  // namespace terminal

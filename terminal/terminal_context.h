@@ -1,0 +1,94 @@
+// What the terminal's operations reach: the program-wide tables and objects
+// they read and change, as references the environment fills once. Nothing
+// here is owned; everything lives for the whole run.
+//
+// The hooks are the environment's: they reach the services of the layers
+// beside the terminal (profiles, the file selector). An empty hook does
+// nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/drives.h"
+#include "platform/dos/error_handler.h"
+#include "platform/serial/serial_port.h"
+#include "terminal/status_line.h"
+#include "terminal/terminal_state.h"
+#include "ui/menu_arrays.h"
+#include "ui/tables.h"
+#include "ui/toolkit.h"
+
+namespace terminal {
+
+// Numbers of the settings the terminal reads and writes.
+namespace setting {
+inline constexpr int kCaptureOn = 7;
+inline constexpr int kLocalEcho = 41;
+inline constexpr int kStripLinefeeds = 42;
+inline constexpr int kStripControl = 43;
+inline constexpr int kStripHighBit = 44;
+inline constexpr int kAddLinefeedsItem = 45;
+inline constexpr int kMenuBarUnlocked = 46;
+inline constexpr int kStatusLineShown = 47;
+inline constexpr int kFirstProfileSlot = 67;  // 67..84: the CPU/MCU menu slots
+inline constexpr int kLastProfileSlot = 84;
+inline constexpr int kAddLinefeedMode = 199;
+}  // namespace setting
+
+// An option setting is on when it holds 1.
+inline bool isOn(const ui::SettingsTable& settings, int number) { return settings[number] == 1; }
+
+struct TerminalHooks {
+  // Builds the working copy of the profile in CPU/MCU slot `slot`, which
+  // also brings the derived file names (entries 38 and 40) up to date.
+  std::function<void(int slot)> buildWorkingCopy;
+  // The file selector: a DOS path chosen under `label` (" Upload File "),
+  // empty when cancelled. Until one is installed the upload asks for the
+  // name in a field.
+  std::function<std::string(std::string_view label)> chooseFile;
+  // Check file name of the file services: false (after telling the user
+  // "Illegal filename.  Press any key to Re-enter.") for a name that cannot
+  // be used. Until it is installed, a name must be a valid DOS name.
+  std::function<bool(std::string_view path)> checkFileName;
+};
+
+struct TerminalContext {
+  ui::Toolkit& tk;
+  ui::SettingsTable& settings;
+  ui::StringTable& strings;
+  ui::MenuArrays& menus;
+  TerminalState& state;
+  platform::serial::SerialPort& port;
+  platform::dos::Drives& drives;
+  platform::dos::ErrorHandler& errors;
+  TerminalHooks hooks;
+
+  // Sets a check mark of the main menu set (File item 7, Terminal item 7)
+  // when that set is loaded; the settings keep the state in any case.
+  void setMainItemState(int menu, int item, int itemState) const;
+
+  StatusContext status() const { return {tk, settings, strings, state}; }
+  std::string showStatus(std::string_view message, int mode) const {
+    return statusLine(status(), message, mode);
+  }
+};
+
+// The next key from the keyboard buffer, without waiting ("" when none):
+// the terminal polls between received characters and must not sleep there.
+std::string keyNow(ui::Toolkit& tk);
+
+// Reports a failed operation on a file the user named (capture, upload)
+// through the program-wide error handler. The handler's table ends the
+// program on some numbers (file not found stands for the configuration
+// file there; permission denied and a directory in the way are not in it):
+// those are recorded as the last error and told on the status line, so a
+// read-only capture file cannot end the session.
+void reportFileError(TerminalContext& context, platform::dos::DosError error, std::string_view path);
+
+// The drive a DOS path lies on ("C:"), for the error messages; the default
+// drive when the path names none.
+std::string driveOf(const platform::dos::Drives& drives, std::string_view dosPath);
+
+}  // namespace terminal

@@ -1,0 +1,108 @@
+#include "terminal/terminal_step.h"
+
+#include <optional>
+#include <string>
+
+#include "terminal/terminal_serve.h"
+#include "ui/menu_sets.h"
+#include "ui/primitives.h"
+
+namespace terminal {
+
+namespace {
+
+constexpr int kPasses = 4;
+constexpr int kUploadPasses = 1;
+constexpr int kSummary = 0;
+constexpr int kPortMessage = 2;
+
+// Colours and cursor visibility set by the board take effect here, at the
+// start of each pass.
+void beginPass(StepRun& run) {
+  TerminalContext& ctx = run.context;
+  run.printAttr = terminalAttribute(ctx.state);
+  ctx.tk.console.setColours(ctx.state.foreground, ctx.state.background);
+  ui::SetBorderColour(ctx.tk, ctx.tk.workBackground);
+  platform::VideoMemory& video = ctx.tk.pc.video();
+  video.setCursor(ctx.tk.terminalRow, ctx.tk.terminalCol);
+  video.setCursorVisible(ctx.state.cursorVisible);
+  video.setCursorShape(platform::CursorShape::Underline);
+}
+
+void sendPendingKey(StepRun& run) {
+  TerminalContext& ctx = run.context;
+  std::string& key = ctx.state.pendingKey;
+  if (key.empty() && !ctx.state.uploadInProgress) key = keyNow(ctx.tk);
+  if (key.empty()) return;
+  if (isOn(ctx.settings, setting::kLocalEcho)) localEcho(ctx, key, run.suffixes.outgoing);
+  if (key == "\r" && run.suffixes.outgoing) key += '\n';
+  ctx.port.sendText(key);
+  key.clear();
+  run.activity = true;
+}
+
+void serve(StepRun& run, int passes) {
+  TerminalContext& ctx = run.context;
+  for (int pass = 0; pass < passes; ++pass) {
+    beginPass(run);
+    if (ctx.port.dataWaiting()) {
+      ui::MouseHide(ctx.tk, ctx.tk.mouseFlag);
+      receiveLoop(run);
+      ui::MouseShow(ctx.tk, ctx.tk.mouseFlag);
+    }
+    const bool capturing = isOn(ctx.settings, setting::kCaptureOn);
+    ctx.state.updateCaptureIndicator(capturing);
+    if (capturing) ctx.tk.pc.video().setCursor(ctx.tk.terminalRow, ctx.tk.terminalCol);
+    sendPendingKey(run);
+  }
+}
+
+// The once-a-second refresh of the menu-bar clock and the status summary;
+// a message from the serial driver (a device unplugged or back) takes the
+// summary's place until the next refresh.
+void refresh(TerminalContext& ctx) {
+  TerminalState& state = ctx.state;
+  const double now = ctx.tk.pc.secondsSinceMidnight();
+  if (now < state.lastRefreshTime) state.lastRefreshTime = now - 1.0;  // midnight passed
+  if (state.uploadInProgress || now <= state.lastRefreshTime + 1.0) return;
+  if (ctx.settings[setting::kMenuBarUnlocked] == -1 && ctx.menus.menuSet == ui::kMainSet)
+    ui::ShowDateTime(ctx.tk);
+  state.lastRefreshTime = now;
+  if (std::optional<std::string> message = ctx.port.takeStatusMessage()) {
+    ctx.showStatus(*message, kPortMessage);
+  } else if (isOn(ctx.settings, setting::kStatusLineShown)) {
+    ctx.showStatus({}, kSummary);
+  }
+}
+
+}  // namespace
+
+Suffixes suffixesFor(int mode) { return {mode == 1 || mode == 3, mode == 2 || mode == 3}; }
+
+std::uint8_t terminalAttribute(const TerminalState& state) {
+  const int blink = state.foreground >= 16 ? 0x80 : 0;
+  return static_cast<std::uint8_t>(blink | (state.background & 0x07) << 4 | (state.foreground & 0x0F));
+}
+
+TerminalScreen terminalScreen(const TerminalContext& ctx, std::uint8_t attr) {
+  return TerminalScreen(ctx.tk.pc.video(), ctx.state.window.top, ctx.state.window.bottom, ctx.tk.terminalRow,
+                        ctx.tk.terminalCol, attr);
+}
+
+void recordCursor(TerminalContext& ctx, const TerminalScreen& screen) {
+  ctx.tk.terminalRow = screen.row();
+  ctx.tk.terminalCol = screen.col();
+  ctx.tk.pc.video().setCursor(screen.row(), screen.col());
+}
+
+bool terminalStep(TerminalContext& ctx, std::string* received) {
+  StepRun run{ctx, suffixesFor(ctx.settings[setting::kAddLinefeedMode])};
+  run.received = received;
+  const int passes = ctx.state.uploadInProgress ? kUploadPasses : kPasses;
+  serve(run, passes);
+  refresh(ctx);
+  if (ctx.port.dataWaiting()) serve(run, passes);
+  return run.activity;
+}
+
+}  // namespace terminal

@@ -1,0 +1,25 @@
+// The terminal step: one turn of the dumb terminal below the menu bar.
+//
+// It serves the terminal (received characters to the window and to the
+// capture file, typed keys or a pending upload line to the board) in up to
+// four passes, refreshes the menu-bar clock and the status summary once a
+// second, and serves once more when data arrived meanwhile. During an
+// upload each serve makes one pass and the refresh stands still, and the
+// step leaves the keyboard alone: the upload reads the keys itself, so an
+// Esc always reaches it instead of going to the board.
+//
+// The step never sleeps: keys are polled without waiting. A caller that
+// loops on it (the main loop, the upload's prompt wait) idles when a step
+// reports that nothing happened.
+#pragma once
+
+#include "terminal/terminal_context.h"
+
+namespace terminal {
+
+// True when a character was received or something was sent. When
+// `received` is given, the text kept for every received character is
+// appended to it (the upload's prompt wait reads it).
+bool terminalStep(TerminalContext& context, std::string* received = nullptr);
+
+}  // namespace terminal

@@ -1,0 +1,62 @@
+// File upload: a text file sent to the board line by line as if typed,
+// through the terminal step so the board's answers stay visible and
+// captured, paced by delays (real seconds through Pc::sleep) and optionally
+// by waiting after each line for the board's prompt. Esc ends it.
+//
+// Upload options (string-table entry 48): field 1 delay between characters
+// and field 2 delay between lines, in hundredths of a second; field 3 the
+// prompt in caret notation (empty: no handshake); field 4 a command sent as
+// the first line (empty: none).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "terminal/terminal_context.h"
+
+namespace terminal {
+
+inline constexpr int kUploadOptionsEntry = 48;
+inline constexpr int kSourceEntry = 38;  // field 1: the source directory
+inline constexpr int kOutputEntry = 40;  // field 3: the output file name
+
+// Upload Current Output File: the assembler's output file of the selected
+// profile. Nothing happens (and nothing is said) when it does not exist.
+void uploadCurrentOutputFile(TerminalContext& context);
+
+// Upload Other File: a file chosen by the file selector hook, or typed into
+// a field until the selector is installed.
+void uploadOtherFile(TerminalContext& context);
+
+// File Upload Options: the dialog that edits entry 48.
+void fileUploadOptions(TerminalContext& context);
+
+// Asks for the name of the file to upload in a small box (the stand-in for
+// the file selector); a name without a directory is taken from the upload
+// directory (entry 42 field 1). Empty when cancelled.
+std::string askUploadFileName(TerminalContext& context);
+
+// What one upload sends and how it is paced.
+struct UploadPlan {
+  std::string path;           // the DOS path shown on the status line
+  double characterDelay = 0;  // seconds; 0 sends each line in one piece
+  double lineDelay = 0;       // seconds after each line
+  std::string prompt;         // converted from caret notation; empty: none
+  std::string command;        // sent first when not empty
+};
+
+struct UploadResult {
+  std::int64_t sentCount = 0;  // every line's length plus 1
+  int percentage = 0;          // the last progress shown
+  bool escaped = false;
+};
+
+// Runs one upload: opens the file, marks the bar, sends, restores the bar.
+UploadResult runUpload(TerminalContext& context, const UploadPlan& plan);
+
+// The progress as shown at row 1, column 77: 5 -> " 5%", 42 -> "42%",
+// 100 -> "00%".
+std::string progressText(int percentage);
+
+}  // namespace terminal
