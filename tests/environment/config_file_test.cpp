@@ -1,4 +1,5 @@
 #include "environment/config_file.h"
+#include "files/stored_text.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST(ConfigFile, NumbersTakeFourteenColumns) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.zone.size(), 14u);
-    EXPECT_EQ(numberZone(c.value), c.zone) << c.value;
+    EXPECT_EQ(files::numberZone(c.value), c.zone) << c.value;
   }
 }
 
@@ -175,7 +176,7 @@ TEST(ConfigFile, AnEntryLineCutShortKeepsWhatItHolds) {
   ui::SettingsTable settings;
   ui::StringTable strings;
   std::string text;
-  for (int n = 1; n <= 200; ++n) text += numberZone(0);
+  for (int n = 1; n <= 200; ++n) text += files::numberZone(0);
   text += "\r\nmarker\r\n\r\n\"one\"\"tw\r\n\"next entry\"\r\n";
   std::istringstream in(text);
   ASSERT_TRUE(readConfiguration(in, settings, strings));

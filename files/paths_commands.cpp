@@ -1,0 +1,108 @@
+#include "files/paths_commands.h"
+
+#include <array>
+#include <optional>
+
+#include "files/path_selector.h"
+#include "files/tree_choice_box.h"
+#include "files/tree_reader.h"
+#include "ui/primitives.h"
+
+namespace files {
+
+namespace {
+
+constexpr std::size_t kLongestLine = 70, kCutLine = 67;
+constexpr int kYes = 1;
+constexpr int kWorkingCopy = 37, kSource = 38, kUpload = 42, kCapture = 43;
+constexpr int kFirstProfile = 19, kLastProfile = 36;
+
+struct Field {
+  int entry;
+  int field;
+};
+
+// One Paths item that stores a selected directory.
+struct PathItem {
+  int item;
+  const char* message;
+  bool profilePath;  // a profile path: asked before replacing, kept on Escape
+  int profileField;  // the profile's field (items 1 and 2)
+  Field alsoStored;  // the other field that takes the path
+};
+
+constexpr std::array<PathItem, 4> kPathItems = {{
+    {1, "Select Assembler Path", true, 2, {kWorkingCopy, 2}},
+    {2, "Select Source Path", true, 4, {kSource, 1}},
+    {3, "Select Upload Path", false, 0, {kUpload, 1}},
+    {4, "Select Capture Path", false, 0, {kCapture, 1}},
+}};
+static_assert(kPathItems[0].item == 1 && kPathItems[3].item == 4);
+
+constexpr int kRefreshTree = 6;
+
+std::optional<int> currentProfile(const ui::SettingsTable& settings) {
+  const int entry = settings[kProfileSetting];
+  if (entry < kFirstProfile || entry > kLastProfile) return std::nullopt;
+  return entry;
+}
+
+// The name the confirmation shows: the assembler, or the source files.
+std::string replacedName(const PathItem& item, const ui::StringTable& strings) {
+  if (item.item == 1) return strings.field(kWorkingCopy, 3);
+  const std::string& sources = strings.field(kSource, 2);
+  return sources.empty() ? "Source File" : sources;
+}
+
+bool confirmReplace(ui::Toolkit& tk, const std::string& name, const std::string& current,
+                    const std::string& path) {
+  std::vector<std::string> lines = {fitConfirmationLine("Replace \"" + name + "\" path:  " + current + " "),
+                                    fitConfirmationLine("With:  " + path)};
+  return askChoice(tk, 0, 0, 2, std::move(lines), "  <YES>    <NO>  ", kYes) == kYes;
+}
+
+void selectPath(const PathItem& item, ui::Toolkit& tk, ui::SettingsTable& settings, ui::StringTable& strings,
+                FileContext& context, TreeTable& table) {
+  ui::MouseHide(tk, tk.mouseFlag);
+  ui::HighlightBarTitle(tk, " Paths ", item.message);
+  ui::SaveBarLine(tk);
+  const std::string path = pathSelector(tk, context, table);
+  ui::RestoreSaved(tk);
+  ui::MouseShow(tk, tk.mouseFlag);
+  if (!item.profilePath) {
+    strings.field(item.alsoStored.entry, item.alsoStored.field) = path;
+    return;
+  }
+  if (context.errors.lastError() > 0) {
+    context.errors.clearLastError();
+    return;
+  }
+  const std::optional<int> profile = currentProfile(settings);
+  if (path.empty() || !profile) return;
+  std::string& stored = strings.field(*profile, item.profileField);
+  if (!stored.empty() && !confirmReplace(tk, replacedName(item, strings), stored, path)) return;
+  stored = path;
+  strings.field(item.alsoStored.entry, item.alsoStored.field) = path;
+}
+
+}  // namespace
+
+std::string fitConfirmationLine(const std::string& line) {
+  return line.size() > kLongestLine ? line.substr(0, kCutLine) + "..." : line;
+}
+
+void runPathsCommand(int item, ui::Toolkit& tk, ui::SettingsTable& settings, ui::StringTable& strings,
+                     FileContext& context, TreeTable& table) {
+  if (item == kRefreshTree) {
+    if (table.treeDrive.empty()) table.treeDrive = context.currentDrive;
+    table.force = true;
+    getTree(tk, context, table, table.treeDrive);
+    table.force = false;
+    return;
+  }
+  for (const PathItem& pathItem : kPathItems) {
+    if (pathItem.item == item) selectPath(pathItem, tk, settings, strings, context, table);
+  }
+}
+
+}  // namespace files

@@ -1,0 +1,132 @@
+#include "files/tree_cache.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "files/tree_record.h"
+#include "platform/dos/file.h"
+
+namespace files {
+
+namespace {
+
+using platform::dos::DosError;
+using platform::dos::File;
+
+constexpr std::size_t kRecord = kTreeRecordWidth;
+
+int readCount(std::string_view bytes) {
+  if (bytes.size() < kTreeCacheHeader) return 0;
+  const auto low = static_cast<std::uint8_t>(bytes[0]);
+  const auto high = static_cast<std::uint8_t>(bytes[1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
+}
+
+std::string countBytes(int count) {
+  const auto value = static_cast<std::uint16_t>(count);
+  return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+}
+
+std::string driveName(char letter) {
+  return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))) + ":";
+}
+
+// Up to `limit` bytes from the start of the cache; nothing when it is missing.
+bool readBytes(FileContext& context, char letter, std::size_t limit, std::string& bytes) {
+  auto file = File::open(context.drives, treeCachePath(context, letter), File::Mode::Read);
+  if (!file) {
+    if (file.error() != DosError::FileNotFound) context.errors.trap(file.error(), driveName(letter));
+    return false;
+  }
+  bytes.assign(limit, '\0');
+  std::size_t filled = 0;
+  while (filled < limit) {
+    auto got = file->read(bytes.data() + filled, limit - filled);
+    if (!got) {
+      context.errors.trap(got.error(), driveName(letter));
+      break;
+    }
+    if (*got == 0) break;
+    filled += *got;
+  }
+  bytes.resize(filled);
+  return true;
+}
+
+}  // namespace
+
+std::string treeCachePath(const FileContext& context, char driveLetter) {
+  return context.homeDirectory + "\\KORVIDA" +
+         static_cast<char>(std::toupper(static_cast<unsigned char>(driveLetter))) + ".TRE";
+}
+
+TreeCacheImage parseTreeCache(std::string_view bytes, int limit) {
+  TreeCacheImage image;
+  image.storedCount = readCount(bytes);
+  const std::size_t held = bytes.size() < kTreeCacheHeader ? 0 : (bytes.size() - kTreeCacheHeader) / kRecord;
+  const std::size_t counted = static_cast<std::size_t>(std::max(image.storedCount, 0));
+  image.complete = image.storedCount > 0 && held >= counted;
+  const std::size_t taken = std::min({counted, held, static_cast<std::size_t>(std::max(limit, 0))});
+  image.records.reserve(taken);
+  for (std::size_t k = 0; k < taken; ++k)
+    image.records.emplace_back(bytes.substr(kTreeCacheHeader + k * kRecord, kRecord));
+  return image;
+}
+
+std::string encodeTreeCache(int count, const std::vector<std::string>& records) {
+  std::string bytes = countBytes(count);
+  bytes.reserve(kTreeCacheHeader + records.size() * kRecord);
+  for (const std::string& record : records) bytes += fitRecord(record);
+  return bytes;
+}
+
+TreeCacheImage readTreeCache(FileContext& context, char driveLetter, int limit) {
+  std::string header;
+  if (!readBytes(context, driveLetter, kTreeCacheHeader, header)) return {};
+  const int count = readCount(header);
+  const int wanted = std::min(std::max(count, 0), std::max(limit, 0));
+  std::string bytes;
+  readBytes(context, driveLetter, kTreeCacheHeader + static_cast<std::size_t>(std::max(count, 0)) * kRecord,
+            bytes);
+  return parseTreeCache(bytes, wanted);
+}
+
+bool treeCacheValid(FileContext& context, char driveLetter) {
+  return readTreeCache(context, driveLetter, 0).complete;
+}
+
+void loadTree(FileContext& context, TreeTable& table, std::string_view drive) {
+  const char letter = drive.empty() ? context.drives.defaultDrive() : drive.front();
+  TreeCacheImage image = readTreeCache(context, letter, table.capacity);
+  table.entries.clear();
+  for (int k = 0; k < context.driveCount; ++k)
+    table.entries.push_back(std::string(9, ' ') + "[-" + static_cast<char>('A' + k) + "-]");
+  table.driveCount = context.driveCount;
+  table.directoryCount = static_cast<int>(image.records.size());
+  std::move(image.records.begin(), image.records.end(), std::back_inserter(table.entries));
+}
+
+bool writeTreeCache(FileContext& context, char driveLetter, std::string_view bytes) {
+  const std::string path = treeCachePath(context, driveLetter);
+  auto file = File::open(context.drives, path, File::Mode::ReadWrite);
+  if (!file && file.error() == DosError::FileNotFound)
+    file = File::open(context.drives, path, File::Mode::Create);
+  const std::string device =
+      driveName(context.homeDirectory.empty() ? driveLetter : context.homeDirectory.front());
+  if (!file) {
+    context.errors.trap(file.error(), device);
+    return false;
+  }
+  return context.errors.check(file->write(bytes), device) && context.errors.check(file->close(), device);
+}
+
+void invalidateTreeCaches(FileContext& context) {
+  for (int k = 0; k < context.driveCount && k < 26; ++k) {
+    const char letter = static_cast<char>('A' + k);
+    auto file = File::open(context.drives, treeCachePath(context, letter), File::Mode::ReadWrite);
+    if (!file) continue;  // no cache for this drive
+    context.errors.check(file->write(countBytes(0)), driveName(letter));
+  }
+}
+
+}  // namespace files

@@ -1,0 +1,161 @@
+#include "files/tree_reader.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#include "files/sort_texts.h"
+#include "files/tree_cache.h"
+#include "files/tree_choice_box.h"
+#include "files/tree_record.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/find.h"
+#include "ui/primitives.h"
+
+namespace files {
+
+namespace {
+
+namespace attribute = platform::dos::attribute;
+
+constexpr int kCounterColumn = 63;
+constexpr int kCounterAttr = 0x4F;
+constexpr std::size_t kScanNameCells = 12;
+
+std::string upperDrive(std::string_view drive) {
+  std::string text(drive.substr(0, 2));
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+// A name the record can hold whole and the rebuilt path finds again.
+bool showable(const std::string& name, int level) {
+  return !name.empty() && name.front() != ' ' && name.back() != ' ' && name.find('\\') == std::string::npos &&
+         static_cast<int>(name.size()) <= longestNameAt(level) && platform::dos::isValidNameComponent(name);
+}
+
+bool isLink(const std::string& hostPath) {
+  std::error_code error;
+  return std::filesystem::is_symlink(hostPath, error);
+}
+
+// List directories, one instance per reading: the record writer and the
+// counter live across the recursion.
+class TreeLister {
+ public:
+  TreeLister(ui::Toolkit& tk, FileContext& context, bool unsorted, std::vector<std::string>& records)
+      : tk_(tk), context_(context), unsorted_(unsorted), records_(records) {}
+
+  void list(int level, const std::string& dosPath, const std::string& hostPath) {
+    if (level >= kDeepestLevel) return;
+    std::vector<std::string> names = directoriesIn(dosPath);
+    std::erase_if(names, [level](const std::string& name) { return !showable(name, level); });
+    if (names.empty()) return;
+    if (!unsorted_) {
+      for (std::string& name : names) {
+        if (name.size() < kScanNameCells) name.resize(kScanNameCells, ' ');
+      }
+      sortTexts(names, 0, static_cast<int>(names.size()) - 1);
+      for (std::string& name : names) name.erase(name.find_last_not_of(' ') + 1);
+    }
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      records_.push_back(writer_.record(level, k + 1 == names.size(), names[k]));
+      showCount();
+      const std::string childHost = hostPath + "/" + names[k];
+      if (!isLink(childHost)) list(level + 1, dosPath + names[k] + "\\", childHost);
+    }
+  }
+
+ private:
+  // The directories (attribute exactly 10h) of a directory, without "." and "..".
+  std::vector<std::string> directoriesIn(const std::string& dosPath) {
+    std::vector<std::string> names;
+    auto search =
+        platform::dos::DirectorySearch::findFirst(context_.drives, dosPath + "*.*", attribute::kDirectory);
+    if (!search) return names;
+    do {
+      const platform::dos::DirectoryEntry& entry = search->entry();
+      if (entry.attributes == attribute::kDirectory && entry.name != "." && entry.name != "..")
+        names.push_back(entry.name);
+    } while (search->findNext().ok());
+    return names;
+  }
+
+  void showCount() {
+    char text[32];
+    std::snprintf(text, sizeof text, " No. Dir's: %04d ", static_cast<int>(records_.size()) - 1);
+    ui::FastPrint(tk_, text, tk_.rows(), kCounterColumn, kCounterAttr);
+    tk_.pc.pollInput();  // lets the display show the counter while the reading goes on
+  }
+
+  ui::Toolkit& tk_;
+  FileContext& context_;
+  bool unsorted_;
+  std::vector<std::string>& records_;
+  TreeRecordWriter writer_;
+};
+
+void status(ui::Toolkit& tk, const std::string& message) {
+  if (tk.statusLine) tk.statusLine(message, -3);
+}
+
+}  // namespace
+
+TreeReading listTree(ui::Toolkit& tk, FileContext& context, std::string_view drive, bool unsorted) {
+  TreeReading reading;
+  const std::string root = upperDrive(drive) + "\\";
+  reading.records.push_back(rootRecord(root));
+  auto resolved = context.drives.resolve(root);
+  if (!resolved) {
+    context.errors.trap(resolved.error(), upperDrive(drive));
+    return reading;
+  }
+  TreeLister(tk, context, unsorted, reading.records)
+      .list(1, root, resolved->host == "/" ? "" : resolved->host);
+  return reading;
+}
+
+std::vector<std::string> capacityMessage(std::string_view drive, int count) {
+  return {"Not all of the selected drive \"" + std::string(drive) + "\" was read.",
+          "To view the entire tree, run KORVIDANE",
+          "with the \"/D " + std::to_string(count) + "\" command line option."};
+}
+
+void readTree(ui::Toolkit& tk, FileContext& context, TreeTable& table, std::string_view drive) {
+  const std::string name = upperDrive(drive);
+  if (name.empty()) return;
+  if (!table.force && treeCacheValid(context, name.front())) return;
+  ui::SaveBottomLines(tk);
+  status(tk, "Reading Directory Tree of Drive " + name);
+  const TreeReading reading = listTree(tk, context, name, table.unsorted);
+  const int count = static_cast<int>(reading.records.size());
+  const int stored = std::min(count, table.capacity);
+  const bool written = writeTreeCache(context, name.front(), encodeTreeCache(stored, reading.records));
+  if (written && count > table.capacity) {
+    ui::MouseShow(tk, tk.mouseFlag);
+    tellError(tk, capacityMessage(name, count));
+    ui::MouseHide(tk, tk.mouseFlag);
+  }
+  ui::RestoreSaved(tk);
+}
+
+void getTree(ui::Toolkit& tk, FileContext& context, TreeTable& table, std::string_view drive) {
+  ui::MouseHide(tk, tk.mouseFlag);
+  readTree(tk, context, table, drive);
+  ui::MouseShow(tk, tk.mouseFlag);
+  loadTree(context, table, drive);
+}
+
+bool loadTreeAtStartUp(ui::Toolkit& tk, FileContext& context, TreeTable& table) {
+  table.treeDrive = std::string(1, context.drives.defaultDrive()) + ":";
+  if (treeCacheValid(context, table.treeDrive.front())) {
+    loadTree(context, table, table.treeDrive);
+    return false;
+  }
+  table.force = true;
+  getTree(tk, context, table, table.treeDrive);
+  table.force = false;
+  return true;
+}
+
+}  // namespace files
