@@ -16,6 +16,8 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "
 
 if command -v clang++ >/dev/null; then
   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_FUZZ=ON -DKORV_BENCH=OFF
-  cmake --build build-fuzz -j "$jobs"
+  # Only the fuzz targets (and what they link): the programs are built above.
+  mapfile -t fuzz_targets < <(ninja -C build-fuzz -t targets all | sed -n 's/^\(fuzz_[a-z_]*\): .*/\1/p' | sort -u)
+  cmake --build build-fuzz -j "$jobs" --target "${fuzz_targets[@]}"
   scripts/fuzz.sh build-fuzz "${FUZZ_SECONDS:-20}"
 fi
