@@ -1,0 +1,38 @@
+// korvchan: runs the commands korvidan left in KORVCHAN.DAT, then starts
+// korvidan again, from beside this program, with the same arguments.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "launcher/chain_launcher.h"
+#include "platform/dos/command_processor.h"
+#include "platform/dos/drives.h"
+#include "workflow/program_chain.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  std::error_code error;
+  const std::string home = std::filesystem::current_path(error).string();
+  if (error) {
+    std::cerr << "korvchan: cannot read the current directory: " << error.message() << '\n';
+    return 1;
+  }
+  std::vector<std::string> problems;
+  platform::dos::Drives drives = platform::dos::Drives::atStartDirectory(home, problems);
+  for (const std::string& problem : problems) std::cerr << "korvchan: " << problem << '\n';
+  platform::dos::CommandProcessor commands(drives);
+
+  const launcher::LauncherScreen screen{std::cout, workflow::standardOutputIsTerminal()};
+  if (!launcher::runHandOff(drives, commands, screen)) return 1;
+
+  const std::string environment = workflow::siblingProgram(workflow::kEnvironmentProgram);
+  if (!workflow::hostFileExists(environment)) {
+    std::cerr << "korvchan: cannot start " << environment << ": File not found\n";
+    return 1;
+  }
+  std::cout << std::flush;
+  const std::string reason = workflow::replaceProcess(environment, arguments);
+  std::cerr << "korvchan: cannot start " << environment << ": " << reason << '\n';
+  return 1;
+}

@@ -1,0 +1,126 @@
+#include "workflow/assemble.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/workflow/workflow_fixture.h"
+#include "workflow/hand_off_file.h"
+
+namespace workflow {
+namespace {
+
+constexpr char kProgram[] =
+    "        org     $1000\n"
+    "start   ldaa    #$2a\n"
+    "        staa    $1100\n"
+    "done    bra     done\n"
+    "        end     start\n";
+
+class AssembleTest : public testing::WorkflowFixture, public ::testing::Test {
+ protected:
+  AssembleTest() {
+    // The delivered xasm profile, with its sources in C:\SRC\.
+    const char* profile[] = {"6800 XASM",
+                             "C:\\BIN\\",
+                             "XASM.EXE",
+                             "C:\\SRC\\",
+                             "L NOL",
+                             "C NOC",
+                             "CRE",
+                             "S",
+                             "-",
+                             "ABGCDEF",
+                             "R.S19.LST.S19PROG.ASM    S           "};
+    for (int f = 1; f <= 11; ++f) strings.field(19, f) = profile[f - 1];
+    strings.field(38, 1) = "C:\\SRC\\";
+    strings.field(38, 2) = "PROG.ASM";
+    strings.field(48, 1) = "000";
+    strings.field(48, 2) = "000";
+    settings[48] = 1;
+    for (int s = 49; s <= 54; ++s) settings[s] = -1;
+    c.file("SRC/PROG.ASM", kProgram);
+  }
+  void installAssembler() {
+#ifdef XASM_PATH
+    c.directory("BIN");
+    std::filesystem::copy_file(XASM_PATH, c / "BIN/xasm");
+#else
+    GTEST_SKIP() << "xasm is not built";
+#endif
+  }
+};
+
+TEST_F(AssembleTest, CommandsChangeToTheSourceDirectoryAndBack) {
+  c.file("BIN/xasm", "");
+  const struct {
+    const char* directory;
+    CommandList expected;
+  } cases[] = {
+      {"C:\\SRC\\", {"", "CD\\SRC", "C:\\BIN\\XASM.EXE PROG.ASM - L NOC > PROG.LST", "", "CD\\", ""}},
+      {"C:\\", {"", "CD\\", "C:\\BIN\\XASM.EXE PROG.ASM - L NOC > PROG.LST", "", "CD\\", ""}},
+      {"D:\\SRC\\", {"D:", "CD\\SRC", "C:\\BIN\\XASM.EXE PROG.ASM - L NOC > PROG.LST", "C:", "CD\\", ""}},
+  };
+  for (const auto& c : cases) {
+    strings.field(38, 1) = c.directory;
+    EXPECT_EQ(assembleCommands(context), c.expected) << c.directory;
+  }
+  settings[53] = 1;
+  strings.field(38, 1) = "C:\\SRC\\";
+  EXPECT_EQ(assembleCommands(context).fileToShow, "C:\\SRC\\PROG.LST");
+}
+
+TEST_F(AssembleTest, TheListCopyEndsInL) {
+  EXPECT_EQ(listCopyName("TEST.LST"), "TEST.LSL");
+  EXPECT_EQ(listCopyName(""), "");
+}
+
+TEST_F(AssembleTest, UpperCaseListKeepsTheAssemblersTextInTheCopy) {
+  c.file("SRC/PROG.LST", "0001 1000  start ldaa #$2a\r\n");
+  strings.field(39, 2) = "PROG.LST";
+  settings[52] = 1;
+  postProcessListFile(context);
+  EXPECT_EQ(c.read("SRC/PROG.LST"), "0001 1000  START LDAA #$2A\r\n");
+  EXPECT_EQ(c.read("SRC/PROG.LSL"), "0001 1000  start ldaa #$2a\r\n");
+  EXPECT_FALSE(c.exists("SRC/temp.lst"));
+
+  testing_support::CapturedDescriptor out(1);
+  settings[52] = -1;
+  settings[53] = 1;
+  postProcessListFile(context);
+  EXPECT_NE(out.text().find("START LDAA"), std::string::npos) << "the list is shown on the screen";
+}
+
+TEST_F(AssembleTest, AssemblingRunsXasmConvertsTheListAndUploadsTheResult) {
+  installAssembler();
+  settings[52] = 1;
+  settings[54] = 1;
+  {
+    testing_support::CapturedDescriptor out(1);
+    assembleCurrentSourceFiles(context);
+  }
+  EXPECT_TRUE(c.exists("SRC/PROG.s19"));
+  EXPECT_NE(c.read("SRC/PROG.LST").find("LDAA"), std::string::npos) << "upper case";
+  EXPECT_NE(c.read("SRC/PROG.LSL").find("ldaa"), std::string::npos) << "as xasm wrote it";
+  EXPECT_EQ(strings.field(40, 3), "PROG.S19");
+  EXPECT_NE(port.sent().find("S1"), std::string::npos) << "uploaded after assembly: " << port.sent();
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_EQ(drives.currentDirectory('C'), "\\");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AssembleTest, InLiteModeTheCommandsGoToTheLauncher) {
+  c.file("BIN/xasm", "");
+  liteMode = true;
+  settings[53] = 1;
+  answer("x");  // the launcher does not start in a test
+  assembleCurrentSourceFiles(context);
+  const HandOff handOff = parseHandOffFile(c.read("KORVCHAN.DAT"));
+  EXPECT_EQ(handOff.commands, (CommandList{"", "CD\\SRC", "C:\\BIN\\XASM.EXE PROG.ASM - L NOC > PROG.LST",
+                                           "C:", "CD\\", "C:\\SRC\\PROG.LST"}));
+  EXPECT_EQ(replacements.size(), 1u);
+  EXPECT_FALSE(liteMode);
+}
+
+}  // namespace
+}  // namespace workflow

@@ -1,0 +1,127 @@
+#include "workflow/editor_command.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/workflow/workflow_fixture.h"
+#include "workflow/hand_off_file.h"
+#include "workflow/source_commands.h"
+
+namespace workflow {
+namespace {
+
+// The editor of these tests writes its arguments into EDITED.TXT in the
+// directory it runs in.
+constexpr char kEditor[] = "#!/bin/sh\necho \"$*\" > EDITED.TXT\n";
+
+class EditorCommandTest : public testing::WorkflowFixture, public ::testing::Test {
+ protected:
+  EditorCommandTest() {
+    c.program("BIN/editor", kEditor);
+    c.file("SRC/PROG.ASM", "* a program\n");
+    strings.field(41, 2) = "C:\\BIN\\EDITOR.EXE";
+    strings.field(38, 1) = "C:\\SRC\\";
+    strings.field(38, 2) = "PROG.ASM";
+    strings.field(19, 11) = "R.S19.LST.HEX";
+    strings.field(43, 1) = "C:\\CAP\\";
+    strings.field(43, 2) = "CAPTURE.TXT";
+    c.file("CAP/CAPTURE.TXT", "captured");
+  }
+  std::string edit(int item) {
+    testing_support::CapturedDescriptor out(1);
+    editMenuAction(context, item);
+    return out.text();
+  }
+};
+
+TEST_F(EditorCommandTest, EachItemOpensItsFileInItsDirectory) {
+  const struct {
+    int item;
+    const char* edited;
+    const char* expected;
+  } cases[] = {
+      {1, "SRC/EDITED.TXT", "\n"},
+      {2, "SRC/EDITED.TXT", "PROG.ASM\n"},
+      {3, "SRC/EDITED.TXT", "PROG.LST\n"},
+      {4, "SRC/EDITED.TXT", "PROG.HEX\n"},
+      {5, "CAP/EDITED.TXT", "CAPTURE.TXT\n"},
+  };
+  for (const auto& c : cases) {
+    edit(c.item);
+    EXPECT_EQ(this->c.read(c.edited), c.expected) << "item " << c.item;
+    EXPECT_EQ(drives.currentDirectory('C'), "\\") << "item " << c.item;
+  }
+  EXPECT_TRUE(port.isOpen());
+}
+
+TEST_F(EditorCommandTest, AFileGivenOpensWithItemOne) {
+  c.file("korvidan.new", "news");
+  {
+    testing_support::CapturedDescriptor out(1);
+    editMenuAction(context, 2, "C:\\korvidan.new");
+  }
+  EXPECT_EQ(c.read("SRC/EDITED.TXT"), c / "korvidan.new\n") << "the editor gets the host path";
+}
+
+TEST_F(EditorCommandTest, AMissingEditorCanBeCancelled) {
+  strings.field(41, 2) = "C:\\BIN\\NOEDIT.EXE";
+  answer("C");  // CANCEL
+  edit(2);
+  EXPECT_FALSE(c.exists("SRC/EDITED.TXT"));
+}
+
+TEST_F(EditorCommandTest, TheLiteEditorGoesThroughTheLauncher) {
+  settings[198] = 1;
+  answer("x");  // the launcher does not start in a test
+  edit(2);
+  const HandOff handOff = parseHandOffFile(c.read("KORVCHAN.DAT"));
+  EXPECT_EQ(handOff.commands,
+            (CommandList{"C:", "CD\\SRC", "C:\\BIN\\EDITOR.EXE PROG.ASM", "C:", "CD\\", ""}));
+}
+
+TEST_F(EditorCommandTest, ANewSourceFileIsCreatedAndOpened) {
+  answer("new.asm\r");
+  {
+    testing_support::CapturedDescriptor out(1);
+    createNewSourceFile(context);
+  }
+  EXPECT_EQ(strings.field(38, 2), "NEW.ASM");
+  EXPECT_TRUE(c.exists("SRC/NEW.ASM"));
+  EXPECT_EQ(c.read("SRC/EDITED.TXT"), "NEW.ASM\n");
+}
+
+TEST_F(EditorCommandTest, AnExistingNameIsReplacedOnlyAfterYes) {
+  c.file("SRC/OLD.ASM", "keep me");
+  answer("OLD.ASM\r");
+  answer("\r");  // NO is highlighted
+  answer("\x1b");
+  createNewSourceFile(context);
+  EXPECT_EQ(c.read("SRC/OLD.ASM"), "keep me");
+  EXPECT_EQ(strings.field(38, 2), "PROG.ASM");
+
+  answer("OLD.ASM\r");
+  answer("Y");
+  {
+    testing_support::CapturedDescriptor out(1);
+    createNewSourceFile(context);
+  }
+  EXPECT_EQ(c.read("SRC/OLD.ASM"), "");
+  EXPECT_EQ(strings.field(38, 2), "OLD.ASM");
+}
+
+TEST_F(EditorCommandTest, TheModeBoxSetsTheEditorsRunMode) {
+  answer("L");
+  editorModeBox(context);
+  EXPECT_EQ(settings[198], 1);
+  answer("N");
+  editorModeBox(context);
+  EXPECT_EQ(settings[198], 0);
+}
+
+TEST_F(EditorCommandTest, NamesThatLeaveTheSourceDirectoryAreRefused) {
+  for (const char* name : {"..\\X.ASM", "A:B", "*.ASM", "SUB\\X.ASM", ".."})
+    EXPECT_FALSE(isPlainFileName(name)) << name;
+  for (const char* name : {"PROG.ASM", "MY_PROG.S", "A"}) EXPECT_TRUE(isPlainFileName(name)) << name;
+}
+
+}  // namespace
+}  // namespace workflow

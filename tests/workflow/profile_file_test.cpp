@@ -1,0 +1,199 @@
+#include "workflow/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "tests/workflow/workflow_fixture.h"
+#include "workflow/profile_select.h"
+
+namespace workflow {
+namespace {
+
+std::string readHostFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
+  return lines;
+}
+
+// A context with a value in every setting and field a profile file carries.
+void fillContext(ui::SettingsTable& settings, ui::StringTable& strings) {
+  for (int s = 1; s <= 200; ++s)
+    settings[s] = static_cast<std::int16_t>((s % 7 == 0 ? -1 : 1) * (s * 37 % 1000));
+  settings[1] = 0;
+  settings[2] = -32768;
+  settings[3] = 32767;
+  for (int e : {1, 2, 18, 38, 42, 49, 50})
+    for (int f = 1; f <= 11; ++f) strings.field(e, f) = "E" + std::to_string(e) + ",F " + std::to_string(f);
+}
+
+class ProfileFileTest : public testing::WorkflowFixture, public ::testing::Test {
+ protected:
+  std::string profileFile(int n) {
+    return readHostFile(c / ("KORVIDAN.U" + std::string(n < 10 ? "0" : "") + std::to_string(n)));
+  }
+};
+
+TEST_F(ProfileFileTest, NamesCarryTheProfileNumberInTwoDigits) {
+  EXPECT_EQ(profileFileName("C:", 7), "C:\\KORVIDAN.U07");
+  EXPECT_EQ(profileFileName("C:\\WORK", 18), "C:\\WORK\\KORVIDAN.U18");
+}
+
+TEST_F(ProfileFileTest, TheFileHasItsSixtyThreeLinesByteForByte) {
+  fillContext(settings, strings);
+  const std::string text = profileFileText(settings, strings);
+  const std::vector<std::string> lines = linesOf(text);
+  ASSERT_EQ(lines.size(), 63u);
+  EXPECT_EQ(lines[10].size(), 140u);
+  EXPECT_EQ(lines[29].size(), 28u);
+  EXPECT_EQ(lines[30], "");
+  EXPECT_EQ(lines[31], "");
+  EXPECT_EQ(lines[32].substr(0, 14), "\"E1,F 1\"\"E1,F ");
+  EXPECT_EQ(lines[34], std::string(22, '"')) << "entry 3 is empty";
+  EXPECT_EQ(text, readHostFile(GOLDEN_DIR "/KORVIDAN.U01"));
+}
+
+TEST_F(ProfileFileTest, SavingAndLoadingRestoresTheContextButNotTheSelection) {
+  fillContext(settings, strings);
+  const ui::SettingsTable savedSettings = settings;
+  const ui::StringTable savedStrings = strings;
+  saveProfileFile(context, 3);
+
+  ui::SettingsTable other;
+  ui::StringTable otherStrings;
+  for (int s = 1; s <= 200; ++s) other[s] = 5;
+  for (int e = 1; e <= 50; ++e) otherStrings.field(e, 4) = "other";
+  otherStrings.field(49, 1) = "COM2:";
+  readProfileText(profileFile(3), other, otherStrings);
+  for (int s = 1; s <= 200; ++s) {
+    const bool carried = s <= 64 || (s >= 85 && s <= 199);
+    EXPECT_EQ(other[s], carried ? savedSettings[s] : 5) << "setting " << s;
+  }
+  for (int e = 1; e <= 50; ++e) {
+    const bool carried = e <= 18 || e >= 38;
+    for (int f = 1; f <= 11; ++f)
+      EXPECT_EQ(otherStrings.field(e, f), carried ? savedStrings.field(e, f) : (f == 4 ? "other" : ""))
+          << "entry " << e << " field " << f;
+  }
+}
+
+TEST_F(ProfileFileTest, AFileCutAfterTheNumbersKeepsEveryStringEntry) {
+  fillContext(settings, strings);
+  const std::string text = profileFileText(settings, strings);
+  ui::SettingsTable loaded;
+  ui::StringTable loadedStrings;
+  loadedStrings.field(1, 1) = "KEPT";
+  readProfileText(text.substr(0, text.find('"')), loaded, loadedStrings);
+  EXPECT_EQ(loaded[199], settings[199]);
+  EXPECT_EQ(loadedStrings.field(1, 1), "KEPT");
+
+  ui::SettingsTable half;
+  readProfileText(text.substr(0, 14 * 6 * 3 + 6), half, loadedStrings);
+  EXPECT_EQ(half[18], settings[18]);
+  EXPECT_EQ(half[19], 0) << "a file cut short leaves the rest as it was";
+}
+
+TEST_F(ProfileFileTest, AQuoteInAFieldDoesNotShiftTheFieldsAfterIt) {
+  strings.field(1, 1) = "say \"hi\"";
+  strings.field(1, 2) = "next";
+  ui::SettingsTable loaded;
+  ui::StringTable loadedStrings;
+  readProfileText(profileFileText(settings, strings), loaded, loadedStrings);
+  EXPECT_EQ(loadedStrings.field(1, 1), "say 'hi'");
+  EXPECT_EQ(loadedStrings.field(1, 2), "next");
+}
+
+TEST_F(ProfileFileTest, SelectingAProfileWithoutAFileCopiesThePresentContext) {
+  strings.field(1, 1) = "S19 TO BUFFALO";
+  strings.field(38, 1) = "C:\\OLD\\";
+  strings.field(20, 1) = "SECOND";
+  strings.field(20, 4) = "C:\\SRC2\\";
+  settings[48] = 1;
+  cpuMcuMenuAction(context, 4);  // profile 2
+  EXPECT_EQ(settings[200], 20);
+  EXPECT_EQ(settings[67], -2);
+  EXPECT_EQ(settings[68], 2);
+  EXPECT_EQ(strings.field(38, 1), "C:\\SRC2\\")
+      << "the profile's SOURCE FILE PATH counts while it has no file";
+  EXPECT_EQ(strings.field(1, 1), "S19 TO BUFFALO");
+  EXPECT_EQ(strings.field(37, 1), "SECOND");
+  ASSERT_FALSE(profileFile(1).empty()) << "the old profile's context was saved";
+  ASSERT_FALSE(profileFile(2).empty());
+  ui::SettingsTable loaded;
+  ui::StringTable loadedStrings;
+  readProfileText(profileFile(2), loaded, loadedStrings);
+  EXPECT_EQ(loaded[48], 1);
+  EXPECT_EQ(loadedStrings.field(1, 1), "S19 TO BUFFALO");
+}
+
+TEST_F(ProfileFileTest, SelectingAProfileWithAFileRestoresItsOwnContextAndPort) {
+  strings.field(20, 4) = "C:\\PROFILE\\";
+  ui::SettingsTable theirs = settings;
+  ui::StringTable theirStrings = strings;
+  theirStrings.field(38, 1) = "C:\\THEIRS\\";
+  theirStrings.field(49, 1) = "COM3:";
+  theirStrings.field(49, 2) = "19200";
+  theirs[41] = 1;
+  std::ofstream(c / "KORVIDAN.U02", std::ios::binary) << profileFileText(theirs, theirStrings);
+
+  selectProfile(context, 2);
+  EXPECT_EQ(strings.field(38, 1), "C:\\THEIRS\\");
+  EXPECT_EQ(settings[41], 1);
+  EXPECT_EQ(settings[200], 20);
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_EQ(port.settings().port, 3);
+  EXPECT_EQ(port.settings().speed, 19200);
+}
+
+TEST_F(ProfileFileTest, ChoosingAProfileAppliesItsBarLockStatusLineAndColours) {
+  ui::SettingsTable theirs = settings;
+  theirs[46] = 1;         // menu bar unlocked
+  theirs[47] = -1;        // status line hidden
+  theirs[122 + 14] = 15;  // foreground list: YELLOW
+  theirs[138 + 1] = 2;    // background list: BLUE
+  std::ofstream(c / "KORVIDAN.U02", std::ios::binary) << profileFileText(theirs, strings);
+  tk.terminalRow = 25;
+  cpuMcuMenuAction(context, 4);
+  EXPECT_EQ(state.window.top, 1);
+  EXPECT_EQ(state.window.bottom, 25);
+  EXPECT_GE(tk.terminalRow, state.window.top);
+  EXPECT_LE(tk.terminalRow, state.window.bottom);
+  EXPECT_EQ(tk.workForeground, 14);
+  EXPECT_EQ(tk.workBackground, 1);
+}
+
+TEST_F(ProfileFileTest, ChoosingAProfileStopsARunningCapture) {
+  settings[7] = 1;
+  state.captureFile = nullptr;
+  cpuMcuMenuAction(context, 3);
+  EXPECT_EQ(settings[7], -1);
+}
+
+TEST_F(ProfileFileTest, MovingRenamesAndReplacesTheTarget) {
+  c.file("KORVIDAN.U03", "three");
+  c.file("KORVIDAN.U05", "five");
+  moveProfileFile(context, "C:\\KORVIDAN.U03", "C:\\KORVIDAN.U05");
+  EXPECT_FALSE(c.exists("KORVIDAN.U03"));
+  EXPECT_EQ(c.read("KORVIDAN.U05"), "three");
+
+  strings.field(1, 1) = "PRESENT";
+  moveProfileFile(context, "C:\\KORVIDAN.U04", "C:\\KORVIDAN.U99");
+  EXPECT_FALSE(c.exists("KORVIDAN.U04"));
+  EXPECT_NE(c.read("KORVIDAN.U99").find("\"PRESENT\""), std::string::npos)
+      << "a profile without a file moves with the present context";
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace workflow

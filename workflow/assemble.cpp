@@ -1,0 +1,172 @@
+#include "workflow/assemble.h"
+
+#include <cctype>
+#include <sstream>
+
+#include "files/file_lookup.h"
+#include "files/path_selector.h"
+#include "files/paths_commands.h"
+#include "files/source_selection.h"
+#include "platform/dos/file.h"
+#include "terminal/upload.h"
+#include "ui/primitives.h"
+#include "workflow/hand_off.h"
+#include "workflow/profile_record.h"
+#include "workflow/tool_run.h"
+#include "workflow/working_copy.h"
+
+namespace workflow {
+
+namespace {
+
+using platform::dos::File;
+
+constexpr int kAssemblerPathItem = 1;
+
+std::string& sourceDirectory(WorkflowContext& context) { return context.strings().field(entry::kSource, 1); }
+std::string& sourceNames(WorkflowContext& context) { return context.strings().field(entry::kSource, 2); }
+std::string& profileSourcePath(WorkflowContext& context) {
+  return context.strings().field(context.settings()[setting::kSelectedProfile], profile::kSourcePath);
+}
+
+bool isOn(WorkflowContext& context, int number) { return context.settings()[number] == 1; }
+
+// Every current source name is a file in the source directory.
+bool sourcesExist(WorkflowContext& context) {
+  std::istringstream names(sourceNames(context));
+  std::string name;
+  bool any = false;
+  while (names >> name) {
+    any = true;
+    if (!files::lookUpFile(context.files, files::ScanKind::Files, sourceDirectory(context) + name))
+      return false;
+  }
+  return any;
+}
+
+// The source check: false when the user cancelled the choice of a path or of files.
+bool sourcesReady(WorkflowContext& context) {
+  if (sourcesExist(context)) return true;
+  ui::Toolkit& tk = context.tk();
+  if (profileSourcePath(context).empty()) {
+    ui::ShowBarMessage(tk, "Select Source Path");
+    const std::string path = files::pathSelector(tk, context.files, context.tree);
+    if (path.empty()) return false;
+    // The profile had no source directory; the chosen one becomes it, so the
+    // selection below starts there.
+    profileSourcePath(context) = path;
+  }
+  sourceDirectory(context) = profileSourcePath(context);
+  files::SourceContext sources{tk, context.settings(), context.strings(), context.files};
+  files::selectSourceFiles(sources);
+  return !sourceNames(context).empty();
+}
+
+std::string upperCase(std::string line) {
+  for (char& c : line)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return line;
+}
+
+bool check(WorkflowContext& context, platform::dos::Status status, std::string_view path) {
+  return context.files.errors.check(status, terminal::driveOf(context.files.drives, path));
+}
+
+void convertToUpperCase(WorkflowContext& context, const std::string& listPath, const std::string& copyPath,
+                        const std::string& temporaryPath) {
+  const platform::dos::Drives& drives = context.files.drives;
+  auto list = File::open(drives, listPath, File::Mode::Read);
+  if (!check(context, list ? platform::dos::Status{} : list.error(), listPath)) return;
+  auto copy = File::open(drives, copyPath, File::Mode::Create);
+  if (!check(context, copy ? platform::dos::Status{} : copy.error(), copyPath)) return;
+  std::string line;
+  for (;;) {
+    auto more = list->readLine(line);
+    if (!check(context, more ? platform::dos::Status{} : more.error(), listPath) || !*more) break;
+    if (!check(context, copy->writeLine(upperCase(line)), copyPath)) break;
+  }
+  list->close();
+  if (!check(context, copy->close(), copyPath)) return;
+  // Swap the names: the list file gets the upper-case text, the copy the original.
+  if (check(context, platform::dos::renameFile(drives, listPath, temporaryPath), listPath) &&
+      check(context, platform::dos::renameFile(drives, copyPath, listPath), copyPath))
+    check(context, platform::dos::renameFile(drives, temporaryPath, copyPath), temporaryPath);
+}
+
+}  // namespace
+
+std::string listCopyName(std::string_view listName) {
+  std::string copy(listName);
+  if (!copy.empty()) copy.back() = 'L';
+  return copy;
+}
+
+CommandList assembleCommands(WorkflowContext& context) {
+  const std::string& currentDrive = context.files.currentDrive;
+  const DirectoryCommands change = commandsFor(sourceDirectory(context), currentDrive);
+  buildWorkingCopy(context, context.selectedProfile());
+  std::string& assemblerPath = context.strings().field(entry::kWorkingCopy, 2);
+  if (files::directoryOrHome(context.files, assemblerPath) != assemblerPath)
+    files::runPathsCommand(kAssemblerPathItem, context.tk(), context.settings(), context.strings(),
+                           context.files, context.tree);
+  CommandList list;
+  list.driveCommand = change.drive;
+  list.directoryCommand = change.directory;
+  list.command = assembleCommandLine(context.strings());
+  list.driveBack = change.drive.empty() ? std::string() : currentDrive;
+  list.directoryBack = directoryBackHome(context.home());
+  if (isOn(context, setting::kListToScreen))
+    list.fileToShow = sourceDirectory(context) + context.strings().field(entry::kList, 2);
+  return list;
+}
+
+void postProcessListFile(WorkflowContext& context) {
+  const bool upper = isOn(context, setting::kUpperCaseList);
+  const bool show = isOn(context, setting::kListToScreen);
+  const std::string& listName = context.strings().field(entry::kList, 2);
+  if ((!upper && !show) || listName.empty()) return;
+  const std::string listPath = sourceDirectory(context) + listName;
+  if (!files::lookUpFile(context.files, files::ScanKind::Files, listPath)) return;
+  if (upper)
+    convertToUpperCase(context, listPath, sourceDirectory(context) + listCopyName(listName),
+                       sourceDirectory(context) + std::string(kTemporaryListName));
+  if (show) context.commands.run("TYPE " + listPath);
+}
+
+void assembleCurrentSourceFiles(WorkflowContext& context) {
+  ui::Toolkit& tk = context.tk();
+  const bool lite = context.liteMode;
+  context.run.pauseFlag = 0;
+  context.terminal.port.close();
+  if (!lite) ui::SaveScreen(tk);
+
+  if (sourcesReady(context)) {
+    CommandList list = assembleCommands(context);
+    tk.console.fullWindow();
+    tk.console.setColours(15, 0);
+    ui::SetBorderColour(tk, tk.workBackground);
+    ui::MouseHide(tk, tk.mouseFlag);
+    if (lite) {
+      list.driveBack = context.files.currentDrive;
+      handOff(context, list, context.run.pauseFlag);
+    } else {
+      tk.console.clearWindow();
+      ui::SetBorderColour(tk, 0);
+      runOnLentTerminal(
+          context,
+          {list.driveCommand, list.directoryCommand, list.command, list.driveBack, list.directoryBack},
+          [&] { postProcessListFile(context); }, kAssemblePausePrompt);
+    }
+  }
+
+  if (!lite) ui::RestoreSaved(tk);
+  tk.console.setWindow(context.terminal.state.window.top, context.terminal.state.window.bottom);
+  ui::MouseShow(tk, tk.mouseFlag);
+  reopenSerialPort(context);
+  context.terminal.port.carrierWatch(0);
+  resetLiteMode(context);
+  updateDerivedNames(context);
+  if (isOn(context, setting::kAutoUpload)) terminal::uploadCurrentOutputFile(context.terminal);
+}
+
+}  // namespace workflow

@@ -1,0 +1,32 @@
+// File > "Assemble Current Source File(s)": the selected profile's
+// assembler on the current source files, in the source directory, then the
+// list file converted or shown and, when Opts says so, the output uploaded.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "workflow/hand_off_file.h"
+#include "workflow/workflow_context.h"
+
+namespace workflow {
+
+inline constexpr std::string_view kAssemblePausePrompt = "Press any key to return to terminal";
+inline constexpr std::string_view kTemporaryListName = "temp.lst";
+
+// The list name with its last character replaced by "L" (TEST.LST -> TEST.LSL).
+std::string listCopyName(std::string_view listName);
+
+// The commands of one assembly, once the sources are known: drive (when the
+// source directory lies on another drive), directory, assembler, the drive
+// back (with the drive), home again, and the list file to show.
+CommandList assembleCommands(WorkflowContext& context);
+
+// With setting 52 the list file becomes upper case and its copy (listCopyName)
+// keeps the assembler's text; with setting 53 the list is TYPEd on the lent
+// terminal. Nothing when the list file is missing.
+void postProcessListFile(WorkflowContext& context);
+
+void assembleCurrentSourceFiles(WorkflowContext& context);
+
+}  // namespace workflow

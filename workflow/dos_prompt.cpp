@@ -1,0 +1,40 @@
+#include "workflow/dos_prompt.h"
+
+#include "ui/menu_sets.h"
+#include "ui/primitives.h"
+#include "workflow/hand_off.h"
+#include "workflow/tool_run.h"
+
+namespace workflow {
+
+void dosPrompt(WorkflowContext& context) {
+  ui::Toolkit& tk = context.tk();
+  context.run.pauseFlag = 0;
+  const std::string& currentDrive = context.files.currentDrive;
+  const std::string home = directoryBackHome(context.home());
+  if (context.liteMode) {
+    handOff(context, CommandList{{}, {}, {}, currentDrive, home, {}}, context.run.pauseFlag);
+    return;
+  }
+  context.terminal.port.close();
+  ui::MouseHide(tk, tk.mouseFlag);
+  ui::SaveScreen(tk);
+  tk.console.setColours(15, 0);
+  ui::SetBorderColour(tk, tk.workBackground);
+  tk.console.fullWindow();
+  tk.console.clearWindow();
+  ui::SetBorderColour(tk, 0);
+  runOnLentTerminal(context, {}, [&] {
+    context.commands.run("");  // the interactive command processor, until the user leaves it
+    context.commands.run(currentDrive);
+    context.commands.run(home);
+  });
+  ui::RestoreSaved(tk);
+  tk.console.setWindow(context.terminal.state.window.top, context.terminal.state.window.bottom);
+  ui::SelectMainSet(tk, context.menus(), context.settings(), context.strings());
+  ui::MouseShow(tk, tk.mouseFlag);
+  reopenSerialPort(context);
+  context.terminal.port.carrierWatch(0);
+}
+
+}  // namespace workflow

@@ -1,0 +1,138 @@
+#include "workflow/editor_command.h"
+
+#include <array>
+
+#include "files/file_lookup.h"
+#include "files/file_selector.h"
+#include "ui/dialogs.h"
+#include "ui/primitives.h"
+#include "workflow/hand_off.h"
+#include "workflow/tool_run.h"
+#include "workflow/working_copy.h"
+
+namespace workflow {
+
+namespace {
+
+constexpr int kCentred = 2;
+constexpr int kKeptAtPosition = -3;
+
+// Where the editor runs and what it is given, by item.
+struct EditTarget {
+  int directoryEntry;  // entry whose field 1 is the working directory
+  int fileEntry;       // entry and field of the file; 0: the argument
+  int fileField;
+  bool rebuildWorkingCopy;
+};
+constexpr std::array<EditTarget, 5> kEditTargets = {{
+    {entry::kSource, 0, 0, false},
+    {entry::kSource, entry::kSource, 2, false},
+    {entry::kSource, entry::kList, 2, true},
+    {entry::kSource, entry::kObject, 3, true},
+    {entry::kCapture, entry::kCapture, 2, false},
+}};
+
+std::string& editorProgram(WorkflowContext& context) { return context.strings().field(entry::kEditor, 2); }
+
+std::string chooseEditor(WorkflowContext& context) {
+  std::string directory = context.strings().field(entry::kSource, 1);
+  if (directory.empty()) directory = context.home() + "\\";
+  return files::browseForFile(context.tk(), context.files,
+                              files::FileRequest{directory, "*.*", std::string(kSelectEditorLabel)});
+}
+
+void selectNewEditor(WorkflowContext& context) {
+  ui::SaveScreen(context.tk());
+  const std::string chosen = chooseEditor(context);
+  if (!chosen.empty()) editorProgram(context) = chosen;
+  editorModeBox(context);
+  ui::RestoreSaved(context.tk());
+}
+
+}  // namespace
+
+bool editorCheck(WorkflowContext& context) {
+  ui::Toolkit& tk = context.tk();
+  if (files::lookUpFile(context.files, files::ScanKind::Files, editorProgram(context))) return true;
+  ui::MessageLines lines{};
+  lines[1] = "The selected editor \"" + editorProgram(context) + "\"";
+  lines[2] = "does not exist, or is in the wrong directory.";
+  lines[3] = "To correct this, select a new editor.";
+  std::string buttons = " <SELECT>        <CANCEL> ";
+  int choice = 1;
+  ui::ChoiceBox(tk, 0, 0, kCentred, lines, 3, buttons, choice);
+  if (choice != 1) return false;
+  ui::SaveScreen(tk);
+  ui::HighlightBarTitle(tk, " File ", "");
+  const std::string chosen = chooseEditor(context);
+  if (!chosen.empty()) editorProgram(context) = chosen;
+  ui::RestoreSaved(tk);
+  return !chosen.empty();
+}
+
+void editorModeBox(WorkflowContext& context) {
+  ui::Toolkit& tk = context.tk();
+  ui::HighlightBarTitle(tk, " Edit ", "Select Editor Mode");
+  ui::MessageLines lines{};
+  lines[1] = "Select run mode for editor:";
+  lines[2] = "\"" + editorProgram(context) + "\"";
+  std::string buttons = "<NORMAL>   <LITE>";
+  int choice = 1;
+  ui::ChoiceBox(tk, 2, 9, kKeptAtPosition, lines, 2, buttons, choice);
+  context.settings()[setting::kEditorMode] = choice == 1 ? 0 : 1;
+}
+
+void editMenuAction(WorkflowContext& context, int item, std::string_view file) {
+  ui::Toolkit& tk = context.tk();
+  ui::StringTable& strings = context.strings();
+  context.run.pauseFlag = 0;
+  std::string argument;
+  if (!file.empty()) {
+    item = 1;
+    argument = " " + std::string(file);
+  }
+  if (item == kSelectEditorItem) {
+    selectNewEditor(context);
+    return;
+  }
+  if (item < 1 || item > static_cast<int>(kEditTargets.size())) return;
+  const EditTarget& target = kEditTargets[static_cast<std::size_t>(item - 1)];
+  if (target.rebuildWorkingCopy) buildWorkingCopy(context, context.selectedProfile());
+  if (target.fileEntry != 0) argument = " " + strings.field(target.fileEntry, target.fileField);
+  if (!editorCheck(context)) return;
+  const std::string command = editorProgram(context) + argument;
+
+  const bool lite = context.settings()[setting::kEditorMode] == 1;
+  if (!lite) {
+    ui::MouseHide(tk, tk.mouseFlag);
+    ui::SaveScreen(tk);
+    tk.console.fullWindow();
+    ui::SetBorderColour(tk, 0);
+    tk.console.setColours(tk.colours.brightWhite, tk.colours.black);
+    tk.console.clearWindow();
+  }
+  std::string directory = strings.field(target.directoryEntry, 1);
+  if (directory.find(':') == std::string::npos) directory = context.home() + "\\";
+  directory = files::directoryOrHome(context.files, directory);
+  const std::string& currentDrive = context.files.currentDrive;
+  DirectoryCommands change = commandsFor(directory, currentDrive);
+  const bool otherDrive = !change.drive.empty();
+  if (!otherDrive) change.drive = currentDrive;
+
+  const CommandList list{
+      change.drive, change.directory, command, currentDrive, directoryBackHome(context.home()), {}};
+  if (lite) {
+    handOff(context, list, context.run.pauseFlag);
+    return;
+  }
+  context.terminal.port.close();
+  runOnLentTerminal(context, {list.driveCommand, list.directoryCommand, list.command,
+                              otherDrive ? list.driveBack : std::string(), list.directoryBack});
+  ui::RestoreSaved(tk);
+  tk.console.setWindow(context.terminal.state.window.top, context.terminal.state.window.bottom);
+  ui::MouseShow(tk, tk.mouseFlag);
+  reopenSerialPort(context);
+  resetLiteMode(context);
+}
+
+}  // namespace workflow

@@ -1,0 +1,91 @@
+#include "workflow/hand_off.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/dos/file.h"
+#include "ui/dialogs.h"
+#include "ui/primitives.h"
+
+namespace workflow {
+
+namespace {
+
+using platform::dos::File;
+
+constexpr std::size_t kLeastRestoredCharacters = 1800;
+constexpr int kMessageMode = -1;
+
+}  // namespace
+
+std::string handOffFileName(const WorkflowContext& context) {
+  return context.home() + "\\" + std::string(kHandOffFileName);
+}
+
+HandOff currentHandOff(const WorkflowContext& context, const CommandList& list, int pauseFlag) {
+  const platform::VideoMemory& video = context.tk().pc.video();
+  HandOff handOff{list, pauseFlag, video.rows(), context.tk().terminalRow, context.tk().terminalCol, {}};
+  for (const platform::Cell& cell : video.cells()) handOff.screenText += static_cast<char>(cell.ch);
+  return handOff;
+}
+
+void handOff(WorkflowContext& context, const CommandList& list, int pauseFlag) {
+  ui::Toolkit& tk = context.tk();
+  platform::dos::ErrorHandler& errors = context.files.errors;
+  const std::string path = handOffFileName(context);
+  const std::string device = terminal::driveOf(context.files.drives, path);
+  const std::string text = handOffFileText(currentHandOff(context, list, pauseFlag));
+  auto file = File::open(context.files.drives, path, File::Mode::Create);
+  if (!errors.check(file ? platform::dos::Status{} : file.error(), device)) return;
+  if (!errors.check(file->write(text), device) || !errors.check(file->close(), device)) return;
+
+  context.terminal.port.close();
+  if (context.hooks.saveConfiguration) context.hooks.saveConfiguration();
+  ui::MouseHide(tk, tk.mouseFlag);
+  ui::SaveScreen(tk);  // kept for the case that korvchan cannot start
+  tk.console.setColours(7, 0);
+  tk.console.fullWindow();
+  tk.console.clearWindow();
+  ui::SetBorderColour(tk, 0);
+  tk.pc.flush();
+  tk.pc.suspend();
+
+  const std::string launcher = siblingProgram(kLauncherProgram);
+  const std::string reason = context.host.replaceProcess(launcher, context.start.arguments);
+
+  // Still here: korvchan could not be started. Carry on where we were.
+  tk.pc.resume();
+  ui::RestoreSaved(tk);
+  ui::MouseShow(tk, tk.mouseFlag);
+  reopenSerialPort(context);
+  std::string message = "Couldn't start " + launcher + ":  " + reason + ".  Press any key to continue.";
+  ui::keyWait(tk, message, kMessageMode);
+}
+
+void readBackHandOff(WorkflowContext& context) {
+  ui::Toolkit& tk = context.tk();
+  const std::string path = handOffFileName(context);
+  auto file = File::open(context.files.drives, path, File::Mode::Read);
+  if (!file) return;
+  std::string text;
+  std::array<char, 4096> buffer{};
+  for (;;) {
+    auto count = file->read(buffer.data(), buffer.size());
+    if (!count || *count == 0) break;
+    text.append(buffer.data(), *count);
+  }
+  const HandOff handOff = parseHandOffFile(text);
+  platform::VideoMemory& video = tk.pc.video();
+  tk.terminalRow = std::clamp(handOff.cursorRow, 1, video.rows());
+  tk.terminalCol = std::clamp(handOff.cursorCol, 1, platform::VideoMemory::kColumns);
+  // A screen of another size would land in the wrong cells.
+  if (handOff.screenRows != video.rows() || handOff.screenText.size() <= kLeastRestoredCharacters) return;
+  const std::size_t cells =
+      std::min(handOff.screenText.size(), static_cast<std::size_t>(context.terminal.state.window.bottom) *
+                                              platform::VideoMemory::kColumns);
+  for (std::size_t k = 0; k < cells; ++k)
+    video.cells()[k].ch = static_cast<std::uint8_t>(handOff.screenText[k]);
+  tk.console.locate(tk.terminalRow, tk.terminalCol);
+}
+
+}  // namespace workflow

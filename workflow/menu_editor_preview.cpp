@@ -1,0 +1,117 @@
+// The preview on row 24: the command the shown record would run, with its
+// parameter text explained by Describe parameters.
+//
+// A profile's command comes from its working copy, which belongs to the
+// selected profile: the preview builds it for the shown profile with that
+// profile's own first source name, and puts back everything the build
+// touched (the selection, the sources, the working copy, the derived names
+// and the run flags), so looking at a record changes nothing.
+#include <utility>
+
+#include "ui/number_text.h"
+#include "ui/primitives.h"
+#include "workflow/menu_editor_layout.h"
+#include "workflow/template_expansion.h"
+#include "workflow/working_copy.h"
+
+namespace workflow {
+
+namespace {
+
+constexpr int kFirstPiece = 3;
+constexpr int kLastPiece = 9;
+constexpr int kSourcePieceField = 10;
+constexpr std::size_t kSourceNameStart = 13;  // field 11, characters 14 to 25
+constexpr std::size_t kSourceNameLength = 12;
+constexpr std::size_t kSourceCountMark = 25;  // field 11, character 26: "S" one source, "M" several
+constexpr int kFirstSavedEntry = entry::kWorkingCopy;
+constexpr int kLastSavedEntry = entry::kObject;
+
+std::string trimmedRight(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The entries a build of the working copy writes, and the flags its
+// designators may set.
+class BuildSnapshot {
+ public:
+  explicit BuildSnapshot(WorkflowContext& context)
+      : context_(context),
+        selected_(context.settings()[setting::kSelectedProfile]),
+        run_(context.run),
+        liteMode_(context.liteMode) {
+    for (int e = kFirstSavedEntry; e <= kLastSavedEntry; ++e)
+      for (int f = 1; f <= ui::StringTable::kFields; ++f)
+        saved_[e - kFirstSavedEntry][f] = context.strings().field(e, f);
+  }
+  ~BuildSnapshot() {
+    context_.settings()[setting::kSelectedProfile] = selected_;
+    for (int e = kFirstSavedEntry; e <= kLastSavedEntry; ++e)
+      for (int f = 1; f <= ui::StringTable::kFields; ++f)
+        context_.strings().field(e, f) = std::move(saved_[e - kFirstSavedEntry][f]);
+    context_.run = std::move(run_);
+    context_.liteMode = liteMode_;
+    updateDerivedNames(context_);  // the Edit menu's list and output items follow the names again
+  }
+  BuildSnapshot(const BuildSnapshot&) = delete;
+  BuildSnapshot& operator=(const BuildSnapshot&) = delete;
+
+ private:
+  WorkflowContext& context_;
+  std::int16_t selected_;
+  RunState run_;
+  bool liteMode_;
+  std::array<std::array<std::string, ui::StringTable::kFields + 1>, kLastSavedEntry - kFirstSavedEntry + 1>
+      saved_;
+};
+
+// The pieces of the shown profile's command: the program without its
+// extension, the source name (or a placeholder for several), the switches.
+// The ADDITIONAL DATA piece is left to the description that follows, which
+// shows it with its designators explained rather than a second time.
+std::string profileCommandPrefix(MenuEditor& editor) {
+  WorkflowContext& context = editor.context;
+  ui::StringTable& strings = context.strings();
+  const std::string extensions = editor.field(profile::kExtensions);
+  BuildSnapshot snapshot(context);
+  context.settings()[setting::kSelectedProfile] = static_cast<std::int16_t>(editor.entry());
+  strings.field(entry::kSource, 2) =
+      extensions.size() > kSourceNameStart
+          ? trimmedRight(extensions.substr(kSourceNameStart, kSourceNameLength))
+          : "";
+  // A build keeps the pieces an empty order does not fill; here they
+  // would be the selected profile's.
+  for (int f = kFirstPiece; f <= kSourcePieceField; ++f) strings.field(entry::kWorkingCopy, f).clear();
+  buildWorkingCopy(context, editor.position);
+
+  auto copy = [&](int field) -> const std::string& { return strings.field(entry::kWorkingCopy, field); };
+  const int sourcePiece = static_cast<int>(ui::numericValue(copy(kSourcePieceField)));
+  const std::size_t g = editor.field(profile::kOrder).find('G');
+  const int dataPiece = g == std::string::npos ? 0 : static_cast<int>(g) + kFirstPiece;
+  const bool oneSource = extensions.size() > kSourceCountMark && extensions[kSourceCountMark] == 'S';
+
+  std::string prefix = copy(kFirstPiece).substr(0, copy(kFirstPiece).find('.'));
+  for (int f = kFirstPiece + 1; f <= kLastPiece; ++f) {
+    if (f == sourcePiece) {
+      prefix += oneSource ? " " + strings.field(entry::kSource, 2) : " {SOURCE FILES}";
+    } else if (f != dataPiece) {
+      prefix += copy(f);
+    }
+  }
+  return prefix;
+}
+
+}  // namespace
+
+void showPreview(MenuEditor& editor) {
+  const std::string prefix = editor.mode.profiles
+                                 ? profileCommandPrefix(editor)
+                                 : editor.field(utility::kExecutePath) + editor.field(utility::kProgram);
+  const ParameterDescription description =
+      describeParameters(editor.context, editor.field(editor.mode.parameterField), editor.entry(), prefix);
+  ui::FastPrint(editor.context.tk(), description.line, kPreviewRow, 1,
+                editorColours(editor.context.tk()).preview);
+}
+
+}  // namespace workflow

@@ -1,0 +1,52 @@
+#include "workflow/parameter_box.h"
+
+#include "ui/dialogs.h"
+#include "ui/menu_sets.h"
+#include "ui/primitives.h"
+#include "workflow/profile_record.h"
+
+namespace workflow {
+
+namespace {
+constexpr int kTop = 2;
+constexpr int kLeft = 15;
+constexpr int kBottom = 6;
+constexpr int kRight = 57;
+constexpr int kSingleFrame = 2;
+constexpr int kFillCharacter = 0xB0;
+constexpr int kUnderlineCursor = 7;
+constexpr int kBlockCursor = 1;
+}  // namespace
+
+std::string centredProgramName(std::string_view program, std::string_view extension) {
+  std::string text = std::string(program) + "." + std::string(extension);
+  while (static_cast<int>(text.size()) < kParameterWidth) text = " " + text + " ";
+  if (static_cast<int>(text.size()) == kParameterWidth + 1) text.erase(0, 1);
+  return text.substr(0, kParameterWidth);
+}
+
+std::string parameterBox(WorkflowContext& context, int record) {
+  ui::Toolkit& tk = context.tk();
+  const ui::NamedColours& c = tk.colours;
+  ui::MouseHide(tk, tk.mouseFlag);
+  ui::SaveScreen(tk);
+  ui::FastPrint(tk, " Utilities ", 1, kLeft, ui::on(c.yellow, c.red));
+  const std::string name = centredProgramName(context.strings().field(record, utility::kProgram),
+                                              context.strings().field(record, utility::kExtension));
+  ui::DrawBox(tk, "", 0, kTop, kLeft, kBottom, kRight, ui::on(c.blue, c.white), kSingleFrame, ui::kShadow);
+  ui::FastPrint(tk, name, kTop + 1, kLeft + 1, ui::on(c.brightWhite, c.black));
+  const std::string separator = "\xC3" + std::string(kParameterWidth, '\xC4') + "\xB4";
+  ui::FastPrint(tk, separator, kTop + 2, kLeft, ui::on(c.blue, c.white));
+  ui::ShowBarMessage(tk, "Enter Parameters");
+  ui::MouseShow(tk, tk.mouseFlag);
+
+  std::string text, exitKey;
+  ui::GETFIELD(tk, kTop + 3, kLeft + 1, kParameterWidth, "x", kFillCharacter, ui::on(c.brightWhite, c.blue),
+               ui::on(c.yellow, c.black), 1, kUnderlineCursor, kBlockCursor, tk.mouseFlag, "", text, exitKey);
+  if (exitKey == "\x1b") text.clear();
+  ui::RestoreSaved(tk);
+  if (context.settings()[setting::kMenuBarUnlocked] == -1) ui::ShowDateTime(tk);
+  return text;
+}
+
+}  // namespace workflow

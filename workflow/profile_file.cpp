@@ -1,0 +1,137 @@
+#include "workflow/profile_file.h"
+
+#include <array>
+
+#include "files/file_lookup.h"
+#include "files/stored_text.h"
+#include "platform/dos/file.h"
+#include "ui/menu_sets.h"
+#include "workflow/stored_text.h"
+
+namespace workflow {
+
+namespace {
+
+using platform::dos::File;
+
+// The settings a profile file carries, in the order they are written; a
+// line ends after every sixth number of a range.
+struct SettingRange {
+  int first;
+  int last;
+};
+constexpr std::array kSettingRanges = {SettingRange{1, 64}, SettingRange{85, 200}};
+constexpr std::array kStringRanges = {SettingRange{1, 18}, SettingRange{38, 50}};
+constexpr int kNumbersPerLine = 6;
+constexpr int kDroppedSetting = 200;  // written, but the selection stays the caller's
+constexpr int kEmptyLines = 2;
+
+void appendEntry(std::string& text, const ui::StringTable& strings, int entry) {
+  for (int field = 1; field <= ui::StringTable::kFields; ++field)
+    text += "\"" + files::storableField(strings.field(entry, field)) + "\"";
+  text += kLineEnd;
+}
+
+// The drive the error messages name.
+std::string device(WorkflowContext& context, std::string_view path) {
+  return terminal::driveOf(context.files.drives, path);
+}
+
+std::string readWholeFile(WorkflowContext& context, const std::string& path) {
+  auto file = File::open(context.files.drives, path, File::Mode::Read);
+  if (!context.files.errors.check(file ? platform::dos::Status{} : file.error(), device(context, path)))
+    return {};
+  std::string text;
+  std::array<char, 4096> buffer{};
+  for (;;) {
+    auto count = file->read(buffer.data(), buffer.size());
+    if (!context.files.errors.check(count ? platform::dos::Status{} : count.error(), device(context, path)))
+      break;
+    if (*count == 0) break;
+    text.append(buffer.data(), *count);
+  }
+  return text;
+}
+
+void writeContextFile(WorkflowContext& context, std::string_view path) {
+  const std::string text = profileFileText(context.settings(), context.strings());
+  auto file = File::open(context.files.drives, path, File::Mode::Create);
+  if (!context.files.errors.check(file ? platform::dos::Status{} : file.error(), device(context, path)))
+    return;
+  if (!context.files.errors.check(file->write(text), device(context, path))) return;
+  context.files.errors.check(file->close(), device(context, path));
+}
+
+bool fileExists(WorkflowContext& context, std::string_view path) {
+  return files::lookUpFile(context.files, files::ScanKind::Files, path);
+}
+
+}  // namespace
+
+std::string profileFileName(std::string_view home, int n) {
+  const std::string digits = (n < 10 ? "0" : "") + std::to_string(n);
+  return std::string(home) + "\\KORVIDAN.U" + digits;
+}
+
+std::string profileFileText(const ui::SettingsTable& settings, const ui::StringTable& strings) {
+  std::string text;
+  for (const SettingRange& range : kSettingRanges) {
+    int onLine = 0;
+    for (int s = range.first; s <= range.last; ++s) {
+      text += files::numberZone(settings[s]);
+      // Line 11 runs on across the two ranges: its count started with 61.
+      const bool lastOfFirstRange = &range == &kSettingRanges[0] && s == range.last;
+      if (++onLine == kNumbersPerLine || (s == range.last && !lastOfFirstRange)) {
+        text += kLineEnd;
+        onLine = 0;
+      }
+    }
+  }
+  for (int i = 0; i < kEmptyLines; ++i) text += kLineEnd;
+  for (const SettingRange& range : kStringRanges)
+    for (int entry = range.first; entry <= range.last; ++entry) appendEntry(text, strings, entry);
+  return text;
+}
+
+void readProfileText(std::string_view text, ui::SettingsTable& settings, ui::StringTable& strings) {
+  StoredTextReader reader(text);
+  for (const SettingRange& range : kSettingRanges) {
+    for (int s = range.first; s <= range.last; ++s) {
+      std::int16_t value = 0;
+      if (!reader.number(value)) return;
+      if (s != kDroppedSetting) settings[s] = value;
+    }
+  }
+  for (int i = 0; i < kEmptyLines; ++i) {
+    int dropped = 0;
+    if (!reader.number(dropped)) return;
+  }
+  for (const SettingRange& range : kStringRanges)
+    for (int entry = range.first; entry <= range.last; ++entry)
+      for (int field = 1; field <= ui::StringTable::kFields; ++field)
+        if (!reader.field(strings.field(entry, field))) return;
+}
+
+void saveProfileFile(WorkflowContext& context, int n) {
+  writeContextFile(context, profileFileName(context.home(), n));
+}
+
+void loadProfileFile(WorkflowContext& context, int n) {
+  const std::string path = profileFileName(context.home(), n);
+  if (!fileExists(context, path)) saveProfileFile(context, n);
+  readProfileText(readWholeFile(context, path), context.settings(), context.strings());
+  reopenSerialPort(context);
+  if (context.menus().menuSet == ui::kMainSet)
+    ui::LoadMenuSet(context.menus(), context.settings(), context.strings(), ui::kLoadStates, 0);
+  updateDerivedNames(context);
+}
+
+void moveProfileFile(WorkflowContext& context, std::string_view from, std::string_view to) {
+  platform::dos::Drives& drives = context.files.drives;
+  if (fileExists(context, to))
+    context.files.errors.check(platform::dos::deleteFile(drives, to), device(context, to));
+  if (!fileExists(context, from)) writeContextFile(context, from);
+  context.files.errors.check(platform::dos::renameFile(drives, from, to), device(context, from));
+}
+
+}  // namespace workflow

@@ -1,0 +1,13 @@
+#include "workflow/profile_record.h"
+
+namespace workflow {
+
+void makeNewRecord(ui::StringTable& strings, int entry) {
+  for (int field = 1; field <= ui::StringTable::kFields; ++field) strings.field(entry, field).clear();
+  strings.field(entry, profile::kTitle) = kUntitled;
+  strings.field(entry, profile::kOrder) = kEditorOrder;
+}
+
+bool redirectsOutput(std::string_view field) { return !field.empty() && field.front() == 'R'; }
+
+}  // namespace workflow

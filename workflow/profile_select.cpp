@@ -1,0 +1,75 @@
+#include "workflow/profile_select.h"
+
+#include <algorithm>
+#include <string>
+
+#include "terminal/capture.h"
+#include "terminal/terminal_actions.h"
+#include "ui/primitives.h"
+#include "workflow/profile_file.h"
+#include "workflow/profile_record.h"
+#include "workflow/working_copy.h"
+
+namespace workflow {
+
+namespace {
+
+constexpr int kEditItem = 1;
+constexpr int kFirstSlotItem = 3;  // item n + 2 is profile n
+constexpr int kMessageMode = -3;
+
+void setSlotState(WorkflowContext& context, int n, int state) {
+  context.settings()[setting::kProfileSlotBase + n] = static_cast<std::int16_t>(state);
+  if (context.menus().menuSet == ui::kMainSet)
+    context.menus().itemState[kCpuMcuMenu][static_cast<std::size_t>(n + 2)] = state;
+}
+
+}  // namespace
+
+void markSelected(WorkflowContext& context, int n) {
+  for (int s = 1; s <= kProfileCount; ++s) {
+    if (context.settings()[setting::kProfileSlotBase + s] == ui::kRadioOn) {
+      setSlotState(context, s, ui::kRadioOff);
+      break;
+    }
+  }
+  setSlotState(context, n, ui::kRadioOn);
+  context.settings()[setting::kSelectedProfile] = static_cast<std::int16_t>(profileEntry(n));
+}
+
+void selectProfile(WorkflowContext& context, int n) {
+  ui::Toolkit& tk = context.tk();
+  ui::SaveBottomLines(tk);
+  context.terminal.showStatus("Reading Configuration for CPU # " + std::to_string(n), kMessageMode);
+  saveProfileFile(context, context.selectedProfile());
+  markSelected(context, n);
+  buildWorkingCopy(context, n);
+  // A profile's own file, when it has one, brings its own source directory
+  // back; the SOURCE FILE PATH counts only for a profile without one.
+  const std::string& sourcePath = context.strings().field(profileEntry(n), profile::kSourcePath);
+  if (!sourcePath.empty()) context.strings().field(entry::kSource, 1) = sourcePath;
+  loadProfileFile(context, n);
+  ui::RestoreSaved(tk);
+}
+
+void cpuMcuMenuAction(WorkflowContext& context, int item) {
+  ui::Toolkit& tk = context.tk();
+  if (item == kEditItem) {
+    ui::SaveScreen(tk);
+    terminal::endCapture(context.terminal);
+    if (context.hooks.editProfiles) context.hooks.editProfiles();
+    ui::RestoreSaved(tk);
+    ui::ApplyWorkColours(tk, context.settings());
+    return;
+  }
+  if (item < kFirstSlotItem || item >= kFirstSlotItem + kProfileCount) return;
+  terminal::endCapture(context.terminal);
+  selectProfile(context, item - 2);
+  ui::ApplyWorkColours(tk, context.settings());
+  terminal::unlockMenuBar(context.terminal, context.settings()[setting::kMenuBarUnlocked]);
+  terminal::displayStatusLine(context.terminal, context.settings()[setting::kStatusLineShown]);
+  const terminal::TerminalWindow& window = context.terminal.state.window;
+  tk.terminalRow = std::clamp(tk.terminalRow, window.top, window.bottom);
+}
+
+}  // namespace workflow

@@ -1,0 +1,102 @@
+#include "workflow/source_commands.h"
+
+#include <algorithm>
+
+#include "files/file_lookup.h"
+#include "files/file_name_check.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/file.h"
+#include "ui/dialogs.h"
+#include "ui/primitives.h"
+#include "workflow/editor_command.h"
+
+namespace workflow {
+
+namespace {
+
+constexpr int kTop = 2;
+constexpr int kLeft = 3;
+constexpr int kSingleFrame = 2;
+constexpr int kFillCharacter = 176;
+constexpr int kCentred = 2;
+constexpr int kYes = 2;
+constexpr int kSourceFileItem = 2;  // Edit > View/Edit Current Source File
+constexpr int kComplaintMode = -1;
+
+// Asks for a name in the box under the File title; empty after Escape.
+std::string askName(WorkflowContext& context) {
+  ui::Toolkit& tk = context.tk();
+  const ui::NamedColours& c = tk.colours;
+  const std::string directory = centredDirectory(context.strings().field(entry::kSource, 1));
+  const int w = static_cast<int>(directory.size());
+  ui::MouseHide(tk, tk.mouseFlag);
+  ui::SaveBarLine(tk);
+  ui::HighlightBarTitle(tk, " File ", "Enter Source Filename");
+  ui::DrawBox(tk, "", 0, kTop, kLeft, kTop + 4, w + 4, ui::on(c.blue, c.white), kSingleFrame, ui::kShadow);
+  ui::FastPrint(tk, directory, kTop + 1, kLeft + 1, ui::on(c.brightWhite, c.black));
+  ui::FastPrint(tk, "\xC3" + std::string(static_cast<std::size_t>(w), '\xC4') + "\xB4", kTop + 2, kLeft,
+                ui::on(c.blue, c.white));
+  ui::MouseShow(tk, tk.mouseFlag);
+  std::string name, exitKey;
+  ui::GETFIELD(tk, kTop + 3, kLeft + 1, kNameLength, "X", kFillCharacter, ui::on(c.brightWhite, c.blue),
+               ui::on(c.brightWhite, c.blue), 1, 7, 1, tk.mouseFlag, "", name, exitKey);
+  ui::RestoreSaved(tk);
+  return exitKey == "\x1b" ? std::string() : name;
+}
+
+bool replaceExisting(WorkflowContext& context, const std::string& name) {
+  ui::MessageLines lines{};
+  lines[1] = "Replace Existing";
+  lines[2] = "\"" + name + "\" ?";
+  std::string buttons = "  <NO>    <YES>  ";
+  int choice = 1;
+  ui::ChoiceBox(context.tk(), 0, 0, kCentred, lines, 2, buttons, choice);
+  return choice == kYes;
+}
+
+}  // namespace
+
+std::string centredDirectory(std::string_view directory) {
+  const std::size_t width = std::max<std::size_t>(directory.size() + 4, 12);
+  std::string text(directory);
+  while (text.size() < width) text = " " + text + " ";
+  if (text.size() > width) text.erase(0, 1);
+  return text;
+}
+
+bool isPlainFileName(std::string_view name) {
+  return name != "." && name != ".." && name.find_first_of("\\/") == std::string_view::npos &&
+         platform::dos::isValidNameComponent(name);
+}
+
+void createNewSourceFile(WorkflowContext& context) {
+  ui::Toolkit& tk = context.tk();
+  ui::SaveScreen(tk);
+  for (;;) {
+    const std::string name = askName(context);
+    if (name.empty()) {
+      ui::FastPrint(tk, " File ", 1, 3, ui::on(tk.colours.black, tk.colours.white));
+      ui::RestoreSaved(tk);
+      break;
+    }
+    if (!isPlainFileName(name)) {
+      std::string complaint(files::kIllegalFileName);
+      ui::keyWait(tk, complaint, kComplaintMode);
+      continue;
+    }
+    const std::string path = context.strings().field(entry::kSource, 1) + name;
+    if (files::lookUpFile(context.files, files::ScanKind::Files, path) && !replaceExisting(context, name))
+      continue;
+    context.strings().field(entry::kSource, 2) = name;
+    auto file = platform::dos::File::open(context.files.drives, path, platform::dos::File::Mode::Create);
+    const std::string device = terminal::driveOf(context.files.drives, path);
+    if (context.files.errors.check(file ? platform::dos::Status{} : file.error(), device))
+      context.files.errors.check(file->close(), device);
+    ui::RestoreSaved(tk);
+    editMenuAction(context, kSourceFileItem);
+    break;
+  }
+  updateDerivedNames(context);
+}
+
+}  // namespace workflow

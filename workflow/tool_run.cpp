@@ -1,0 +1,141 @@
+#include "workflow/tool_run.h"
+
+#include <cctype>
+
+#include "ui/dialogs.h"
+#include "ui/primitives.h"
+#include "workflow/hand_off.h"
+#include "workflow/profile_record.h"
+#include "workflow/template_expansion.h"
+
+namespace workflow {
+
+namespace {
+
+constexpr int kMessageMode = -1;
+
+void trimTrailing(std::string& text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+}
+void trimLeading(std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  text.erase(0, first == std::string::npos ? text.size() : first);
+}
+
+bool sameDrive(char a, char b) {
+  return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+}
+
+// A path of the entry as the run takes it: one leading backslash removed,
+// the current drive put in front when it names none.
+void anchorPath(std::string& path, std::string_view currentDrive) {
+  if (path.empty()) return;
+  if (path.front() == '\\') path.erase(0, 1);
+  if (path.find(':') == std::string::npos) path = std::string(currentDrive) + "\\" + path;
+}
+
+}  // namespace
+
+std::string directoryBackHome(std::string_view home) {
+  const std::string_view path = home.size() > 2 ? home.substr(2) : std::string_view();
+  return path.empty() ? "CD\\" : "CD" + std::string(path);
+}
+
+DirectoryCommands commandsFor(std::string_view directory, std::string_view currentDrive) {
+  DirectoryCommands commands;
+  const std::string_view drive = directory.substr(0, 2);
+  if (drive.size() == 2 && drive[1] == ':' &&
+      !sameDrive(drive[0], currentDrive.empty() ? '\0' : currentDrive[0]))
+    commands.drive = std::string(drive);
+  std::string_view path = directory.size() >= 2 && directory[1] == ':' ? directory.substr(2) : directory;
+  if (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+  commands.directory = path.empty() ? "CD\\" : "CD" + std::string(path);
+  return commands;
+}
+
+std::optional<CommandList> utilityCommands(WorkflowContext& context, int k) {
+  ui::StringTable& strings = context.strings();
+  auto field = [&](int f) -> std::string& { return strings.field(k, f); };
+  const std::string& program = field(utility::kProgram);
+  if (program.empty() || program.front() == ' ') return std::nullopt;
+  for (int f = utility::kInitialPath; f <= utility::kParameters; ++f) trimTrailing(field(f));
+  trimLeading(field(utility::kParameters));
+
+  const std::string& currentDrive = context.files.currentDrive;
+  CommandList list;
+  std::string& initialPath = field(utility::kInitialPath);
+  if (!initialPath.empty()) {
+    anchorPath(initialPath, currentDrive);
+    const DirectoryCommands change = commandsFor(initialPath, currentDrive);
+    list.driveCommand = change.drive;
+    list.directoryCommand = change.directory;
+  }
+  std::string& executePath = field(utility::kExecutePath);
+  anchorPath(executePath, currentDrive);
+  std::string command = executePath + field(utility::kProgram);
+  if (!field(utility::kExtension).empty()) command += "." + field(utility::kExtension);
+
+  std::string parameters = field(utility::kParameters);
+  if (parameters.find('%') != std::string::npos && !expandParameterText(context, parameters, k))
+    return std::nullopt;
+  trimLeading(parameters);
+  if (!parameters.empty()) command += " " + parameters;
+  if (command.size() > kLongestCommand) {
+    context.tk().console.print(command);
+    std::string message(kCommandTooLong);
+    ui::keyWait(context.tk(), message, kMessageMode);
+    return std::nullopt;
+  }
+  list.command = command;
+  list.driveBack = currentDrive;
+  list.directoryBack = directoryBackHome(context.home());
+  return list;
+}
+
+void runUtility(WorkflowContext& context, int item) {
+  context.run.pauseFlag = 0;
+  if (const std::optional<CommandList> list = utilityCommands(context, item - 2)) {
+    if (context.liteMode)
+      handOff(context, *list, context.run.pauseFlag);
+    else
+      runNormalMode(context, *list);
+  }
+  resetLiteMode(context);
+}
+
+void runOnLentTerminal(WorkflowContext& context, const std::vector<std::string>& lines,
+                       const std::function<void()>& afterCommands, std::string_view pausePrompt) {
+  ui::Toolkit& tk = context.tk();
+  auto hold = context.commands.holdTerminal();
+  // Clearing through the command processor lends the terminal now, so
+  // everything up to the end of the pause shows on it.
+  context.commands.run("CLS");
+  for (const std::string& line : lines)
+    if (!line.empty()) context.commands.run(line);
+  if (afterCommands) afterCommands();
+  if (context.run.pauseFlag == -1) context.host.pause(tk.rows(), pausePrompt);
+}
+
+void runNormalMode(WorkflowContext& context, const CommandList& list) {
+  ui::Toolkit& tk = context.tk();
+  tk.console.fullWindow();
+  ui::MouseHide(tk, tk.mouseFlag);
+  tk.console.setColours(tk.colours.brightWhite, tk.colours.black);
+  ui::SetBorderColour(tk, 0);
+  tk.console.clearWindow();
+  context.terminal.port.close();
+  runOnLentTerminal(
+      context, {list.driveCommand, list.directoryCommand, list.command, list.driveBack, list.directoryBack});
+  rebuildAfterRun(context);
+}
+
+void rebuildAfterRun(WorkflowContext& context) {
+  ui::Toolkit& tk = context.tk();
+  ui::MouseSetup(tk, tk.mouseFlag);
+  tk.colours = ui::namedColours(tk.colour, tk.lcd);
+  ui::ApplyWorkColours(tk, context.settings());
+  ui::MouseShow(tk, tk.mouseFlag);
+  reopenSerialPort(context);
+}
+
+}  // namespace workflow

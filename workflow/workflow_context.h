@@ -1,0 +1,120 @@
+// What the workflow's operations reach: the program-wide tables and objects
+// of the environment, as references it fills once, and the few flags that
+// live from the start of one tool run to its end. Nothing here is owned.
+//
+// The hooks are the environment's own operations, which live above this
+// layer (saving the configuration, the profile editor); an empty hook does
+// nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/file_context.h"
+#include "files/tree_table.h"
+#include "platform/dos/command_processor.h"
+#include "platform/serial/serial_port.h"
+#include "terminal/terminal_context.h"
+#include "ui/menu_arrays.h"
+#include "ui/tables.h"
+#include "ui/toolkit.h"
+#include "workflow/program_chain.h"
+
+namespace workflow {
+
+// String-table entries.
+namespace entry {
+inline constexpr int kFirstUtility = 1;   // 1..18
+inline constexpr int kFirstProfile = 19;  // 19..36: profile n is 18 + n
+inline constexpr int kWorkingCopy = 37;
+inline constexpr int kSource = 38;   // 1 directory, 2 names, 3 filter
+inline constexpr int kList = 39;     // 2 list name
+inline constexpr int kObject = 40;   // 2 object name, 3 output name
+inline constexpr int kEditor = 41;   // 2 editor program
+inline constexpr int kCapture = 43;  // 1 directory, 2 name
+inline constexpr int kComm = 49;
+}  // namespace entry
+
+// Settings-table entries.
+namespace setting {
+inline constexpr int kCaptureOn = 7;
+inline constexpr int kMenuBarUnlocked = 46;
+inline constexpr int kStatusLineShown = 47;
+inline constexpr int kFirstSwitch = 48;  // 48..51: listing, cycle count, cross reference, symbol table
+inline constexpr int kUpperCaseList = 52;
+inline constexpr int kListToScreen = 53;
+inline constexpr int kAutoUpload = 54;
+inline constexpr int kProfileSlotBase = 66;   // profile n's slot state is 66 + n
+inline constexpr int kEditorMode = 198;       // 0 normal, 1 lite
+inline constexpr int kSelectedProfile = 200;  // 18 + the selected profile's number
+}  // namespace setting
+
+inline constexpr int kProfileCount = 18;
+inline constexpr int kUtilityCount = 18;
+inline constexpr int kCpuMcuMenu = 7;
+
+// The flags of one run; every run starts the pause flag at 0 (and ends by
+// setting lite mode again from the command line).
+struct RunState {
+  int pauseFlag = 0;                      // -1: a key press after the commands
+  std::string browseOverride;             // where a picked parameter file is looked for
+  std::string parameterExtension = ".*";  // the files a picked parameter is chosen among
+};
+
+// What start-up learned and the runs keep.
+struct StartValues {
+  std::vector<std::string> arguments;  // korvidan's command-line arguments, passed on to korvchan
+  // On when the command line, in upper case, holds "LM".
+  bool liteModeFromCommandLine() const;
+};
+
+struct WorkflowHooks {
+  // KORVIDAN.CNF, then the selected profile's file (saveProfileFile).
+  std::function<void()> saveConfiguration;
+  // The profile editor (CPU/MCU > Edit CPU/MCU...).
+  std::function<void()> editProfiles;
+};
+
+// What a run does on the host itself: the pause on the terminal while it is
+// lent to the tools (so their output stays in view), and giving the
+// process over to the launcher. Real by default; tests put their own here.
+struct HostActions {
+  std::function<void(int row, std::string_view text)> pause = showPauseLine;
+  // Returns only on failure, with the reason.
+  std::function<std::string(const std::string& program, const std::vector<std::string>& arguments)>
+      replaceProcess = workflow::replaceProcess;
+};
+
+struct WorkflowContext {
+  terminal::TerminalContext&
+      terminal;               // toolkit, tables, menu arrays, terminal state, serial port, drives, errors
+  files::FileContext& files;  // home directory, drive count, current drive
+  files::TreeTable& tree;
+  platform::dos::CommandProcessor& commands;
+  RunState& run;
+  bool& liteMode;                        // the program's lite mode: /LM, changed for one run by %LM and %NM
+  platform::serial::LineSettings& line;  // the settings the port was last opened with
+  const StartValues& start;
+  WorkflowHooks hooks;
+  HostActions host;
+
+  ui::Toolkit& tk() const { return terminal.tk; }
+  ui::SettingsTable& settings() const { return terminal.settings; }
+  ui::StringTable& strings() const { return terminal.strings; }
+  ui::MenuArrays& menus() const { return terminal.menus; }
+  const std::string& home() const { return files.homeDirectory; }
+  int selectedProfile() const { return settings()[setting::kSelectedProfile] - 18; }
+};
+
+// Closes the serial port and opens it again with the COMM entry's settings.
+void reopenSerialPort(WorkflowContext& context);
+
+// Update derived names (files/derived_names.h) on these tables.
+void updateDerivedNames(WorkflowContext& context);
+
+// Lite mode again from the command line, after a run.
+void resetLiteMode(WorkflowContext& context);
+
+}  // namespace workflow
