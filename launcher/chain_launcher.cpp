@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/dos/file.h"
-#include "workflow/program_chain.h"
+#include "platform/program_chain.h"
 
 namespace launcher {
 
@@ -74,7 +74,7 @@ bool runHandOff(platform::dos::Drives& drives, platform::dos::CommandProcessor& 
   }
   if (handOff.pauseFlag == -1) {
     screen.out << std::flush;
-    workflow::showPauseLine(handOff.screenRows > 0 ? handOff.screenRows : kDefaultRows, kPauseLine);
+    platform::showPauseLine(handOff.screenRows > 0 ? handOff.screenRows : kDefaultRows, kPauseLine);
   }
   return true;
 }

@@ -8,7 +8,7 @@
 #include "launcher/chain_launcher.h"
 #include "platform/dos/command_processor.h"
 #include "platform/dos/drives.h"
-#include "workflow/program_chain.h"
+#include "platform/program_chain.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -23,16 +23,16 @@ int main(int argc, char** argv) {
   for (const std::string& problem : problems) std::cerr << "korvchan: " << problem << '\n';
   platform::dos::CommandProcessor commands(drives);
 
-  const launcher::LauncherScreen screen{std::cout, workflow::standardOutputIsTerminal()};
+  const launcher::LauncherScreen screen{std::cout, platform::standardOutputIsTerminal()};
   if (!launcher::runHandOff(drives, commands, screen)) return 1;
 
-  const std::string environment = workflow::siblingProgram(workflow::kEnvironmentProgram);
-  if (!workflow::hostFileExists(environment)) {
+  const std::string environment = platform::siblingProgram(platform::kEnvironmentProgram);
+  if (!platform::hostFileExists(environment)) {
     std::cerr << "korvchan: cannot start " << environment << ": File not found\n";
     return 1;
   }
   std::cout << std::flush;
-  const std::string reason = workflow::replaceProcess(environment, arguments);
+  const std::string reason = platform::replaceProcess(environment, arguments);
   std::cerr << "korvchan: cannot start " << environment << ": " << reason << '\n';
   return 1;
 }

@@ -50,7 +50,7 @@ void handOff(WorkflowContext& context, const CommandList& list, int pauseFlag) {
   tk.pc.flush();
   tk.pc.suspend();
 
-  const std::string launcher = siblingProgram(kLauncherProgram);
+  const std::string launcher = platform::siblingProgram(platform::kLauncherProgram);
   const std::string reason = context.host.replaceProcess(launcher, context.start.arguments);
 
   // Still here: korvchan could not be started. Carry on where we were.

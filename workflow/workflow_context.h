@@ -20,7 +20,7 @@
 #include "ui/menu_arrays.h"
 #include "ui/tables.h"
 #include "ui/toolkit.h"
-#include "workflow/program_chain.h"
+#include "platform/program_chain.h"
 
 namespace workflow {
 
@@ -81,10 +81,10 @@ struct WorkflowHooks {
 // lent to the tools (so their output stays in view), and giving the
 // process over to the launcher. Real by default; tests put their own here.
 struct HostActions {
-  std::function<void(int row, std::string_view text)> pause = showPauseLine;
+  std::function<void(int row, std::string_view text)> pause = platform::showPauseLine;
   // Returns only on failure, with the reason.
   std::function<std::string(const std::string& program, const std::vector<std::string>& arguments)>
-      replaceProcess = workflow::replaceProcess;
+      replaceProcess = platform::replaceProcess;
 };
 
 struct WorkflowContext {

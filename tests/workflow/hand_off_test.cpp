@@ -8,7 +8,7 @@
 #include "tests/workflow/workflow_fixture.h"
 #include "workflow/hand_off_file.h"
 #include "workflow/profile_file.h"
-#include "workflow/program_chain.h"
+#include "platform/program_chain.h"
 
 namespace workflow {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(HandOffTest, HandingOffWritesTheFileSavesAndStartsTheLauncher) {
   EXPECT_EQ(written.screenText[160], 'Q');
   EXPECT_EQ(configurationSaves, 1);
   ASSERT_EQ(replacements.size(), 1u);
-  EXPECT_EQ(replacements[0].program, siblingProgram(kLauncherProgram));
+  EXPECT_EQ(replacements[0].program, platform::siblingProgram(platform::kLauncherProgram));
   EXPECT_EQ(replacements[0].arguments, start.arguments);
   EXPECT_TRUE(port.isOpen()) << "the environment goes on when the launcher cannot start";
 }

@@ -1,4 +1,4 @@
-#include "workflow/program_chain.h"
+#include "platform/program_chain.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace workflow {
+namespace platform {
 
 std::string ownExecutableDirectory() {
   std::error_code error;
@@ -67,4 +67,4 @@ void waitForKeyPress() {
   }
 }
 
-}  // namespace workflow
+}  // namespace platform

@@ -2,16 +2,15 @@
 // beside its own executable and starts it in its own place, so the one
 // that ends leaves its memory, and the terminal, to the next.
 //
-// This is the one file of workflow/ that talks to the host directly (the
-// process image and the controlling terminal), kept apart in the small
-// workflow_chain library that both programs link.
+// It talks to the host directly (the process image and the controlling
+// terminal), so it lives in the PC layer, which both programs link.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace workflow {
+namespace platform {
 
 inline constexpr char kEnvironmentProgram[] = "korvidan";
 inline constexpr char kLauncherProgram[] = "korvchan";
@@ -42,4 +41,4 @@ void showPauseLine(int row, std::string_view text);
 // without echo and consumed; returns at once at the end of the input.
 void waitForKeyPress();
 
-}  // namespace workflow
+}  // namespace platform
