@@ -1,0 +1,20 @@
+// The commands of the main bar that the environment core runs itself,
+// one file each; the dispatcher's table names them.
+#pragma once
+
+#include "environment/environment.h"
+
+namespace environment {
+
+// Opts > Screen Attributes...: the colour bar until Main-Menu is chosen.
+void screenAttributes(Environment& env);
+// Paths 7 and 8: the source and upload file filters.
+void filterCommand(Environment& env, int item);
+// Help > What's New: korvidan.new in the editor.
+void whatsNew(Environment& env);
+// Help > About Korvidane.
+void aboutCommand(Environment& env);
+// File > Exit, before the process ends.
+void shutdown(Environment& env);
+
+}  // namespace environment

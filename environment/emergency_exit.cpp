@@ -1,0 +1,27 @@
+#include "environment/emergency_exit.h"
+
+#include "ui/dialogs.h"
+
+namespace environment {
+
+namespace {
+constexpr int kErrorMode = -1;
+}  // namespace
+
+void installErrorHandling(Environment& env) {
+  env.errors.setMessageHook([&env](std::string_view message) {
+    std::string key(message);
+    ui::keyWait(env.tk, key, kErrorMode);
+  });
+  env.errors.setExitHook([&env] {
+    env.port.close();
+    if (env.terminalState.captureFile) {
+      env.terminalState.captureFile->close();
+      env.terminalState.captureFile.reset();
+    }
+    env.tk.pc.video().setBorderColour(env.terminalState.background);
+    if (env.hooks.beforeEmergencyExit) env.hooks.beforeEmergencyExit();
+  });
+}
+
+}  // namespace environment

@@ -1,0 +1,24 @@
+#include "environment/environment.h"
+
+#include "files/file_request.h"
+#include "terminal/status_line.h"
+
+namespace environment {
+
+Environment::Environment(platform::Pc& pc, platform::serial::SerialPort& port, const std::string& startDirectory)
+    : pc(pc),
+      port(port),
+      tk(pc),
+      drives(platform::dos::Drives::atStartDirectory(startDirectory, driveMapProblems)),
+      errors(pc),
+      files{drives, errors, {}, 3, "C:"},
+      terminal{tk, settings, strings, menus, terminalState, port, drives, errors, {}} {
+  terminal::installStatusLine(statusContext());
+  terminal.hooks.chooseFile = [this](std::string_view) {
+    return files::fileSelector(tk, strings, files, files::SelectorPurpose::Upload, true);
+  };
+}
+
+void Environment::status(std::string_view message, int mode) { terminal::statusLine(statusContext(), message, mode); }
+
+}  // namespace environment

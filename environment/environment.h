@@ -1,0 +1,78 @@
+// The environment: every program-wide table and object of korvidan in one
+// place, built once by main (or by a test) and handed by reference to the
+// start-up, the main loop and every command.
+//
+// Ownership. The environment owns the toolkit, the two tables, the menu
+// arrays, the terminal state, the start-up values, the DOS drives and the
+// error handler, the file context and the directory-tree table. The PC and
+// the serial port are the caller's: the terminal backend or the headless
+// PC, the device port or the fake one. Members refer to each other, so an
+// environment is never copied or moved.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "environment/command_line.h"
+#include "environment/hooks.h"
+#include "environment/setting_numbers.h"
+#include "files/file_context.h"
+#include "files/tree_table.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/error_handler.h"
+#include "platform/pc.h"
+#include "platform/serial/serial_port.h"
+#include "terminal/terminal_context.h"
+#include "terminal/terminal_state.h"
+#include "ui/menu_arrays.h"
+#include "ui/tables.h"
+#include "ui/toolkit.h"
+
+namespace environment {
+
+// What the start-up learns and every command may read.
+struct StartupValues {
+  StartupSwitches switches;
+  int screenRows = 25;
+  std::string homeDirectory;      // "C:" or "C:\WORK": no trailing backslash
+  std::string configurationPath;  // home directory + "\KORVIDAN.CNF"
+  int driveCount = 3;
+  double delayRate = 0;           // busy-loop steps per second (the pacing sleeps real time)
+  bool freshStart = true;
+  bool whatsNew = false;          // home directory + "\korvidan.new" exists
+  bool liteMode = false;          // /LM; the tool runs may change it
+};
+
+struct Environment {
+  // `startDirectory` (a host directory) becomes C:, the home directory.
+  Environment(platform::Pc& pc, platform::serial::SerialPort& port, const std::string& startDirectory);
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+  platform::Pc& pc;
+  platform::serial::SerialPort& port;
+  ui::Toolkit tk;
+  ui::SettingsTable settings;
+  ui::StringTable strings;
+  ui::MenuArrays menus;
+  terminal::TerminalState terminalState;
+  StartupValues startup;
+  std::vector<std::string> driveMapProblems;  // lines of KORVIDAN.MAP not understood
+  platform::dos::Drives drives;
+  platform::dos::ErrorHandler errors;
+  files::FileContext files;
+  files::TreeTable tree;
+  // The parameters the port was last opened with; a COMM text that is not
+  // understood keeps the value it had.
+  platform::serial::LineSettings line;
+  int lastChosenMenu = 1;  // the title the bar reopens on
+  EnvironmentHooks hooks;
+  // The terminal's view of the environment, its hooks wired to the menus.
+  terminal::TerminalContext terminal;
+
+  terminal::StatusContext statusContext() { return {tk, settings, strings, terminalState}; }
+  // The status line (message, mode).
+  void status(std::string_view message, int mode);
+};
+
+}  // namespace environment

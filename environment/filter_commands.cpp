@@ -1,0 +1,59 @@
+// Paths 7 and 8: the source file filter (entry 38 field 3) and the upload
+// file filter (entry 42 field 3), edited in a small box under the bar. The
+// edited text is kept whatever key ended the editing.
+#include <array>
+#include <string>
+
+#include "environment/commands.h"
+#include "ui/dialogs.h"
+#include "ui/menu_sets.h"
+#include "ui/primitives.h"
+
+namespace environment {
+
+namespace {
+
+constexpr int kSingleFrame = 2;
+constexpr int kFieldLength = 12;
+constexpr char kFillChar = '\xB0';  // ░
+constexpr int kInsertCursor = 7;
+constexpr int kOverwriteCursor = 1;
+
+struct FilterItem {
+  int item;
+  std::string_view message;
+  int entry;
+  int field;
+};
+constexpr std::array<FilterItem, 2> kFilters = {{
+    {7, "Enter Source Filter", entry::kSource, 3},
+    {8, "Enter Upload Filter", entry::kUpload, 3},
+}};
+
+}  // namespace
+
+void filterCommand(Environment& env, int item) {
+  const FilterItem* filter = nullptr;
+  for (const FilterItem& f : kFilters) {
+    if (f.item == item) filter = &f;
+  }
+  if (filter == nullptr) return;
+  ui::Toolkit& tk = env.tk;
+  const ui::NamedColours& c = tk.colours;
+  ui::MouseHide(tk, tk.mouseFlag);
+  ui::HighlightBarTitle(tk, " Paths ", filter->message);
+  ui::SaveScreen(tk);
+  ui::DrawBox(tk, "", 0, 2, 42, 5, 57, ui::on(c.blue, c.white), kSingleFrame, ui::kShadow);
+  std::string& stored = env.strings.field(filter->entry, filter->field);
+  const std::string initial = stored;
+  std::string result;
+  std::string exitKey;
+  const int fieldAttr = ui::on(c.brightWhite, c.blue);
+  ui::GETFIELD(tk, 4, 44, kFieldLength, "X", static_cast<unsigned char>(kFillChar), fieldAttr, fieldAttr, 0,
+               kInsertCursor, kOverwriteCursor, tk.mouseFlag, initial, result, exitKey);
+  stored = result;
+  ui::RestoreSaved(tk);
+  ui::SelectMainSet(tk, env.menus, env.settings, env.strings);
+}
+
+}  // namespace environment

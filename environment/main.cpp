@@ -1,0 +1,51 @@
+// korvidan: the environment. Takes the terminal, the serial ports named in
+// KORVIDAN.MAP and the current directory as its home, starts up and runs
+// the main loop until File > Exit.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "environment/environment.h"
+#include "environment/main_loop.h"
+#include "environment/start_up.h"
+#include "environment/workflow_link.h"
+#include "platform/dos/drive_map.h"
+#include "platform/serial/device_serial_port.h"
+#include "platform/terminal_pc.h"
+
+namespace {
+
+std::string joined(const std::vector<std::string>& arguments) {
+  std::string line;
+  for (const std::string& argument : arguments) line += (line.empty() ? "" : " ") + argument;
+  return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const environment::StartupSwitches switches = environment::parseCommandLine(joined(arguments));
+    const std::string home = std::filesystem::current_path().string();
+    const platform::dos::DriveMap map = platform::dos::loadDriveMap(home).map;
+
+    platform::TerminalOptions options;
+    options.ignoreMouse = switches.ignoreMouse;
+    options.monochrome = switches.monochrome;
+    std::unique_ptr<platform::Pc> pc = platform::makeTerminalPc(options);
+    platform::serial::DeviceSerialPort port([map](int number) { return map.comDevice(number); },
+                                            [&pc] { pc->wake(); });
+    environment::Environment env(*pc, port, home);
+    environment::WorkflowLink workflow(env, arguments);
+    environment::startUp(env, switches);
+    return environment::runMainLoop(env);
+  } catch (const std::exception& e) {
+    platform::emergencyRestoreTerminal();
+    std::fprintf(stderr, "korvidan: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,38 @@
+#include "environment/main_loop.h"
+
+#include <optional>
+#include <string>
+
+#include "environment/dispatcher.h"
+#include "environment/menu_bar_step.h"
+#include "terminal/terminal_step.h"
+#include "ui/primitives.h"
+
+namespace environment {
+
+namespace {
+constexpr int kPortMessageMode = 2;
+}  // namespace
+
+int runMainLoop(Environment& env) {
+  ui::Toolkit& tk = env.tk;
+  for (;;) {
+    ui::MouseShow(tk, tk.mouseFlag);
+    const MenuChoice choice = menuBarStep(env, Bar::Main);
+    if (dispatch(env, choice) == Outcome::Exit) {
+      ui::MouseHide(tk, tk.mouseFlag);
+      return 0;
+    }
+    // The serial driver's news (a device unplugged or back) shows at once,
+    // and for a whole second before the summary's refresh takes the row back.
+    if (std::optional<std::string> message = env.port.takeStatusMessage()) {
+      env.status(*message, kPortMessageMode);
+      env.terminalState.lastRefreshTime = env.pc.secondsSinceMidnight();
+    }
+    // Nothing received and nothing sent: sleep until a key, a mouse
+    // report, serial data or the next clock tick.
+    if (!terminal::terminalStep(env.terminal)) env.pc.idle(platform::Pc::kIdleMilliseconds);
+  }
+}
+
+}  // namespace environment

@@ -1,0 +1,69 @@
+#include "environment/menu_bar_step.h"
+
+#include "environment/comm_menu.h"
+#include "environment/enabling_rules.h"
+#include "ui/menu_sets.h"
+#include "ui/primitives.h"
+#include "ui/pulldown.h"
+
+namespace environment {
+
+namespace {
+
+constexpr int kParityTitle = 4;
+constexpr int kParityHotLetter = 2;  // "Parity": its "a" opens it
+constexpr int kCommMainMenuTitle = 7;
+constexpr std::uint16_t kClearPressCount = 5;
+constexpr int kShadow = 4;
+
+void clearLeftPresses(ui::Toolkit& tk) {
+  std::uint16_t ax = kClearPressCount, bx = 0, cx = 0, dx = 0;
+  ui::MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
+}
+
+bool barLocked(const Environment& env) { return env.settings[setting::kMenuBarUnlocked] != 1; }
+
+}  // namespace
+
+int& itemState(Environment& env, int menu, int item) {
+  return env.menus.itemState.at(static_cast<std::size_t>(menu)).at(static_cast<std::size_t>(item));
+}
+
+int& itemEnabled(Environment& env, int menu, int item) {
+  return env.menus.itemEnabled.at(static_cast<std::size_t>(menu)).at(static_cast<std::size_t>(item));
+}
+
+MenuChoice menuBarStep(Environment& env, Bar bar) {
+  ui::Toolkit& tk = env.tk;
+  env.menus.barHotPosition[kParityTitle] = bar == Bar::Comm ? kParityHotLetter : 1;
+  if (bar == Bar::Main) {
+    applyEnablingRules(env);
+  } else {
+    offerPortsAwayFromMouse(env);
+  }
+  MenuChoice choice;
+  if (ui::MenuBarRequested(tk) == 0) return choice;
+
+  const bool unlocked = !barLocked(env);
+  if (unlocked) ui::SaveBarLine(tk);
+  tk.console.showCursor(false);
+  const ui::BarParameters& p = env.menus.bar;
+  // The main bar flashes the chosen item before it closes.
+  choice.item = bar == Bar::Main ? -1 : 0;
+  ui::PULLDOWN(tk, tk.menuBarText, p.row, p.col, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr, env.menus,
+               tk.mouseFlag, env.lastChosenMenu > 0 ? env.lastChosenMenu : 1, kShadow, choice.menu, choice.item);
+  env.lastChosenMenu = choice.menu > 0 ? choice.menu : 1;
+
+  ui::MouseHide(tk, tk.mouseFlag);
+  ui::RedrawMenuBar(tk);
+  if (unlocked) ui::RestoreSaved(tk);
+  if (barLocked(env) && choice.menu != menu::kTerminal && bar == Bar::Main) ui::ShowDateTime(tk);
+  clearLeftPresses(tk);
+  if (choice.item == 0 && bar == Bar::Comm && choice.menu != kCommMainMenuTitle) {
+    ui::SelectCommSet(tk, env.menus, env.settings, env.strings);
+  }
+  ui::MouseShow(tk, tk.mouseFlag);
+  return choice;
+}
+
+}  // namespace environment

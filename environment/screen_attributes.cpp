@@ -1,0 +1,73 @@
+// Opts > Screen Attributes...: the colour bar replaces the main bar until
+// the user chooses Main-Menu; each colour chosen is applied to the terminal
+// window at once. Escape only closes a list, it never leaves the bar.
+#include <string>
+
+#include "environment/commands.h"
+#include "ui/menu_sets.h"
+#include "ui/primitives.h"
+#include "ui/pulldown.h"
+
+namespace environment {
+
+namespace {
+
+constexpr std::string_view kColourBarText = "   Foreground  Background  Main-Menu                     ";
+constexpr std::string_view kColourBarMessage = "Set Screen Colors";
+constexpr int kForegroundMenu = 1;
+constexpr int kBackgroundMenu = 2;
+constexpr int kMainMenuTitle = 3;
+constexpr int kLastCol = 80;
+constexpr int kShadow = 4;
+
+void drawColourBar(Environment& env) {
+  ui::Toolkit& tk = env.tk;
+  ui::MouseHide(tk, tk.mouseFlag);
+  ui::RedrawMenuBar(tk);
+  ui::ShowBarMessage(tk, kColourBarMessage);
+  ui::FastPrint(tk, " ", 1, kLastCol, ui::on(tk.colours.white, tk.colours.white));
+  ui::MouseShow(tk, tk.mouseFlag);
+}
+
+void storeColourMarks(Environment& env) {
+  ui::LoadMenuSet(env.menus, env.settings, env.strings, ui::kStoreStates, setting::kColourBase);
+}
+
+// Waits, without reading keys, until the user asks for the bar.
+void waitForBarRequest(Environment& env) {
+  while (ui::MenuBarRequested(env.tk) == 0) env.pc.idle(platform::Pc::kIdleMilliseconds);
+}
+
+}  // namespace
+
+void screenAttributes(Environment& env) {
+  ui::Toolkit& tk = env.tk;
+  ui::SaveBarLine(tk);
+  tk.menuBarText = kColourBarText;
+  ui::SelectColourSet(tk, env.menus, env.settings, env.strings);
+  drawColourBar(env);
+
+  for (;;) {
+    waitForBarRequest(env);
+    const ui::BarParameters& p = env.menus.bar;
+    int chosenMenu = 0;
+    int choice = 0;
+    ui::PULLDOWN(tk, tk.menuBarText, 1, 1, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr, env.menus,
+                 tk.mouseFlag, 1, kShadow, chosenMenu, choice);
+    drawColourBar(env);
+    if (choice == 0 && chosenMenu == kMainMenuTitle) break;
+    if (choice > 0 && (chosenMenu == kForegroundMenu || chosenMenu == kBackgroundMenu)) {
+      storeColourMarks(env);
+      ui::ApplyWorkColours(tk, env.settings);
+    }
+  }
+
+  ui::RestoreSaved(tk);
+  ui::ApplyWorkColours(tk, env.settings);
+  storeColourMarks(env);
+  ui::SelectMainSet(tk, env.menus, env.settings, env.strings);
+  env.terminalState.foreground = tk.workForeground;
+  env.terminalState.background = tk.workBackground;
+}
+
+}  // namespace environment

@@ -1,0 +1,35 @@
+// File > Exit: the port closed, a running capture ended, the configuration
+// saved, the screen handed back clean, and every drive's tree cache marked
+// stale so that the next start reads the tree afresh.
+#include "environment/commands.h"
+#include "environment/configuration.h"
+#include "files/tree_cache.h"
+#include "terminal/capture.h"
+#include "ui/primitives.h"
+
+namespace environment {
+
+namespace {
+constexpr std::uint16_t kResetMouse = 0;
+constexpr int kFullScreenRows = 25;
+}  // namespace
+
+void shutdown(Environment& env) {
+  ui::Toolkit& tk = env.tk;
+  std::uint16_t ax = kResetMouse, bx = 0, cx = 0, dx = 0;
+  ui::MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
+  ui::MouseHide(tk, tk.mouseFlag);
+  env.port.close();
+  terminal::endCapture(env.terminal);
+  saveConfigurationCommand(env);
+
+  tk.console.setColours(tk.colours.white, tk.colours.black);
+  ui::SetBorderColour(tk, tk.workBackground);
+  tk.setScreenRows(kFullScreenRows);
+  tk.console.fullWindow();
+  tk.console.clearWindow();
+  ui::SetBorderColour(tk, tk.colours.black);
+  files::invalidateTreeCaches(env.files);
+}
+
+}  // namespace environment

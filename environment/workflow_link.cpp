@@ -1,0 +1,74 @@
+#include "environment/workflow_link.h"
+
+#include "environment/configuration.h"
+#include "files/source_selection.h"
+#include "workflow/assemble.h"
+#include "workflow/dos_prompt.h"
+#include "workflow/editor_command.h"
+#include "workflow/hand_off.h"
+#include "workflow/menu_editor.h"
+#include "workflow/profile_file.h"
+#include "workflow/profile_select.h"
+#include "workflow/source_commands.h"
+#include "workflow/tool_run.h"
+#include "workflow/working_copy.h"
+
+namespace environment {
+
+namespace {
+
+enum FileItem { kCreateSource = 1, kSelectSources = 2, kAssemble = 3, kDosPrompt = 10 };
+constexpr int kEditUtilities = 1;
+
+bool profileSelected(const workflow::WorkflowContext& ctx) {
+  return ctx.selectedProfile() >= 1 && ctx.selectedProfile() <= workflow::kProfileCount;
+}
+
+void sourceCommand(Environment& env, workflow::WorkflowContext& ctx, int item) {
+  switch (item) {
+    case kCreateSource:
+      return workflow::createNewSourceFile(ctx);
+    case kSelectSources: {
+      files::SourceContext sources{env.tk, env.settings, env.strings, env.files};
+      return files::selectExistingSourceFiles(sources, env.menus);
+    }
+    case kAssemble:
+      return workflow::assembleCurrentSourceFiles(ctx);
+    case kDosPrompt:
+      return workflow::dosPrompt(ctx);
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+WorkflowLink::WorkflowLink(Environment& env, std::vector<std::string> arguments)
+    : session_(env.terminal, env.files, env.tree, env.startup.liteMode, env.line, std::move(arguments)) {
+  workflow::WorkflowContext& ctx = session_.context();
+  ctx.hooks.saveConfiguration = [&env] { saveConfigurationCommand(env); };
+  ctx.hooks.editProfiles = [&ctx] { workflow::editCpuMcuMenu(ctx); };
+  env.terminal.hooks.buildWorkingCopy = [&ctx](int slot) { workflow::buildWorkingCopy(ctx, slot); };
+
+  EnvironmentHooks& hooks = env.hooks;
+  hooks.loadProfileFile = [&ctx](Environment&) {
+    if (profileSelected(ctx)) workflow::loadProfileFile(ctx, ctx.selectedProfile());
+  };
+  hooks.saveProfileFile = [&ctx](Environment&) {
+    if (profileSelected(ctx)) workflow::saveProfileFile(ctx, ctx.selectedProfile());
+  };
+  hooks.readHandOff = [&ctx](Environment&) { workflow::readBackHandOff(ctx); };
+  hooks.sourceCommand = [&ctx](Environment& e, int item) { sourceCommand(e, ctx, item); };
+  hooks.editorCommand = [&ctx](Environment&, int item) { workflow::editMenuAction(ctx, item); };
+  hooks.editFile = [&ctx](Environment&, const std::string& path) { workflow::editMenuAction(ctx, 1, path); };
+  hooks.utilitiesCommand = [&ctx](Environment&, int item) {
+    if (item == kEditUtilities) {
+      workflow::editUtilitiesMenu(ctx);
+    } else {
+      workflow::runUtility(ctx, item);
+    }
+  };
+  hooks.cpuMcuCommand = [&ctx](Environment&, int item) { workflow::cpuMcuMenuAction(ctx, item); };
+}
+
+}  // namespace environment

@@ -1,0 +1,97 @@
+# Sourced by the e2e_tools_*.sh scripts (not a test of its own).
+# What the e2e_tools_* scripts share: a home made by korvidane-setup with
+# boardsim behind COM1, korvidan in tmux at 80 x 25, the keys and the
+# screen, and small edits of the delivered KORVIDAN.CNF. Sourced with $bin set.
+
+work=$(mktemp -d)
+home=$work/home
+link=$work/board.tty
+socket=korv-tools-$$
+board_pid=
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null
+  [ -n "$board_pid" ] && kill "$board_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+screen() { tmux -L "$socket" capture-pane -p -t e2e 2>/dev/null; }
+keys() { tmux -L "$socket" send-keys -t e2e "$@"; }
+fail() {
+  echo "FAIL: $*"
+  echo "---- screen ----"
+  screen
+  exit 1
+}
+# Waits up to 20 s for a pattern (grep -E) on the screen.
+expect() {
+  for _ in $(seq 200); do
+    screen | grep -Eq -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "no '$1' on the screen"
+}
+
+"$bin/korvidane-setup" --com1 "$link" "$home" >/dev/null || fail "korvidane-setup"
+cnf=$home/KORVIDAN.CNF
+
+start_board() {
+  "$bin/boardsim" --link "$link" --dump "$work/memory.bin" >"$work/boardsim.log" 2>&1 &
+  board_pid=$!
+  for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
+  [ -e "$link" ] || fail "boardsim made no device"
+}
+
+stop_board() {
+  kill -TERM "$board_pid"
+  wait "$board_pid"
+  board_pid=
+  [ -s "$work/memory.bin" ] || fail "boardsim wrote no memory dump"
+}
+
+# Line 9 of KORVIDAN.CNF holds settings 49 to 54 (the Opts marks after
+# Enable Output Listing), six numbers in 14-column zones.
+set_option_marks() {
+  local line="" value
+  for value in $1; do
+    [ "${value#-}" = "$value" ] && value=" $value"
+    line=$line$(printf '%-14s' "$value ")
+  done
+  sed -i "9s/.*/$line\r/" "$cnf"
+}
+
+# Field 9 of the xasm profile (string entry 19): its ADDITIONAL DATA.
+set_additional_data() {
+  sed -i "s/\"S\"\"-\"\"ABGCDEF\"/\"S\"\"$1\"\"ABGCDEF\"/" "$cnf"
+  grep -q "\"$1\"\"ABGCDEF\"" "$cnf" || fail "the profile's ADDITIONAL DATA was not set"
+}
+
+# The editor: a script that writes a known program into the file it is given.
+install_test_editor() {
+  cat >"$home/BIN/testedit" <<'PROGRAM'
+#!/bin/sh
+cat >"$1" <<'SOURCE'
+        org     $1000
+start   ldaa    #$5a
+        staa    $1100
+done    bra     done
+        end     start
+SOURCE
+PROGRAM
+  chmod +x "$home/BIN/testedit"
+  sed -i 's/"NANO.EXE"/"C:\\BIN\\TESTEDIT.EXE"/' "$cnf"
+  grep -q 'TESTEDIT' "$cnf" || fail "the editor was not set"
+}
+
+start_korvidan() {
+  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s e2e "env PS1='$ ' bash --norc --noprofile"
+  tmux -L "$socket" set-option -s escape-time 10
+  keys "cd '$home' && '$bin/korvidan' $1; echo EXIT=\$?" Enter
+}
+
+quit_korvidan() {
+  keys M-f
+  expect "Create New Source File"
+  keys x
+  expect "^EXIT=0"
+}

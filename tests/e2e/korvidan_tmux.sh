@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# korvidan in tmux at 80 x 25 with boardsim behind COM1: the start-up box,
+# the bar with its clock, Alt+F, and F10 with Enter and the arrows, typing to the board
+# and its answer, an Opts toggle saved, File > Exit leaving the shell clean
+# and KORVIDAN.CNF rewritten. Prints the idle CPU time of korvidan.
+# Usage: korvidan_tmux.sh BIN_DIR
+set -uo pipefail
+bin=${1:?give the directory holding korvidan, boardsim and korvidane-setup}
+command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
+
+work=$(mktemp -d)
+socket=korv-e2e-$$
+board_pid=
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null
+  [ -n "$board_pid" ] && kill "$board_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "---- screen ----"
+  screen
+  exit 1
+}
+screen() { tmux -L "$socket" capture-pane -p -t e2e 2>/dev/null; }
+keys() { tmux -L "$socket" send-keys -t e2e "$@"; }
+# Waits up to 10 s for a pattern (grep -E) on the screen.
+expect() {
+  for _ in $(seq 100); do
+    screen | grep -Eq -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "no '$1' on the screen"
+}
+expect_not() {
+  sleep 0.5
+  screen | grep -Eq -- "$1" && fail "'$1' still on the screen"
+  return 0
+}
+
+home=$work/home
+link=$work/board.tty
+"$bin/korvidane-setup" --com1 "$link" "$home" >/dev/null || fail "korvidane-setup"
+"$bin/boardsim" --link "$link" >"$work/boardsim.log" 2>&1 &
+board_pid=$!
+for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
+[ -e "$link" ] || fail "boardsim made no device"
+original_cnf=$(md5sum <"$home/KORVIDAN.CNF")
+
+tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s e2e "env PS1='$ ' bash --norc --noprofile"
+tmux -L "$socket" set-option -s escape-time 10
+keys "cd '$home' && '$bin/korvidan'; echo EXIT=\$?" Enter
+
+expect "KORVIDANE 1\.3\.1"
+keys Space
+expect "^   File  Edit  Utilities  Terminal  Opts  Paths  CPU/MCU  Help .* [0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"
+expect "COM1: 9600 N 8 1"
+
+keys M-f
+expect "Create New Source File"
+keys Escape
+expect_not "Create New Source File"
+
+keys F10
+sleep 0.3
+keys Enter
+expect "Create New Source File"
+keys Right
+expect "Create/Edit Text File"
+keys Escape
+expect_not "Create/Edit Text File"
+
+keys "MD 0 10" Enter
+expect "^0000  00 00 00 00"
+
+keys M-o
+expect "Convert List File To Upper Case"
+keys c
+expect_not "Convert List File To Upper Case"
+keys M-o
+expect "Save Configuration"
+keys s
+sleep 0.5
+[ "$(md5sum <"$home/KORVIDAN.CNF")" != "$original_cnf" ] || fail "Save Configuration left KORVIDAN.CNF as it was"
+
+shell_pid=$(tmux -L "$socket" display-message -p -t e2e '#{pane_pid}')
+pid=$(pgrep -P "$shell_pid" korvidan) || fail "no korvidan process"
+ticks_before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+sleep 10
+ticks_after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+awk -v t=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" \
+  'BEGIN { printf "idle CPU at the terminal, port open: %d ms in 10 s (%.2f %% of a core)\n", t * 1000 / hz, t * 10 / hz }'
+
+saved_cnf=$(md5sum <"$home/KORVIDAN.CNF")
+keys M-o
+expect "Convert List File To Upper Case"
+keys c
+expect_not "Convert List File To Upper Case"
+keys M-f
+expect "Create New Source File"
+keys x
+expect "^EXIT=0"
+expect_not "Utilities"
+[ "$(md5sum <"$home/KORVIDAN.CNF")" != "$saved_cnf" ] || fail "File > Exit did not save the configuration"
+grep -q "End of Tags" "$home/KORVIDAN.CNF" || fail "KORVIDAN.CNF lost its layout"
+# The shell gets its terminal back as it was: line editing and echo on.
+keys "stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e echo | tr '\\n' ' '; echo TTY" Enter
+expect "^icanon echo TTY"
+echo "PASS"

@@ -1,0 +1,148 @@
+#include "environment/dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "environment/config_file.h"
+#include "environment/main_loop.h"
+#include "environment_fixture.h"
+#include "files/tree_cache.h"
+
+namespace environment::testing {
+namespace {
+
+using Dispatcher = EnvironmentFixture;
+
+struct ToggleCase {
+  char menuHotLetter;
+  char itemHotLetter;
+  int setting;
+};
+
+class Toggles : public EnvironmentFixture, public ::testing::WithParamInterface<ToggleCase> {};
+
+TEST_P(Toggles, StoreTheNewCheckMarkInTheirSetting) {
+  const ToggleCase c = GetParam();
+  startWith();
+  const int before = env.settings[c.setting];
+  ASSERT_NE(before, 0) << "setting " << c.setting;
+  user.choose(c.menuHotLetter, c.itemHotLetter).exit();
+  EXPECT_EQ(runMainLoop(env), 0);
+  EXPECT_EQ(env.settings[c.setting], -before) << "setting " << c.setting;
+}
+
+INSTANTIATE_TEST_SUITE_P(OptsAndTerminal, Toggles,
+                         ::testing::Values(ToggleCase{'o', 'l', 48}, ToggleCase{'o', 'e', 49},
+                                           ToggleCase{'o', 'r', 50}, ToggleCase{'o', 't', 51},
+                                           ToggleCase{'o', 'c', 52}, ToggleCase{'o', 'o', 53},
+                                           ToggleCase{'o', 'u', 54}, ToggleCase{'t', 'e', 41},
+                                           ToggleCase{'t', 'l', 42}, ToggleCase{'t', 'c', 43},
+                                           ToggleCase{'t', 'h', 44}),
+                         [](const ::testing::TestParamInfo<ToggleCase>& info) {
+                           return "Setting" + std::to_string(info.param.setting);
+                         });
+
+TEST_F(Dispatcher, SaveConfigurationRewritesTheFile) {
+  startWith();
+  env.settings[150] = 1234;
+  env.strings.field(45, 3) = "kept, as is";
+  std::string written;
+  std::string expected;
+  auto saved = [&] { return readFile(configPath()).find(" 1234 ") != std::string::npos; };
+  user.choose('o', 's').when(saved, [&] {
+    written = readFile(configPath());
+    expected = configurationText(env.settings, env.strings);
+  });
+  user.exit();
+  runMainLoop(env);
+  EXPECT_EQ(written, expected);
+}
+
+TEST_F(Dispatcher, ExitSavesInvalidatesTreeCachesAndEnds) {
+  startWith();
+  ASSERT_TRUE(files::treeCacheValid(env.files, 'C'));
+  std::filesystem::resize_file(configPath(), 0);
+  user.exit();
+  EXPECT_EQ(runMainLoop(env), 0);
+  EXPECT_EQ(readFile(configPath()), configurationText(env.settings, env.strings));
+  EXPECT_FALSE(port.isOpen());
+  EXPECT_EQ(files::readTreeCache(env.files, 'C', 0).storedCount, 0);
+  EXPECT_EQ(pc.video().rowText(1), std::string(80, ' '));
+  EXPECT_EQ(pc.video().rowText(25), std::string(80, ' '));
+}
+
+TEST_F(Dispatcher, CommandOfAnotherSubsystemRunsItsHookWithTheItem) {
+  startWith();
+  int item = 0;
+  env.hooks.editorCommand = [&](Environment&, int chosen) { item = chosen; };
+  user.choose('e', 't').exit();
+  runMainLoop(env);
+  EXPECT_EQ(item, 1);
+}
+
+TEST_F(Dispatcher, CommandWithoutItsSubsystemSaysNotAvailable) {
+  startWith();
+  std::string status;
+  user.choose('e', 't').when(user.showsAt(25, "Not available"), [&] { status = rowText(25); }).type(" ");
+  user.exit();
+  runMainLoop(env);
+  EXPECT_NE(status.find("Not available yet:  Create/Edit Text File."), std::string::npos) << status;
+}
+
+TEST_F(Dispatcher, AboutShowsTheBoxUntilAKeyAndRestoresTheScreen) {
+  startWith();
+  const std::string before = rowText(12);
+  std::string after;
+  user.alt('h').type("a", user.menuOpen()).type(" ", user.shows(" KORVIDANE 1.3.1 "));
+  user.when(user.after(0.1), [&] { after = rowText(12); });
+  user.exit();
+  runMainLoop(env);
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(Dispatcher, FilterFieldsStoreTheEditedFilterInUpperCase) {
+  startWith();
+  ASSERT_EQ(env.strings.field(38, 3), "*.ASM");
+  user.choose('p', 'f').type("*.s19\r", user.showsAt(4, "*.ASM"));
+  user.choose('p', 'u').type("*.hex\x1b", user.showsAt(4, "*.S19"));
+  user.exit();
+  runMainLoop(env);
+  EXPECT_EQ(env.strings.field(38, 3), "*.S19");
+  EXPECT_EQ(env.strings.field(42, 3), "*.HEX");
+}
+
+TEST_F(Dispatcher, WhatsNewOpensItsFileInTheEditor) {
+  std::ofstream(home / "korvidan.new") << "news\r\n";
+  startWith();
+  std::string opened;
+  env.hooks.editFile = [&](Environment&, const std::string& path) { opened = path; };
+  user.choose('h', 'w').exit();
+  runMainLoop(env);
+  EXPECT_EQ(opened, "C:\\korvidan.new");
+}
+
+TEST_F(Dispatcher, WhatsNewWithoutItsFileSaysSo) {
+  std::ofstream(home / "korvidan.new") << "news\r\n";
+  startWith();
+  std::filesystem::remove(home / "korvidan.new");
+  env.hooks.editFile = [&](Environment&, const std::string&) { ADD_FAILURE() << "no file to open"; };
+  std::string status;
+  user.choose('h', 'w').when(user.showsAt(25, "Couldn't find"), [&] { status = rowText(25); }).type(" ");
+  user.exit();
+  runMainLoop(env);
+  EXPECT_NE(status.find("Couldn't find:  C:\\korvidan.new.  Press ANY KEY or ANY MOUSE Button."), std::string::npos)
+      << status;
+}
+
+TEST_F(Dispatcher, NothingChosenDoesNothing) {
+  startWith();
+  const ui::SettingsTable before = env.settings;
+  EXPECT_EQ(dispatch(env, {menu::kFile, 0}), Outcome::Continue);
+  EXPECT_EQ(dispatch(env, {menu::kFile, -1}), Outcome::Continue);
+  EXPECT_EQ(dispatch(env, {menu::kFile, 4}), Outcome::Continue);  // a separator
+  EXPECT_TRUE(env.settings == before);
+}
+
+}  // namespace
+}  // namespace environment::testing
