@@ -3,9 +3,12 @@
 namespace platform {
 
 void Keyboard::pushAltChord(std::uint8_t letter) {
-  // A second chord before the program looked releases the first letter, so
-  // no typed key is lost.
-  if (heldLetter_) buffer_.push_back(*heldLetter_);
+  // A second chord before the program looked is typed after the first: its
+  // letter waits in order behind it, so no key is lost or reordered.
+  if (altHeld()) {
+    afterChord_.push_back(letter);
+    return;
+  }
   flags_ |= kAltFlag;
   heldLetter_ = letter;
 }
@@ -30,6 +33,8 @@ void Keyboard::clearAltFlag() {
     buffer_.push_back(*heldLetter_);
     heldLetter_.reset();
   }
+  buffer_.insert(buffer_.end(), afterChord_.begin(), afterChord_.end());
+  afterChord_.clear();
 }
 
 }  // namespace platform

@@ -50,10 +50,10 @@ class Keyboard {
   static constexpr std::uint8_t kAltFlag = 0x08;  // bit 3 of the flags byte
 
   // --- fed by the backend ---
-  void pushAscii(std::uint8_t code) { buffer_.push_back(code); }
+  void pushAscii(std::uint8_t code) { arrivals().push_back(code); }
   void pushExtended(std::uint8_t scan) {
-    buffer_.push_back(0);
-    buffer_.push_back(scan);
+    arrivals().push_back(0);
+    arrivals().push_back(scan);
   }
   // Alt + letter: the Alt bit goes up; the letter waits for clearAltFlag().
   void pushAltChord(std::uint8_t letter);
@@ -66,7 +66,9 @@ class Keyboard {
   int readByte();
   // BASIC-style key read: "" when nothing waits, one character, or "\0" + scan.
   std::string readKey();
-  // Empties the type-ahead buffer (the DOS flush / BIOS head = tail).
+  // Empties the type-ahead buffer (the DOS flush / BIOS head = tail). Keys
+  // typed after a held Alt chord are not type-ahead: they wait behind the
+  // chord's letter and survive the flush that opening the menu bar does.
   void flush() { buffer_.clear(); }
 
   std::uint8_t flags() const { return flags_; }
@@ -76,9 +78,13 @@ class Keyboard {
   void clearAltFlag();
 
  private:
+  // Where a new key goes: behind the chord (or the menu-bar key) while Alt is up.
+  std::deque<std::uint8_t>& arrivals() { return altHeld() ? afterChord_ : buffer_; }
+
   std::deque<std::uint8_t> buffer_;
   std::uint8_t flags_ = 0;
   std::optional<std::uint8_t> heldLetter_;
+  std::deque<std::uint8_t> afterChord_;  // keys typed after the held chord
 };
 
 }  // namespace platform

@@ -30,12 +30,13 @@ TEST(Keyboard, AltChordLetterWaitsUntilTheAltFlagIsCleared) {
   EXPECT_EQ(keyboard.readKey(), "");
 }
 
-TEST(Keyboard, SecondChordReleasesTheFirstLetter) {
+TEST(Keyboard, SecondChordIsTypedAfterTheFirst) {
   Keyboard keyboard;
   keyboard.pushAltChord('f');
   keyboard.pushAltChord('e');
-  EXPECT_EQ(keyboard.readKey(), "f");
+  EXPECT_FALSE(keyboard.waiting());
   keyboard.clearAltFlag();
+  EXPECT_EQ(keyboard.readKey(), "f");
   EXPECT_EQ(keyboard.readKey(), "e");
 }
 
@@ -153,6 +154,31 @@ TEST(Deliver, KeysGoToTheKeyboard) {
   EXPECT_EQ(keyboard.readKey(), "f");
   EXPECT_EQ(mouse.buttonMask(), 0);
 }
+
+TEST(KeyboardAltChord, KeysTypedAfterTheChordComeAfterItsLetterAndSurviveTheFlush) {
+  Keyboard keyboard;
+  keyboard.pushAscii('x');  // type-ahead before the chord: flushed
+  keyboard.pushAltChord('o');
+  keyboard.pushAscii('s');
+  keyboard.pushExtended(key::kDown);
+  EXPECT_TRUE(keyboard.altHeld());
+  keyboard.flush();  // the menu bar opening empties the type-ahead
+  keyboard.clearAltFlag();
+  EXPECT_EQ(keyboard.readKey(), "o");
+  EXPECT_EQ(keyboard.readKey(), "s");
+  EXPECT_EQ(keyboard.readKey(), std::string("\0", 1) + static_cast<char>(key::kDown));
+  EXPECT_EQ(keyboard.readKey(), "");
+}
+
+TEST(KeyboardAltChord, KeysAfterTheMenuBarKeyWaitForTheMenuToOpen) {
+  Keyboard keyboard;
+  keyboard.requestMenuBar();
+  keyboard.pushExtended(key::kRight);
+  keyboard.flush();
+  keyboard.clearAltFlag();
+  EXPECT_EQ(keyboard.readKey(), std::string("\0", 1) + static_cast<char>(key::kRight));
+}
+
 
 }  // namespace
 }  // namespace platform
