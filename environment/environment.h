@@ -15,7 +15,7 @@
 
 #include "environment/command_line.h"
 #include "environment/hooks.h"
-#include "environment/setting_numbers.h"
+#include "ui/table_numbers.h"
 #include "files/file_context.h"
 #include "files/tree_table.h"
 #include "platform/dos/drives.h"
@@ -29,6 +29,11 @@
 #include "ui/toolkit.h"
 
 namespace environment {
+
+// The table numbers, as the environment's code names them.
+namespace setting = ui::setting;
+namespace entry = ui::entry;
+namespace menu = ui::menu;
 
 // What the start-up learns and every command may read.
 struct StartupValues {

@@ -21,7 +21,7 @@ enum FileItem { kCreateSource = 1, kSelectSources = 2, kAssemble = 3, kDosPrompt
 constexpr int kEditUtilities = 1;
 
 bool profileSelected(const workflow::WorkflowContext& ctx) {
-  return ctx.selectedProfile() >= 1 && ctx.selectedProfile() <= workflow::kProfileCount;
+  return ctx.selectedProfile() >= 1 && ctx.selectedProfile() <= ui::kProfileCount;
 }
 
 void sourceCommand(Environment& env, workflow::WorkflowContext& ctx, int item) {

@@ -9,9 +9,8 @@ namespace files {
 
 namespace {
 
-constexpr int kWorkingCopy = 37, kExtensionsField = 11;
-constexpr int kSource = 38, kDirectoryField = 1, kNamesField = 2;
-constexpr int kListEntry = 39, kObjectEntry = 40;
+constexpr int kExtensionsField = 11;
+constexpr int kDirectoryField = 1, kNamesField = 2;
 constexpr int kListField = 2, kObjectField = 2, kOutputField = 3;
 constexpr std::size_t kExtensionWidth = 4;
 constexpr std::size_t kObjectAt = 1, kListAt = 5, kOutputAt = 9;  // 0-based characters 2, 6, 10
@@ -33,7 +32,7 @@ void followFile(ui::MenuArrays& menus, int item, FileContext& context, const std
                 const std::string& name) {
   const bool exists = !name.empty() && !platform::dos::hasWildcards(name) &&
                       scanDirectory(context, directory + name, ScanKind::Files, true).count > 0;
-  menus.itemEnabled[kEditMenu][item] = exists ? 1 : 0;
+  menus.itemEnabled[ui::menu::kEdit][item] = exists ? 1 : 0;
 }
 
 }  // namespace
@@ -49,15 +48,15 @@ DerivedNames deriveNames(std::string_view sourceNames, std::string_view extensio
 }
 
 void updateDerivedNames(ui::StringTable& strings, ui::MenuArrays& menus, FileContext& context) {
-  const DerivedNames names =
-      deriveNames(strings.field(kSource, kNamesField), strings.field(kWorkingCopy, kExtensionsField));
-  strings.field(kObjectEntry, kObjectField) = names.object;
-  strings.field(kListEntry, kListField) = names.list;
-  strings.field(kObjectEntry, kOutputField) = names.output;
+  const DerivedNames names = deriveNames(strings.field(ui::entry::kSource, kNamesField),
+                                         strings.field(ui::entry::kWorkingCopy, kExtensionsField));
+  strings.field(ui::entry::kObject, kObjectField) = names.object;
+  strings.field(ui::entry::kList, kListField) = names.list;
+  strings.field(ui::entry::kObject, kOutputField) = names.output;
   // Menu 2 of another set is not the Edit menu: its flags are left alone,
   // and the main set's are worked out when it is loaded again.
   if (menus.menuSet != ui::kMainSet && menus.menuSet != 0) return;
-  const std::string& directory = strings.field(kSource, kDirectoryField);
+  const std::string& directory = strings.field(ui::entry::kSource, kDirectoryField);
   followFile(menus, kListFileItem, context, directory, names.list);
   followFile(menus, kOutputFileItem, context, directory, names.object);
 }

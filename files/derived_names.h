@@ -22,11 +22,12 @@
 
 #include "files/file_context.h"
 #include "ui/menu_arrays.h"
+#include "ui/table_numbers.h"
 #include "ui/tables.h"
 
 namespace files {
 
-inline constexpr int kEditMenu = 2;
+// Items of the Edit menu.
 inline constexpr int kListFileItem = 3;
 inline constexpr int kOutputFileItem = 4;
 

@@ -1,6 +1,7 @@
 #include "files/file_request.h"
 
 #include "files/listed_names.h"
+#include "ui/table_numbers.h"
 
 namespace files {
 
@@ -34,8 +35,8 @@ std::string asDirectory(std::string text) {
 FileRequest fileRequest(SelectorPurpose purpose, bool showLabel, ui::StringTable& strings,
                         const FileContext& context, const BrowseOverride& override) {
   const std::string driveRoot = context.currentDrive + "\\";
-  std::string& directory = strings.field(kUploadEntry, kDirectoryField);
-  std::string& filter = strings.field(kUploadEntry, kFilterField);
+  std::string& directory = strings.field(ui::entry::kUpload, kDirectoryField);
+  std::string& filter = strings.field(ui::entry::kUpload, kFilterField);
   if (directory.empty()) directory = driveRoot;
   if (trimmedText(filter).empty()) filter = kAllFiles;
 

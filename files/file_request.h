@@ -50,8 +50,6 @@ constexpr bool purposeRulesInOrder() {
 }
 static_assert(purposeRulesInOrder(), "the rules are indexed by purpose");
 
-inline constexpr int kUploadEntry = 42;
-
 // The request for `purpose`; sets entry 42's defaults as it goes.
 FileRequest fileRequest(SelectorPurpose purpose, bool showLabel, ui::StringTable& strings,
                         const FileContext& context, const BrowseOverride& override = {});

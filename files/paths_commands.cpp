@@ -7,6 +7,7 @@
 #include "files/tree_choice_box.h"
 #include "files/tree_reader.h"
 #include "ui/primitives.h"
+#include "ui/table_numbers.h"
 
 namespace files {
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr std::size_t kLongestLine = 70, kCutLine = 67;
 constexpr int kYes = 1;
-constexpr int kWorkingCopy = 37, kSource = 38, kUpload = 42, kCapture = 43;
-constexpr int kFirstProfile = 19, kLastProfile = 36;
 
 struct Field {
   int entry;
@@ -32,25 +31,25 @@ struct PathItem {
 };
 
 constexpr std::array<PathItem, 4> kPathItems = {{
-    {1, "Select Assembler Path", true, 2, {kWorkingCopy, 2}},
-    {2, "Select Source Path", true, 4, {kSource, 1}},
-    {3, "Select Upload Path", false, 0, {kUpload, 1}},
-    {4, "Select Capture Path", false, 0, {kCapture, 1}},
+    {1, "Select Assembler Path", true, 2, {ui::entry::kWorkingCopy, 2}},
+    {2, "Select Source Path", true, 4, {ui::entry::kSource, 1}},
+    {3, "Select Upload Path", false, 0, {ui::entry::kUpload, 1}},
+    {4, "Select Capture Path", false, 0, {ui::entry::kCapture, 1}},
 }};
 static_assert(kPathItems[0].item == 1 && kPathItems[3].item == 4);
 
 constexpr int kRefreshTree = 6;
 
 std::optional<int> currentProfile(const ui::SettingsTable& settings) {
-  const int entry = settings[kProfileSetting];
-  if (entry < kFirstProfile || entry > kLastProfile) return std::nullopt;
+  const int entry = settings[ui::setting::kSelectedProfile];
+  if (entry < ui::entry::kFirstProfile || entry > ui::entry::kLastProfile) return std::nullopt;
   return entry;
 }
 
 // The name the confirmation shows: the assembler, or the source files.
 std::string replacedName(const PathItem& item, const ui::StringTable& strings) {
-  if (item.item == 1) return strings.field(kWorkingCopy, 3);
-  const std::string& sources = strings.field(kSource, 2);
+  if (item.item == 1) return strings.field(ui::entry::kWorkingCopy, 3);
+  const std::string& sources = strings.field(ui::entry::kSource, 2);
   return sources.empty() ? "Source File" : sources;
 }
 

@@ -22,8 +22,6 @@
 
 namespace files {
 
-inline constexpr int kProfileSetting = 200;  // the current profile's string-table entry
-
 // A confirmation line longer than 70 characters: its first 67 and "...".
 std::string fitConfirmationLine(const std::string& line);
 

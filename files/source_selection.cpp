@@ -10,14 +10,13 @@
 #include "ui/popupmnu.h"
 #include "ui/primitives.h"
 #include "ui/scrltag.h"
+#include "ui/table_numbers.h"
 
 namespace files {
 
 namespace {
 
-constexpr int kSource = 38, kDirectoryField = 1, kNamesField = 2, kFilterField = 3;
-constexpr int kFirstProfile = 19, kLastProfile = 36;
-constexpr int kProfileSetting = 200, kStatusLineSetting = 47;
+constexpr int kDirectoryField = 1, kNamesField = 2, kFilterField = 3;
 constexpr int kProfileSourceField = 4, kProfileMarksField = 11;
 constexpr std::string_view kAllFiles = "*.*";
 
@@ -56,18 +55,18 @@ void status(ui::Toolkit& tk, std::string_view message, int mode) {
 }
 
 void redrawStatusLine(SourceContext& c) {
-  if (c.settings[kStatusLineSetting] == 1) status(c.tk, "", 0);
+  if (c.settings[ui::setting::kStatusLineShown] == 1) status(c.tk, "", 0);
 }
 
 std::string* currentProfileMarks(SourceContext& c) {
-  const int profile = c.settings[kProfileSetting];
-  if (profile < kFirstProfile || profile > kLastProfile) return nullptr;
+  const int profile = c.settings[ui::setting::kSelectedProfile];
+  if (profile < ui::entry::kFirstProfile || profile > ui::entry::kLastProfile) return nullptr;
   return &c.strings.field(profile, kProfileMarksField);
 }
 
 void setDefaults(SourceContext& c) {
-  std::string& directory = c.strings.field(kSource, kDirectoryField);
-  std::string& filter = c.strings.field(kSource, kFilterField);
+  std::string& directory = c.strings.field(ui::entry::kSource, kDirectoryField);
+  std::string& filter = c.strings.field(ui::entry::kSource, kFilterField);
   if (directory.empty()) directory = c.files.currentDrive + "\\";
   if (trimmedText(filter).empty()) filter = kAllFiles;
 }
@@ -79,8 +78,8 @@ struct SourceList {
 
 // The files of the source directory that a blank-separated source list can hold.
 SourceList sourceList(SourceContext& c) {
-  const std::string pattern =
-      c.strings.field(kSource, kDirectoryField) + trimmedText(c.strings.field(kSource, kFilterField));
+  const std::string pattern = c.strings.field(ui::entry::kSource, kDirectoryField) +
+                              trimmedText(c.strings.field(ui::entry::kSource, kFilterField));
   SourceList list;
   for (std::string& name : listedNames(c.files, pattern, ScanKind::Files)) {
     if (name.find(' ') == std::string::npos) list.names.push_back(std::move(name));
@@ -101,15 +100,15 @@ std::vector<std::string> tagFiles(SourceContext& c, const SourceList& list) {
   ui::ShowBarMessage(tk, kBarMessage);
   status(tk, kTaggingHint, 3);
   ui::MouseShow(tk, tk.mouseFlag);
-  showDirectoryLine(tk, c.strings.field(kSource, kDirectoryField), "");
+  showDirectoryLine(tk, c.strings.field(ui::entry::kSource, kDirectoryField), "");
 
   const int count = static_cast<int>(list.names.size());
   const int rows = std::clamp(count, 1, std::max(1, tk.rows() - kRowsBesideList));
   std::vector<std::string> shown = list.names;  // the widget cuts long names to its width
   std::vector<int> tags(list.names.size(), 0);
   int taggedCount = 0;
-  ui::SCRLTAG(tk, taggingTitle(c.strings.field(kSource, kFilterField)), kListTop, kListLeft, rows, kListWidth,
-              count, shown, kOkButton, kOkHot, ui::on(colours.blue, colours.white),
+  ui::SCRLTAG(tk, taggingTitle(c.strings.field(ui::entry::kSource, kFilterField)), kListTop, kListLeft, rows,
+              kListWidth, count, shown, kOkButton, kOkHot, ui::on(colours.blue, colours.white),
               ui::on(colours.yellow, colours.red), ui::on(colours.brightWhite, colours.black),
               ui::on(colours.brightWhite, colours.white), ui::kShadow, tk.mouseFlag, tags, taggedCount);
   ui::RestoreSaved(tk);
@@ -163,7 +162,7 @@ std::string joined(const std::vector<std::string>& names) {
 
 void keepOneFile(SourceContext& c, const std::string& name) {
   redrawStatusLine(c);
-  c.strings.field(kSource, kNamesField) = name;
+  c.strings.field(ui::entry::kSource, kNamesField) = name;
   if (std::string* marks = currentProfileMarks(c)) markFirstSource(*marks, name, kOneFile);
 }
 
@@ -180,7 +179,7 @@ Outcome keepSeveralFiles(SourceContext& c, std::vector<std::string> names) {
     answer = confirmOrder(c, names);
     if (answer == kReselect) return Outcome::Reselect;
   }
-  c.strings.field(kSource, kNamesField) = joined(names);
+  c.strings.field(ui::entry::kSource, kNamesField) = joined(names);
   redrawStatusLine(c);
   if (std::string* marks = currentProfileMarks(c)) markFirstSource(*marks, names.front(), kSeveralFiles);
   return Outcome::Done;
@@ -228,10 +227,11 @@ void selectSourceFiles(SourceContext& context) {
 void selectExistingSourceFiles(SourceContext& context, ui::MenuArrays& menus) {
   // A profile without a source directory leaves the one in use, rather than
   // sending the user to the drive's root.
-  const int profile = context.settings[kProfileSetting];
-  if (profile >= kFirstProfile && profile <= kLastProfile) {
+  const int profile = context.settings[ui::setting::kSelectedProfile];
+  if (profile >= ui::entry::kFirstProfile && profile <= ui::entry::kLastProfile) {
     const std::string& profileDirectory = context.strings.field(profile, kProfileSourceField);
-    if (!profileDirectory.empty()) context.strings.field(kSource, kDirectoryField) = profileDirectory;
+    if (!profileDirectory.empty())
+      context.strings.field(ui::entry::kSource, kDirectoryField) = profileDirectory;
   }
   selectSourceFiles(context);
   // Loading the set takes the Edit items' flags from the table again, so the

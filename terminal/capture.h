@@ -14,9 +14,7 @@
 
 namespace terminal {
 
-inline constexpr int kCaptureEntry = 43;  // field 1 directory, field 2 file name
-inline constexpr int kFileMenu = 1;
-inline constexpr int kCaptureItem = 7;
+inline constexpr int kCaptureItem = 7;  // File > Capture Text File...
 
 // The capture file as a capture sink.
 class FileCaptureSink : public CaptureSink {

@@ -5,12 +5,11 @@
 #pragma once
 
 #include "platform/serial/serial_port.h"
+#include "ui/table_numbers.h"
 #include "ui/tables.h"
 #include "ui/toolkit.h"
 
 namespace terminal {
-
-inline constexpr int kCommEntry = 49;
 
 // Derives the driver parameters from entry 49. A parity or handshake text
 // that is none of the known ones keeps the value of `previous`.

@@ -66,10 +66,10 @@ void flushCapture(StepRun& run, std::string& captured) {
 void receiveLoop(StepRun& run) {
   TerminalContext& ctx = run.context;
   TerminalState& state = ctx.state;
-  const DisplayFilters filters{isOn(ctx.settings, setting::kStripLinefeeds),
-                               isOn(ctx.settings, setting::kStripControl), run.suffixes.incoming};
-  const bool stripHighBit = isOn(ctx.settings, setting::kStripHighBit);
-  const bool capturing = isOn(ctx.settings, setting::kCaptureOn) && state.captureFile != nullptr;
+  const DisplayFilters filters{isOn(ctx.settings, ui::setting::kStripLinefeeds),
+                               isOn(ctx.settings, ui::setting::kStripControl), run.suffixes.incoming};
+  const bool stripHighBit = isOn(ctx.settings, ui::setting::kStripHighBit);
+  const bool capturing = isOn(ctx.settings, ui::setting::kCaptureOn) && state.captureFile != nullptr;
   const EscapeLimits limits{state.window.top, state.window.bottom, ctx.tk.workForeground,
                             ctx.tk.workBackground};
   TerminalScreen screen = terminalScreen(ctx, run.printAttr);

@@ -5,17 +5,12 @@
 #include <utility>
 
 #include "ui/primitives.h"
+#include "ui/table_numbers.h"
 
 namespace terminal {
 
 namespace {
 
-constexpr int kStatusShown = 47;
-constexpr int kMenuBarUnlocked = 46;
-constexpr int kWorkingCopy = 37;
-constexpr int kCurrentSource = 38;
-constexpr int kCommEntry = 49;
-constexpr int kAddLinefeedMode = 199;
 constexpr char kBar = '\xB3';
 
 // Row and colours of a message mode (by its absolute value). A mode
@@ -53,16 +48,19 @@ std::string_view firstWord(std::string_view names) {
 
 std::string commField(const ui::StringTable& strings) {
   std::string text;
-  for (int field = 1; field <= 5; ++field) text += strings.field(kCommEntry, field) + " ";
-  return text + "HS=" + strings.field(kCommEntry, 6) + " ";
+  for (int field = 1; field <= 5; ++field) text += strings.field(ui::entry::kComm, field) + " ";
+  return text + "HS=" + strings.field(ui::entry::kComm, 6) + " ";
 }
 
 std::string terminalFlags(const ui::SettingsTable& settings) {
-  constexpr std::array<std::pair<int, char>, 4> kFlags = {{{41, 'E'}, {42, 'L'}, {43, 'C'}, {44, 'H'}}};
+  constexpr std::array<std::pair<int, char>, 4> kFlags = {{{ui::setting::kLocalEcho, 'E'},
+                                                           {ui::setting::kStripLinefeeds, 'L'},
+                                                           {ui::setting::kStripControl, 'C'},
+                                                           {ui::setting::kStripHighBit, 'H'}}};
   std::string flags;
   for (const auto& [setting, letter] : kFlags) flags += settings[setting] == 1 ? letter : ' ';
   constexpr std::string_view kLinefeedLetters = "NIOB";  // add-linefeed modes 0 to 3
-  const int mode = settings[kAddLinefeedMode];
+  const int mode = settings[ui::setting::kAddLinefeedMode];
   flags += mode >= 0 && mode <= 3 ? kLinefeedLetters[static_cast<std::size_t>(mode)] : ' ';
   return flags;
 }
@@ -83,8 +81,8 @@ std::string statusSummary(const ui::SettingsTable& settings, const ui::StringTab
                           const TerminalState& state) {
   std::string summary(1, kBar);
   const auto add = [&](std::string_view text, std::size_t width) { summary += fitted(text, width) + kBar; };
-  add(strings.field(kWorkingCopy, 1), 13);
-  add(firstWord(strings.field(kCurrentSource, 2)), 13);
+  add(strings.field(ui::entry::kWorkingCopy, 1), 13);
+  add(firstWord(strings.field(ui::entry::kSource, 2)), 13);
   add(commField(strings), 30);
   add(state.captureIndicator, 9);
   add(terminalFlags(settings), 7);
@@ -95,10 +93,10 @@ std::string statusLine(const StatusContext& context, std::string_view message, i
   ui::Toolkit& tk = context.tk;
   ui::Console& console = tk.console;
   const int lastRow = tk.rows();
-  const bool shown = context.settings[kStatusShown] == 1;
+  const bool shown = context.settings[ui::setting::kStatusLineShown] == 1;
 
   console.showCursor(false);
-  const int top = context.settings[kMenuBarUnlocked] == 1 ? 1 : 2;
+  const int top = context.settings[ui::setting::kMenuBarUnlocked] == 1 ? 1 : 2;
   const int bottom = shown ? lastRow - 1 : lastRow;
   context.state.window = {top, bottom};
   tk.setWorkRows(top, bottom);

@@ -7,8 +7,7 @@
 
 namespace terminal {
 
-inline constexpr int kTerminalMenu = 4;
-inline constexpr int kAddLinefeedsMenuItem = 7;
+inline constexpr int kAddLinefeedsMenuItem = 7;  // Terminal > Add Linefeeds...
 
 // "Add Linefeeds...": asks INCOMING / OUTGOING / BOTH / NEITHER and sets the
 // add-linefeed mode (setting 199) and the item's check mark (setting 45).

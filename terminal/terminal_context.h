@@ -17,25 +17,11 @@
 #include "terminal/status_line.h"
 #include "terminal/terminal_state.h"
 #include "ui/menu_arrays.h"
+#include "ui/table_numbers.h"
 #include "ui/tables.h"
 #include "ui/toolkit.h"
 
 namespace terminal {
-
-// Numbers of the settings the terminal reads and writes.
-namespace setting {
-inline constexpr int kCaptureOn = 7;
-inline constexpr int kLocalEcho = 41;
-inline constexpr int kStripLinefeeds = 42;
-inline constexpr int kStripControl = 43;
-inline constexpr int kStripHighBit = 44;
-inline constexpr int kAddLinefeedsItem = 45;
-inline constexpr int kMenuBarUnlocked = 46;
-inline constexpr int kStatusLineShown = 47;
-inline constexpr int kFirstProfileSlot = 67;  // 67..84: the CPU/MCU menu slots
-inline constexpr int kLastProfileSlot = 84;
-inline constexpr int kAddLinefeedMode = 199;
-}  // namespace setting
 
 // An option setting is on when it holds 1.
 inline bool isOn(const ui::SettingsTable& settings, int number) { return settings[number] == 1; }

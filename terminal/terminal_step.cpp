@@ -34,7 +34,7 @@ void sendPendingKey(StepRun& run) {
   std::string& key = ctx.state.pendingKey;
   if (key.empty() && !ctx.state.uploadInProgress) key = keyNow(ctx.tk);
   if (key.empty()) return;
-  if (isOn(ctx.settings, setting::kLocalEcho)) localEcho(ctx, key, run.suffixes.outgoing);
+  if (isOn(ctx.settings, ui::setting::kLocalEcho)) localEcho(ctx, key, run.suffixes.outgoing);
   if (key == "\r" && run.suffixes.outgoing) key += '\n';
   ctx.port.sendText(key);
   key.clear();
@@ -50,7 +50,7 @@ void serve(StepRun& run, int passes) {
       receiveLoop(run);
       ui::MouseShow(ctx.tk, ctx.tk.mouseFlag);
     }
-    const bool capturing = isOn(ctx.settings, setting::kCaptureOn);
+    const bool capturing = isOn(ctx.settings, ui::setting::kCaptureOn);
     ctx.state.updateCaptureIndicator(capturing);
     if (capturing) ctx.tk.pc.video().setCursor(ctx.tk.terminalRow, ctx.tk.terminalCol);
     sendPendingKey(run);
@@ -65,12 +65,12 @@ void refresh(TerminalContext& ctx) {
   const double now = ctx.tk.pc.secondsSinceMidnight();
   if (now < state.lastRefreshTime) state.lastRefreshTime = now - 1.0;  // midnight passed
   if (state.uploadInProgress || now <= state.lastRefreshTime + 1.0) return;
-  if (ctx.settings[setting::kMenuBarUnlocked] == -1 && ctx.menus.menuSet == ui::kMainSet)
+  if (ctx.settings[ui::setting::kMenuBarUnlocked] == -1 && ctx.menus.menuSet == ui::kMainSet)
     ui::ShowDateTime(ctx.tk);
   state.lastRefreshTime = now;
   if (std::optional<std::string> message = ctx.port.takeStatusMessage()) {
     ctx.showStatus(*message, kPortMessage);
-  } else if (isOn(ctx.settings, setting::kStatusLineShown)) {
+  } else if (isOn(ctx.settings, ui::setting::kStatusLineShown)) {
     ctx.showStatus({}, kSummary);
   }
 }
@@ -96,12 +96,16 @@ void recordCursor(TerminalContext& ctx, const TerminalScreen& screen) {
 }
 
 bool terminalStep(TerminalContext& ctx, std::string* received) {
-  StepRun run{ctx, suffixesFor(ctx.settings[setting::kAddLinefeedMode])};
+  StepRun run{ctx, suffixesFor(ctx.settings[ui::setting::kAddLinefeedMode])};
   run.received = received;
   const int passes = ctx.state.uploadInProgress ? kUploadPasses : kPasses;
   serve(run, passes);
   refresh(ctx);
   if (ctx.port.dataWaiting()) serve(run, passes);
+  // Characters left behind (capture gives way every hundred of them) are
+  // work to do: the next idle wait, such as the menu bar's mouse poll,
+  // must not sleep on them, since no new arrival will wake it.
+  if (ctx.port.dataWaiting()) ctx.tk.pc.wake();
   return run.activity;
 }
 

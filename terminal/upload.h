@@ -17,10 +17,6 @@
 
 namespace terminal {
 
-inline constexpr int kUploadOptionsEntry = 48;
-inline constexpr int kSourceEntry = 38;  // field 1: the source directory
-inline constexpr int kOutputEntry = 40;  // field 3: the output file name
-
 // Upload Current Output File: the assembler's output file of the selected
 // profile. Nothing happens (and nothing is said) when it does not exist.
 void uploadCurrentOutputFile(TerminalContext& context);

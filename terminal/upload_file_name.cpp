@@ -6,12 +6,8 @@
 
 namespace terminal {
 
-namespace {
-constexpr int kUploadPathEntry = 42;  // field 1: the upload directory
-}  // namespace
-
 std::string askUploadFileName(TerminalContext& ctx) {
-  std::string directory = ctx.strings.field(kUploadPathEntry, 1);
+  std::string directory = ctx.strings.field(ui::entry::kUpload, 1);
   if (directory.empty()) directory = std::string(1, ctx.drives.defaultDrive()) + ":\\";
   ui::SaveScreen(ctx.tk);
   const NameAnswer answer = askName(

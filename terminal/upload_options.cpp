@@ -31,7 +31,9 @@ constexpr std::array<OptionField, 4> kFields = {{
 }};
 constexpr int kLeave = 0;
 
-std::string& stored(TerminalContext& ctx, int field) { return ctx.strings.field(kUploadOptionsEntry, field); }
+std::string& stored(TerminalContext& ctx, int field) {
+  return ctx.strings.field(ui::entry::kUploadOptions, field);
+}
 
 // Delays as stored; texts padded to 12, or 12 bullets (07h) when empty.
 std::string shown(TerminalContext& ctx, int field) {

@@ -23,13 +23,15 @@ using platform::dos::File;
 
 constexpr int kAssemblerPathItem = 1;
 
-std::string& sourceDirectory(WorkflowContext& context) { return context.strings().field(entry::kSource, 1); }
-std::string& sourceNames(WorkflowContext& context) { return context.strings().field(entry::kSource, 2); }
+std::string& sourceDirectory(WorkflowContext& context) {
+  return context.strings().field(ui::entry::kSource, 1);
+}
+std::string& sourceNames(WorkflowContext& context) { return context.strings().field(ui::entry::kSource, 2); }
 std::string& profileSourcePath(WorkflowContext& context) {
-  return context.strings().field(context.settings()[setting::kSelectedProfile], profile::kSourcePath);
+  return context.strings().field(context.settings()[ui::setting::kSelectedProfile], profile::kSourcePath);
 }
 
-bool isOn(WorkflowContext& context, int number) { return context.settings()[number] == 1; }
+bool isOn(WorkflowContext& context, int number) { return terminal::isOn(context.settings(), number); }
 
 // Every current source name is a file in the source directory.
 bool sourcesExist(WorkflowContext& context) {
@@ -105,7 +107,7 @@ CommandList assembleCommands(WorkflowContext& context) {
   const std::string& currentDrive = context.files.currentDrive;
   const DirectoryCommands change = commandsFor(sourceDirectory(context), currentDrive);
   buildWorkingCopy(context, context.selectedProfile());
-  std::string& assemblerPath = context.strings().field(entry::kWorkingCopy, 2);
+  std::string& assemblerPath = context.strings().field(ui::entry::kWorkingCopy, 2);
   if (files::directoryOrHome(context.files, assemblerPath) != assemblerPath)
     files::runPathsCommand(kAssemblerPathItem, context.tk(), context.settings(), context.strings(),
                            context.files, context.tree);
@@ -115,15 +117,15 @@ CommandList assembleCommands(WorkflowContext& context) {
   list.command = assembleCommandLine(context.strings());
   list.driveBack = change.drive.empty() ? std::string() : currentDrive;
   list.directoryBack = directoryBackHome(context.home());
-  if (isOn(context, setting::kListToScreen))
-    list.fileToShow = sourceDirectory(context) + context.strings().field(entry::kList, 2);
+  if (isOn(context, ui::setting::kListToScreen))
+    list.fileToShow = sourceDirectory(context) + context.strings().field(ui::entry::kList, 2);
   return list;
 }
 
 void postProcessListFile(WorkflowContext& context) {
-  const bool upper = isOn(context, setting::kUpperCaseList);
-  const bool show = isOn(context, setting::kListToScreen);
-  const std::string& listName = context.strings().field(entry::kList, 2);
+  const bool upper = isOn(context, ui::setting::kUpperCaseList);
+  const bool show = isOn(context, ui::setting::kListToScreen);
+  const std::string& listName = context.strings().field(ui::entry::kList, 2);
   if ((!upper && !show) || listName.empty()) return;
   const std::string listPath = sourceDirectory(context) + listName;
   if (!files::lookUpFile(context.files, files::ScanKind::Files, listPath)) return;
@@ -166,7 +168,7 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
   context.terminal.port.carrierWatch(0);
   resetLiteMode(context);
   updateDerivedNames(context);
-  if (isOn(context, setting::kAutoUpload)) terminal::uploadCurrentOutputFile(context.terminal);
+  if (isOn(context, ui::setting::kAutoUpload)) terminal::uploadCurrentOutputFile(context.terminal);
 }
 
 }  // namespace workflow

@@ -25,17 +25,19 @@ struct EditTarget {
   bool rebuildWorkingCopy;
 };
 constexpr std::array<EditTarget, 5> kEditTargets = {{
-    {entry::kSource, 0, 0, false},
-    {entry::kSource, entry::kSource, 2, false},
-    {entry::kSource, entry::kList, 2, true},
-    {entry::kSource, entry::kObject, 3, true},
-    {entry::kCapture, entry::kCapture, 2, false},
+    {ui::entry::kSource, 0, 0, false},
+    {ui::entry::kSource, ui::entry::kSource, 2, false},
+    {ui::entry::kSource, ui::entry::kList, 2, true},
+    {ui::entry::kSource, ui::entry::kObject, 3, true},
+    {ui::entry::kCapture, ui::entry::kCapture, 2, false},
 }};
 
-std::string& editorProgram(WorkflowContext& context) { return context.strings().field(entry::kEditor, 2); }
+std::string& editorProgram(WorkflowContext& context) {
+  return context.strings().field(ui::entry::kEditor, 2);
+}
 
 std::string chooseEditor(WorkflowContext& context) {
-  std::string directory = context.strings().field(entry::kSource, 1);
+  std::string directory = context.strings().field(ui::entry::kSource, 1);
   if (directory.empty()) directory = context.home() + "\\";
   return files::browseForFile(context.tk(), context.files,
                               files::FileRequest{directory, "*.*", std::string(kSelectEditorLabel)});
@@ -79,7 +81,7 @@ void editorModeBox(WorkflowContext& context) {
   std::string buttons = "<NORMAL>   <LITE>";
   int choice = 1;
   ui::ChoiceBox(tk, 2, 9, kKeptAtPosition, lines, 2, buttons, choice);
-  context.settings()[setting::kEditorMode] = choice == 1 ? 0 : 1;
+  context.settings()[ui::setting::kEditorMode] = choice == 1 ? 0 : 1;
 }
 
 void editMenuAction(WorkflowContext& context, int item, std::string_view file) {
@@ -102,7 +104,7 @@ void editMenuAction(WorkflowContext& context, int item, std::string_view file) {
   if (!editorCheck(context)) return;
   const std::string command = editorProgram(context) + argument;
 
-  const bool lite = context.settings()[setting::kEditorMode] == 1;
+  const bool lite = context.settings()[ui::setting::kEditorMode] == 1;
   if (!lite) {
     ui::MouseHide(tk, tk.mouseFlag);
     ui::SaveScreen(tk);

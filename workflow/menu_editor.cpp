@@ -26,7 +26,7 @@ void leave(MenuEditor& editor, const EditorSurroundings& before) {
   if (context.menus().menuSet == ui::kMainSet)
     ui::StoreMainStates(context.menus(), context.settings(), context.strings());
   ui::RedrawMenuBar(tk);
-  if (const int selected = context.selectedProfile(); selected >= 1 && selected <= kProfileCount)
+  if (const int selected = context.selectedProfile(); selected >= 1 && selected <= ui::kProfileCount)
     buildWorkingCopy(context, selected);
   tk.workBackground = before.workBackground;
   ui::SetBorderColour(tk, before.borderColour);

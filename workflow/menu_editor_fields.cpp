@@ -157,8 +157,8 @@ void finishRecord(MenuEditor& editor) {
       if (choice == 1) selectProfile(context, editor.position);
     }
     const std::string& sourcePath =
-        context.strings().field(context.settings()[setting::kSelectedProfile], profile::kSourcePath);
-    if (!sourcePath.empty()) context.strings().field(entry::kSource, 1) = sourcePath;
+        context.strings().field(context.settings()[ui::setting::kSelectedProfile], profile::kSourcePath);
+    if (!sourcePath.empty()) context.strings().field(ui::entry::kSource, 1) = sourcePath;
   }
   editor.newRecord = false;
   editor.orderWarned = false;

@@ -8,12 +8,15 @@
 #include <array>
 #include <string_view>
 
+#include "ui/table_numbers.h"
 #include "workflow/profile_record.h"
 #include "workflow/workflow_context.h"
 
 namespace workflow {
 
-inline constexpr int kEditorPositions = 18;
+// Both kinds have as many records.
+inline constexpr int kEditorPositions = ui::kProfileCount;
+static_assert(ui::kUtilityCount == kEditorPositions);
 inline constexpr int kMostEditorFields = 10;
 
 struct EditorField {
@@ -75,7 +78,7 @@ inline constexpr EditorMode kProfileMode{
 
 inline constexpr EditorMode kUtilityMode{
     false,
-    entry::kFirstUtility,
+    ui::entry::kFirstUtility,
     6,
     {{{"MENU TITLE:", 24, false, true, false, 0},
       {"INITIAL PATH:", 52, true, false, true, 0},

@@ -98,7 +98,7 @@ void moveRecord(MenuEditor& editor) {
                                 kMoveMessageMode);
     // The moved profile becomes the selected one: the context in the
     // tables, not yet saved, goes into its own file first.
-    if (const int selected = context.selectedProfile(); selected >= 1 && selected <= kProfileCount)
+    if (const int selected = context.selectedProfile(); selected >= 1 && selected <= ui::kProfileCount)
       saveProfileFile(context, selected);
     loadProfileFile(context, a);
     markSelected(context, b);

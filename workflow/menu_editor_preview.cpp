@@ -24,8 +24,8 @@ constexpr int kSourcePieceField = 10;
 constexpr std::size_t kSourceNameStart = 13;  // field 11, characters 14 to 25
 constexpr std::size_t kSourceNameLength = 12;
 constexpr std::size_t kSourceCountMark = 25;  // field 11, character 26: "S" one source, "M" several
-constexpr int kFirstSavedEntry = entry::kWorkingCopy;
-constexpr int kLastSavedEntry = entry::kObject;
+constexpr int kFirstSavedEntry = ui::entry::kWorkingCopy;
+constexpr int kLastSavedEntry = ui::entry::kObject;
 
 std::string trimmedRight(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -38,7 +38,7 @@ class BuildSnapshot {
  public:
   explicit BuildSnapshot(WorkflowContext& context)
       : context_(context),
-        selected_(context.settings()[setting::kSelectedProfile]),
+        selected_(context.settings()[ui::setting::kSelectedProfile]),
         run_(context.run),
         liteMode_(context.liteMode) {
     for (int e = kFirstSavedEntry; e <= kLastSavedEntry; ++e)
@@ -46,7 +46,7 @@ class BuildSnapshot {
         saved_[e - kFirstSavedEntry][f] = context.strings().field(e, f);
   }
   ~BuildSnapshot() {
-    context_.settings()[setting::kSelectedProfile] = selected_;
+    context_.settings()[ui::setting::kSelectedProfile] = selected_;
     for (int e = kFirstSavedEntry; e <= kLastSavedEntry; ++e)
       for (int f = 1; f <= ui::StringTable::kFields; ++f)
         context_.strings().field(e, f) = std::move(saved_[e - kFirstSavedEntry][f]);
@@ -75,17 +75,17 @@ std::string profileCommandPrefix(MenuEditor& editor) {
   ui::StringTable& strings = context.strings();
   const std::string extensions = editor.field(profile::kExtensions);
   BuildSnapshot snapshot(context);
-  context.settings()[setting::kSelectedProfile] = static_cast<std::int16_t>(editor.entry());
-  strings.field(entry::kSource, 2) =
+  context.settings()[ui::setting::kSelectedProfile] = static_cast<std::int16_t>(editor.entry());
+  strings.field(ui::entry::kSource, 2) =
       extensions.size() > kSourceNameStart
           ? trimmedRight(extensions.substr(kSourceNameStart, kSourceNameLength))
           : "";
   // A build keeps the pieces an empty order does not fill; here they
   // would be the selected profile's.
-  for (int f = kFirstPiece; f <= kSourcePieceField; ++f) strings.field(entry::kWorkingCopy, f).clear();
+  for (int f = kFirstPiece; f <= kSourcePieceField; ++f) strings.field(ui::entry::kWorkingCopy, f).clear();
   buildWorkingCopy(context, editor.position);
 
-  auto copy = [&](int field) -> const std::string& { return strings.field(entry::kWorkingCopy, field); };
+  auto copy = [&](int field) -> const std::string& { return strings.field(ui::entry::kWorkingCopy, field); };
   const int sourcePiece = static_cast<int>(ui::numericValue(copy(kSourcePieceField)));
   const std::size_t g = editor.field(profile::kOrder).find('G');
   const int dataPiece = g == std::string::npos ? 0 : static_cast<int>(g) + kFirstPiece;
@@ -94,7 +94,7 @@ std::string profileCommandPrefix(MenuEditor& editor) {
   std::string prefix = copy(kFirstPiece).substr(0, copy(kFirstPiece).find('.'));
   for (int f = kFirstPiece + 1; f <= kLastPiece; ++f) {
     if (f == sourcePiece) {
-      prefix += oneSource ? " " + strings.field(entry::kSource, 2) : " {SOURCE FILES}";
+      prefix += oneSource ? " " + strings.field(ui::entry::kSource, 2) : " {SOURCE FILES}";
     } else if (f != dataPiece) {
       prefix += copy(f);
     }

@@ -23,7 +23,8 @@ struct SettingRange {
 constexpr std::array kSettingRanges = {SettingRange{1, 64}, SettingRange{85, 200}};
 constexpr std::array kStringRanges = {SettingRange{1, 18}, SettingRange{38, 50}};
 constexpr int kNumbersPerLine = 6;
-constexpr int kDroppedSetting = 200;  // written, but the selection stays the caller's
+constexpr int kDroppedSetting =
+    ui::setting::kSelectedProfile;  // written, but the selection stays the caller's
 constexpr int kEmptyLines = 2;
 
 void appendEntry(std::string& text, const ui::StringTable& strings, int entry) {

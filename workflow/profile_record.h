@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/table_numbers.h"
 #include "ui/tables.h"
 
 namespace workflow {
@@ -47,7 +48,7 @@ inline constexpr std::string_view kUntitled = "UNTITLED";
 inline constexpr std::string_view kEditorOrder = "ABCDEFG";
 
 // The string-table entry of profile n (1..18).
-constexpr int profileEntry(int n) { return 18 + n; }
+constexpr int profileEntry(int n) { return ui::entry::kFirstProfile - 1 + n; }
 
 // A record as the editor creates it: "UNTITLED", fields 2 to 9 and 11
 // empty, field 10 "ABCDEFG".

@@ -19,22 +19,22 @@ constexpr int kFirstSlotItem = 3;  // item n + 2 is profile n
 constexpr int kMessageMode = -3;
 
 void setSlotState(WorkflowContext& context, int n, int state) {
-  context.settings()[setting::kProfileSlotBase + n] = static_cast<std::int16_t>(state);
+  context.settings()[ui::setting::kProfileSlotBase + n] = static_cast<std::int16_t>(state);
   if (context.menus().menuSet == ui::kMainSet)
-    context.menus().itemState[kCpuMcuMenu][static_cast<std::size_t>(n + 2)] = state;
+    context.menus().itemState[ui::menu::kCpuMcu][static_cast<std::size_t>(n + 2)] = state;
 }
 
 }  // namespace
 
 void markSelected(WorkflowContext& context, int n) {
-  for (int s = 1; s <= kProfileCount; ++s) {
-    if (context.settings()[setting::kProfileSlotBase + s] == ui::kRadioOn) {
+  for (int s = 1; s <= ui::kProfileCount; ++s) {
+    if (context.settings()[ui::setting::kProfileSlotBase + s] == ui::kRadioOn) {
       setSlotState(context, s, ui::kRadioOff);
       break;
     }
   }
   setSlotState(context, n, ui::kRadioOn);
-  context.settings()[setting::kSelectedProfile] = static_cast<std::int16_t>(profileEntry(n));
+  context.settings()[ui::setting::kSelectedProfile] = static_cast<std::int16_t>(profileEntry(n));
 }
 
 void selectProfile(WorkflowContext& context, int n) {
@@ -47,7 +47,7 @@ void selectProfile(WorkflowContext& context, int n) {
   // A profile's own file, when it has one, brings its own source directory
   // back; the SOURCE FILE PATH counts only for a profile without one.
   const std::string& sourcePath = context.strings().field(profileEntry(n), profile::kSourcePath);
-  if (!sourcePath.empty()) context.strings().field(entry::kSource, 1) = sourcePath;
+  if (!sourcePath.empty()) context.strings().field(ui::entry::kSource, 1) = sourcePath;
   loadProfileFile(context, n);
   ui::RestoreSaved(tk);
 }
@@ -62,12 +62,12 @@ void cpuMcuMenuAction(WorkflowContext& context, int item) {
     ui::ApplyWorkColours(tk, context.settings());
     return;
   }
-  if (item < kFirstSlotItem || item >= kFirstSlotItem + kProfileCount) return;
+  if (item < kFirstSlotItem || item >= kFirstSlotItem + ui::kProfileCount) return;
   terminal::endCapture(context.terminal);
   selectProfile(context, item - 2);
   ui::ApplyWorkColours(tk, context.settings());
-  terminal::unlockMenuBar(context.terminal, context.settings()[setting::kMenuBarUnlocked]);
-  terminal::displayStatusLine(context.terminal, context.settings()[setting::kStatusLineShown]);
+  terminal::unlockMenuBar(context.terminal, context.settings()[ui::setting::kMenuBarUnlocked]);
+  terminal::displayStatusLine(context.terminal, context.settings()[ui::setting::kStatusLineShown]);
   const terminal::TerminalWindow& window = context.terminal.state.window;
   tk.terminalRow = std::clamp(tk.terminalRow, window.top, window.bottom);
 }

@@ -27,7 +27,7 @@ constexpr int kComplaintMode = -1;
 std::string askName(WorkflowContext& context) {
   ui::Toolkit& tk = context.tk();
   const ui::NamedColours& c = tk.colours;
-  const std::string directory = centredDirectory(context.strings().field(entry::kSource, 1));
+  const std::string directory = centredDirectory(context.strings().field(ui::entry::kSource, 1));
   const int w = static_cast<int>(directory.size());
   ui::MouseHide(tk, tk.mouseFlag);
   ui::SaveBarLine(tk);
@@ -84,10 +84,10 @@ void createNewSourceFile(WorkflowContext& context) {
       ui::keyWait(tk, complaint, kComplaintMode);
       continue;
     }
-    const std::string path = context.strings().field(entry::kSource, 1) + name;
+    const std::string path = context.strings().field(ui::entry::kSource, 1) + name;
     if (files::lookUpFile(context.files, files::ScanKind::Files, path) && !replaceExisting(context, name))
       continue;
-    context.strings().field(entry::kSource, 2) = name;
+    context.strings().field(ui::entry::kSource, 2) = name;
     auto file = platform::dos::File::open(context.files.drives, path, platform::dos::File::Mode::Create);
     const std::string device = terminal::driveOf(context.files.drives, path);
     if (context.files.errors.check(file ? platform::dos::Status{} : file.error(), device))

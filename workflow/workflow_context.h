@@ -15,45 +15,15 @@
 #include "files/file_context.h"
 #include "files/tree_table.h"
 #include "platform/dos/command_processor.h"
+#include "platform/program_chain.h"
 #include "platform/serial/serial_port.h"
 #include "terminal/terminal_context.h"
 #include "ui/menu_arrays.h"
+#include "ui/table_numbers.h"
 #include "ui/tables.h"
 #include "ui/toolkit.h"
-#include "platform/program_chain.h"
 
 namespace workflow {
-
-// String-table entries.
-namespace entry {
-inline constexpr int kFirstUtility = 1;   // 1..18
-inline constexpr int kFirstProfile = 19;  // 19..36: profile n is 18 + n
-inline constexpr int kWorkingCopy = 37;
-inline constexpr int kSource = 38;   // 1 directory, 2 names, 3 filter
-inline constexpr int kList = 39;     // 2 list name
-inline constexpr int kObject = 40;   // 2 object name, 3 output name
-inline constexpr int kEditor = 41;   // 2 editor program
-inline constexpr int kCapture = 43;  // 1 directory, 2 name
-inline constexpr int kComm = 49;
-}  // namespace entry
-
-// Settings-table entries.
-namespace setting {
-inline constexpr int kCaptureOn = 7;
-inline constexpr int kMenuBarUnlocked = 46;
-inline constexpr int kStatusLineShown = 47;
-inline constexpr int kFirstSwitch = 48;  // 48..51: listing, cycle count, cross reference, symbol table
-inline constexpr int kUpperCaseList = 52;
-inline constexpr int kListToScreen = 53;
-inline constexpr int kAutoUpload = 54;
-inline constexpr int kProfileSlotBase = 66;   // profile n's slot state is 66 + n
-inline constexpr int kEditorMode = 198;       // 0 normal, 1 lite
-inline constexpr int kSelectedProfile = 200;  // 18 + the selected profile's number
-}  // namespace setting
-
-inline constexpr int kProfileCount = 18;
-inline constexpr int kUtilityCount = 18;
-inline constexpr int kCpuMcuMenu = 7;
 
 // The flags of one run; every run starts the pause flag at 0 (and ends by
 // setting lite mode again from the command line).
@@ -105,7 +75,9 @@ struct WorkflowContext {
   ui::StringTable& strings() const { return terminal.strings; }
   ui::MenuArrays& menus() const { return terminal.menus; }
   const std::string& home() const { return files.homeDirectory; }
-  int selectedProfile() const { return settings()[setting::kSelectedProfile] - 18; }
+  int selectedProfile() const {
+    return settings()[ui::setting::kSelectedProfile] - ui::entry::kFirstProfile + 1;
+  }
 };
 
 // Closes the serial port and opens it again with the COMM entry's settings.

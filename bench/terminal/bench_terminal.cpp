@@ -17,6 +17,7 @@
 #include "terminal/capture.h"
 #include "terminal/terminal_step.h"
 #include "terminal/upload.h"
+#include "ui/table_numbers.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -44,8 +45,11 @@ struct Bench {
   terminal::TerminalContext ctx{tk, settings, strings, menus, state, port, drives, errors, {}};
 
   Bench() {
-    for (int s : {7, 41, 42, 43, 44, 45, 46}) settings[s] = -1;
-    settings[47] = 1;
+    namespace setting = ui::setting;
+    for (int s : {setting::kCaptureOn, setting::kLocalEcho, setting::kStripLinefeeds, setting::kStripControl,
+                  setting::kStripHighBit, setting::kAddLinefeedsItem, setting::kMenuBarUnlocked})
+      settings[s] = -1;
+    settings[setting::kStatusLineShown] = 1;
     state.window = {2, 24};
     port.open({});
   }
@@ -65,7 +69,7 @@ void BM_TerminalFlood(benchmark::State& st) {
   const bool capture = st.range(0) != 0;
   Bench b;
   if (capture) {
-    b.settings[7] = 1;
+    b.settings[ui::setting::kCaptureOn] = 1;
     b.state.captureFile =
         std::make_unique<terminal::FileCaptureSink>(std::move(*platform::dos::File::temporary()));
   }

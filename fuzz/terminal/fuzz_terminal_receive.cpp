@@ -14,6 +14,7 @@
 #include "platform/serial/fake_serial_port.h"
 #include "terminal/terminal_context.h"
 #include "terminal/terminal_step.h"
+#include "ui/table_numbers.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -59,13 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int top = (shape & 4) ? 1 : 2;
   const int bottom = (shape & 8) ? rows : rows - 1;
-  settings[46] = top == 1 ? 1 : -1;
-  settings[47] = bottom == rows ? -1 : 1;
-  for (int s = 41; s <= 44; ++s) settings[s] = (filters >> (s - 41)) & 1 ? 1 : -1;
-  settings[199] = static_cast<std::int16_t>((filters >> 4) & 3);
-  settings[7] = -1;
+  namespace setting = ui::setting;
+  settings[setting::kMenuBarUnlocked] = top == 1 ? 1 : -1;
+  settings[setting::kStatusLineShown] = bottom == rows ? -1 : 1;
+  for (int bit = 0; bit < 4; ++bit)  // echo and the three strip filters
+    settings[setting::kLocalEcho + bit] = (filters >> bit) & 1 ? 1 : -1;
+  settings[setting::kAddLinefeedMode] = static_cast<std::int16_t>((filters >> 4) & 3);
+  settings[setting::kCaptureOn] = -1;
   if (filters & 0x40) {
-    settings[7] = 1;
+    settings[setting::kCaptureOn] = 1;
     state.captureFile = std::make_unique<StringSink>();
   }
   state.window = {top, bottom};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/files/file_fixture.h"
+#include "ui/table_numbers.h"
 
 namespace files {
 namespace {
@@ -36,8 +37,8 @@ TEST(DeriveNames, FollowTheFirstSourceFileAndTheExtensions) {
 class DerivedNamesTest : public FileFixture, public ::testing::Test {
  protected:
   DerivedNamesTest() {
-    strings.field(37, 11) = kS19Profile;
-    strings.field(38, 1) = "C:\\SRC\\";
+    strings.field(ui::entry::kWorkingCopy, 11) = kS19Profile;
+    strings.field(ui::entry::kSource, 1) = "C:\\SRC\\";
     c.file("SRC/prog.asm");
   }
   ui::StringTable strings;
@@ -69,35 +70,35 @@ TEST_F(DerivedNamesTest, EditItemsFollowTheFilesInTheSourceDirectory) {
     FileContext caseContext{caseDrives, errors, "C:\\home", 3, "C:"};
     fresh.file("SRC/prog.asm");
     for (const char* f : k.files) fresh.file(f);
-    menus.itemEnabled[kEditMenu][kListFileItem] = -7;
-    menus.itemEnabled[kEditMenu][kOutputFileItem] = -7;
-    strings.field(38, 2) = k.sources;
+    menus.itemEnabled[ui::menu::kEdit][kListFileItem] = -7;
+    menus.itemEnabled[ui::menu::kEdit][kOutputFileItem] = -7;
+    strings.field(ui::entry::kSource, 2) = k.sources;
     updateDerivedNames(strings, menus, caseContext);
-    EXPECT_EQ(menus.itemEnabled[kEditMenu][kListFileItem], k.listEnabled);
-    EXPECT_EQ(menus.itemEnabled[kEditMenu][kOutputFileItem], k.outputEnabled);
+    EXPECT_EQ(menus.itemEnabled[ui::menu::kEdit][kListFileItem], k.listEnabled);
+    EXPECT_EQ(menus.itemEnabled[ui::menu::kEdit][kOutputFileItem], k.outputEnabled);
   }
 }
 
 TEST_F(DerivedNamesTest, NamesGoToEntries39And40) {
-  strings.field(38, 2) = "prog.asm io.asm";
+  strings.field(ui::entry::kSource, 2) = "prog.asm io.asm";
   updateDerivedNames(strings, menus, context);
-  EXPECT_EQ(strings.field(40, 2), "prog.S19");
-  EXPECT_EQ(strings.field(39, 2), "prog.LST");
-  EXPECT_EQ(strings.field(40, 3), "prog.S19");
+  EXPECT_EQ(strings.field(ui::entry::kObject, 2), "prog.S19");
+  EXPECT_EQ(strings.field(ui::entry::kList, 2), "prog.LST");
+  EXPECT_EQ(strings.field(ui::entry::kObject, 3), "prog.S19");
 
   menus.menuSet = ui::kCommSet;  // menu 2 is not the Edit menu there
-  menus.itemEnabled[kEditMenu][kListFileItem] = 1;
+  menus.itemEnabled[ui::menu::kEdit][kListFileItem] = 1;
   c.file("SRC/prog.S19");
   updateDerivedNames(strings, menus, context);
-  EXPECT_EQ(menus.itemEnabled[kEditMenu][kListFileItem], 1);
-  EXPECT_EQ(menus.itemEnabled[kEditMenu][kOutputFileItem], 0);
+  EXPECT_EQ(menus.itemEnabled[ui::menu::kEdit][kListFileItem], 1);
+  EXPECT_EQ(menus.itemEnabled[ui::menu::kEdit][kOutputFileItem], 0);
 
   menus.menuSet = ui::kMainSet;
-  strings.field(38, 2) = "NOEXT";
+  strings.field(ui::entry::kSource, 2) = "NOEXT";
   updateDerivedNames(strings, menus, context);
-  EXPECT_EQ(strings.field(40, 2), "");
-  EXPECT_EQ(strings.field(39, 2), "");
-  EXPECT_EQ(strings.field(40, 3), "");
+  EXPECT_EQ(strings.field(ui::entry::kObject, 2), "");
+  EXPECT_EQ(strings.field(ui::entry::kList, 2), "");
+  EXPECT_EQ(strings.field(ui::entry::kObject, 3), "");
 }
 
 }  // namespace

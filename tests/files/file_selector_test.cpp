@@ -9,7 +9,7 @@
 #include "tests/files/file_fixture.h"
 #include "tests/ui/golden_screen.h"
 #include "tests/ui/widget_bench.h"
-
+#include "ui/table_numbers.h"
 
 namespace files {
 namespace {
@@ -198,8 +198,8 @@ TEST_F(FileSelectorTest, EachCallerStartsWhereItsPurposeSays) {
   context.currentDrive = "D:";
   for (const Case& k : cases) {
     ui::StringTable strings;
-    strings.field(kUploadEntry, 1) = "C:\\UP\\";
-    strings.field(kUploadEntry, 3) = "*.S19       ";
+    strings.field(ui::entry::kUpload, 1) = "C:\\UP\\";
+    strings.field(ui::entry::kUpload, 3) = "*.S19       ";
     const FileRequest request = fileRequest(k.purpose, true, strings, context, k.override);
     EXPECT_EQ(request.directory, k.expected.directory) << k.expected.label;
     EXPECT_EQ(request.filter, k.expected.filter) << k.expected.label;
@@ -208,12 +208,12 @@ TEST_F(FileSelectorTest, EachCallerStartsWhereItsPurposeSays) {
   }
 
   ui::StringTable blank;
-  blank.field(kUploadEntry, 3) = std::string(12, ' ');
+  blank.field(ui::entry::kUpload, 3) = std::string(12, ' ');
   const FileRequest defaults = fileRequest(SelectorPurpose::Upload, true, blank, context);
   EXPECT_EQ(defaults.directory, "D:\\");
   EXPECT_EQ(defaults.filter, "*.*");
-  EXPECT_EQ(blank.field(kUploadEntry, 1), "D:\\") << "entry 42 takes its defaults";
-  EXPECT_EQ(blank.field(kUploadEntry, 3), "*.*");
+  EXPECT_EQ(blank.field(ui::entry::kUpload, 1), "D:\\") << "entry 42 takes its defaults";
+  EXPECT_EQ(blank.field(ui::entry::kUpload, 3), "*.*");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "tests/files/file_fixture.h"
 #include "tests/ui/golden_screen.h"
+#include "ui/table_numbers.h"
 #include "ui/toolkit.h"
 
 namespace files {
@@ -139,8 +140,8 @@ TEST_F(PathSelectorTest, APathOverSixtySixCharactersIsRefused) {
 class PathsCommandsTest : public PathSelectorTest {
  protected:
   PathsCommandsTest() {
-    settings[kProfileSetting] = 19;
-    strings.field(37, 3) = "XASM.EXE";
+    settings[ui::setting::kSelectedProfile] = 19;
+    strings.field(ui::entry::kWorkingCopy, 3) = "XASM.EXE";
   }
   ui::SettingsTable settings;
   ui::StringTable strings;
@@ -170,28 +171,29 @@ TEST_F(PathsCommandsTest, StoresTheChosenPaths) {
 }
 
 TEST_F(PathsCommandsTest, AProfilePathIsReplacedOnlyAfterYes) {
-  strings.field(19, 4) = "C:\\SRC\\";
+  strings.field(ui::entry::kFirstProfile, 4) = "C:\\SRC\\";
   down(5);
   pc.type("\r");
   pc.extended(key::kRight);  // NO
   pc.type("\r");
   runPathsCommand(2, tk, settings, strings, context, table);
-  EXPECT_EQ(strings.field(19, 4), "C:\\SRC\\");
-  EXPECT_EQ(strings.field(38, 1), "");
+  EXPECT_EQ(strings.field(ui::entry::kFirstProfile, 4), "C:\\SRC\\");
+  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "");
 
   down(5);
   pc.type("\r\r");  // YES is the first button
   runPathsCommand(2, tk, settings, strings, context, table);
-  EXPECT_EQ(strings.field(19, 4), "D:\\DOS\\");
-  EXPECT_EQ(strings.field(38, 1), "D:\\DOS\\");
+  EXPECT_EQ(strings.field(ui::entry::kFirstProfile, 4), "D:\\DOS\\");
+  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "D:\\DOS\\");
 
   pc.type("\x1B");
   runPathsCommand(1, tk, settings, strings, context, table);
-  EXPECT_EQ(strings.field(19, 2), "") << "Escape changes nothing";
+  EXPECT_EQ(strings.field(ui::entry::kFirstProfile, 2), "") << "Escape changes nothing";
 }
 
 TEST_F(PathsCommandsTest, TheConfirmationBoxCutsLongLines) {
-  strings.field(19, 4) = "C:\\PROJECTS\\BOARDS\\ANOTHER-BOARD\\FIRMWARE\\RELEASE\\";  // 50 characters
+  strings.field(ui::entry::kFirstProfile, 4) =
+      "C:\\PROJECTS\\BOARDS\\ANOTHER-BOARD\\FIRMWARE\\RELEASE\\";  // 50 characters
   down(5);
   pc.type("\r");
   platform::VideoMemory box;
@@ -199,7 +201,7 @@ TEST_F(PathsCommandsTest, TheConfirmationBoxCutsLongLines) {
   pc.type("\r");
   runPathsCommand(2, tk, settings, strings, context, table);
   EXPECT_TRUE(matchesGoldenScreen(box, "path_selector_confirmation"));
-  EXPECT_EQ(strings.field(19, 4), "D:\\DOS\\");
+  EXPECT_EQ(strings.field(ui::entry::kFirstProfile, 4), "D:\\DOS\\");
 }
 
 TEST_F(PathsCommandsTest, ConfirmationLinesAreCutAtSeventy) {

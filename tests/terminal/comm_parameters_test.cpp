@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_pc.h"
+#include "ui/table_numbers.h"
 
 namespace terminal {
 namespace {
@@ -33,7 +34,7 @@ TEST(CommParameters, DerivedFromTheCommEntry) {
   for (const auto& c : cases) {
     ui::StringTable strings;
     const char* fields[] = {c.port, c.speed, c.parity, c.dataBits, c.stopBits, c.handshake};
-    for (int f = 0; f < 6; ++f) strings.field(kCommEntry, f + 1) = fields[f];
+    for (int f = 0; f < 6; ++f) strings.field(ui::entry::kComm, f + 1) = fields[f];
     EXPECT_EQ(deriveLineSettings(strings, previous), c.expected) << c.port << " " << c.speed;
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/headless_pc.h"
+#include "ui/table_numbers.h"
 
 namespace terminal {
 namespace {
@@ -13,8 +14,8 @@ constexpr char kBar = '\xB3';
 
 struct StatusFixture {
   explicit StatusFixture(int rows = 25) : pc(rows), tk(pc) {
-    settings[47] = 1;
-    settings[46] = -1;
+    settings[ui::setting::kStatusLineShown] = 1;
+    settings[ui::setting::kMenuBarUnlocked] = -1;
   }
   // The characters of a row as stored bytes.
   std::string rowBytes(int row) {
@@ -59,7 +60,7 @@ TEST(StatusLine, ModesPickRowAndColours) {
   };
   for (const auto& c : cases) {
     StatusFixture f(c.rows);
-    f.settings[47] = c.shown ? 1 : -1;
+    f.settings[ui::setting::kStatusLineShown] = c.shown ? 1 : -1;
     f.state.hiddenStatusRowBlanked = true;  // the first hidden call is tested below
     for (int row = 1; row <= c.rows; ++row) f.fillRow(row, '#');
     const std::string text = f.show("Opening COM Port", c.mode);
@@ -116,7 +117,7 @@ TEST(StatusLine, ErrorModesLiftABlackOnBlackWorkForeground) {
                {2, true, 0},  {0, true, 0},    {1, false, 0}};
   for (const auto& c : cases) {
     StatusFixture f;
-    f.settings[47] = c.shown ? 1 : -1;
+    f.settings[ui::setting::kStatusLineShown] = c.shown ? 1 : -1;
     f.state.hiddenStatusRowBlanked = true;
     f.tk.workForeground = 0;
     f.tk.workBackground = 0;
@@ -137,8 +138,8 @@ TEST(StatusLine, TheWindowFollowsTheBarLockAndTheStatusLine) {
   } cases[] = {{-1, 1, 2, 24}, {1, 1, 1, 24}, {-1, -1, 2, 25}, {1, -1, 1, 25}};
   for (const auto& c : cases) {
     StatusFixture f;
-    f.settings[46] = static_cast<std::int16_t>(c.unlocked);
-    f.settings[47] = static_cast<std::int16_t>(c.shown);
+    f.settings[ui::setting::kMenuBarUnlocked] = static_cast<std::int16_t>(c.unlocked);
+    f.settings[ui::setting::kStatusLineShown] = static_cast<std::int16_t>(c.shown);
     f.show("", 0);
     EXPECT_EQ(f.state.window.top, c.top) << c.unlocked << " " << c.shown;
     EXPECT_EQ(f.state.window.bottom, c.bottom) << c.unlocked << " " << c.shown;
@@ -170,7 +171,7 @@ TEST(StatusLine, ShowingItWithTheCursorOnTheLastRowScrollsFirst) {
 
 TEST(StatusLine, WhileHiddenOnlyTheFirstCallBlanksTheRow) {
   StatusFixture f;
-  f.settings[47] = -1;
+  f.settings[ui::setting::kStatusLineShown] = -1;
   f.tk.workBackground = 1;
   f.fillRow(25, '#');
   f.show("first", 2);
@@ -185,15 +186,15 @@ TEST(StatusLine, WhileHiddenOnlyTheFirstCallBlanksTheRow) {
 
 TEST(StatusLine, SummaryFields) {
   StatusFixture f;
-  f.strings.field(37, 1) = "6800 XASM";
-  f.strings.field(38, 2) = "  DEMO.ASM PART2.ASM";
+  f.strings.field(ui::entry::kWorkingCopy, 1) = "6800 XASM";
+  f.strings.field(ui::entry::kSource, 2) = "  DEMO.ASM PART2.ASM";
   const char* comm[] = {"COM1:", "9600", "N", "8", "1", "NONE"};
-  for (int field = 1; field <= 6; ++field) f.strings.field(49, field) = comm[field - 1];
-  f.settings[41] = 1;
-  f.settings[42] = -1;
-  f.settings[43] = 1;
-  f.settings[44] = -1;
-  f.settings[199] = 3;
+  for (int field = 1; field <= 6; ++field) f.strings.field(ui::entry::kComm, field) = comm[field - 1];
+  f.settings[ui::setting::kLocalEcho] = 1;
+  f.settings[ui::setting::kStripLinefeeds] = -1;
+  f.settings[ui::setting::kStripControl] = 1;
+  f.settings[ui::setting::kStripHighBit] = -1;
+  f.settings[ui::setting::kAddLinefeedMode] = 3;
   const std::string expected = std::string(1, kBar) + "6800 XASM    " + kBar + "DEMO.ASM     " + kBar +
                                "COM1: 9600 N 8 1 HS=NONE      " + kBar + "CAPT OFF " + kBar + "E C B  " +
                                kBar;
@@ -205,16 +206,16 @@ TEST(StatusLine, SummaryFields) {
   EXPECT_EQ(f.rowAttr(25), 0x70);
 
   // Long texts are cut to their fields; the other linefeed modes.
-  f.strings.field(37, 1) = "A VERY LONG PROFILE TITLE";
-  f.strings.field(38, 2) = "";
-  f.settings[41] = -1;
-  f.settings[44] = 1;
+  f.strings.field(ui::entry::kWorkingCopy, 1) = "A VERY LONG PROFILE TITLE";
+  f.strings.field(ui::entry::kSource, 2) = "";
+  f.settings[ui::setting::kLocalEcho] = -1;
+  f.settings[ui::setting::kStripHighBit] = 1;
   const struct {
     int mode;
     char letter;
   } linefeeds[] = {{0, 'N'}, {1, 'I'}, {2, 'O'}, {3, 'B'}};
   for (const auto& lf : linefeeds) {
-    f.settings[199] = static_cast<std::int16_t>(lf.mode);
+    f.settings[ui::setting::kAddLinefeedMode] = static_cast<std::int16_t>(lf.mode);
     const std::string line = statusSummary(f.settings, f.strings, f.state);
     EXPECT_EQ(line.substr(0, 29),
               std::string(1, kBar) + "A VERY LONG P" + kBar + std::string(13, ' ') + kBar);

@@ -17,6 +17,7 @@
 #include "terminal/status_line.h"
 #include "terminal/terminal_context.h"
 #include "terminal/terminal_state.h"
+#include "ui/table_numbers.h"
 #include "ui/toolkit.h"
 
 namespace terminal::testing {
@@ -59,8 +60,11 @@ struct TerminalFixture {
   std::string captured;
 
   TerminalFixture() {
-    for (int s : {7, 41, 42, 43, 44, 45, 46}) settings[s] = -1;
-    settings[47] = 1;
+    namespace setting = ui::setting;
+    for (int s : {setting::kCaptureOn, setting::kLocalEcho, setting::kStripLinefeeds, setting::kStripControl,
+                  setting::kStripHighBit, setting::kAddLinefeedsItem, setting::kMenuBarUnlocked})
+      settings[s] = -1;
+    settings[setting::kStatusLineShown] = 1;
     state.window = {2, 24};
     tk.terminalRow = 2;
     tk.terminalCol = 1;
@@ -82,7 +86,7 @@ struct TerminalFixture {
     auto sink = std::make_unique<StringSink>(captured);
     StringSink& ref = *sink;
     state.captureFile = std::move(sink);
-    settings[7] = 1;
+    settings[ui::setting::kCaptureOn] = 1;
     return ref;
   }
   void at(int row, int col) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/workflow/workflow_fixture.h"
+#include "ui/table_numbers.h"
 #include "workflow/hand_off_file.h"
+#include "workflow/profile_record.h"
 #include "workflow/source_commands.h"
 
 namespace workflow {
@@ -18,12 +20,12 @@ class EditorCommandTest : public testing::WorkflowFixture, public ::testing::Tes
   EditorCommandTest() {
     c.program("BIN/editor", kEditor);
     c.file("SRC/PROG.ASM", "* a program\n");
-    strings.field(41, 2) = "C:\\BIN\\EDITOR.EXE";
-    strings.field(38, 1) = "C:\\SRC\\";
-    strings.field(38, 2) = "PROG.ASM";
-    strings.field(19, 11) = "R.S19.LST.HEX";
-    strings.field(43, 1) = "C:\\CAP\\";
-    strings.field(43, 2) = "CAPTURE.TXT";
+    strings.field(ui::entry::kEditor, 2) = "C:\\BIN\\EDITOR.EXE";
+    strings.field(ui::entry::kSource, 1) = "C:\\SRC\\";
+    strings.field(ui::entry::kSource, 2) = "PROG.ASM";
+    strings.field(profileEntry(1), 11) = "R.S19.LST.HEX";
+    strings.field(ui::entry::kCapture, 1) = "C:\\CAP\\";
+    strings.field(ui::entry::kCapture, 2) = "CAPTURE.TXT";
     c.file("CAP/CAPTURE.TXT", "captured");
   }
   std::string edit(int item) {
@@ -63,14 +65,14 @@ TEST_F(EditorCommandTest, AFileGivenOpensWithItemOne) {
 }
 
 TEST_F(EditorCommandTest, AMissingEditorCanBeCancelled) {
-  strings.field(41, 2) = "C:\\BIN\\NOEDIT.EXE";
+  strings.field(ui::entry::kEditor, 2) = "C:\\BIN\\NOEDIT.EXE";
   answer("C");  // CANCEL
   edit(2);
   EXPECT_FALSE(c.exists("SRC/EDITED.TXT"));
 }
 
 TEST_F(EditorCommandTest, TheLiteEditorGoesThroughTheLauncher) {
-  settings[198] = 1;
+  settings[ui::setting::kEditorMode] = 1;
   answer("x");  // the launcher does not start in a test
   edit(2);
   const HandOff handOff = parseHandOffFile(c.read("KORVCHAN.DAT"));
@@ -84,7 +86,7 @@ TEST_F(EditorCommandTest, ANewSourceFileIsCreatedAndOpened) {
     testing_support::CapturedDescriptor out(1);
     createNewSourceFile(context);
   }
-  EXPECT_EQ(strings.field(38, 2), "NEW.ASM");
+  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "NEW.ASM");
   EXPECT_TRUE(c.exists("SRC/NEW.ASM"));
   EXPECT_EQ(c.read("SRC/EDITED.TXT"), "NEW.ASM\n");
 }
@@ -96,7 +98,7 @@ TEST_F(EditorCommandTest, AnExistingNameIsReplacedOnlyAfterYes) {
   answer("\x1b");
   createNewSourceFile(context);
   EXPECT_EQ(c.read("SRC/OLD.ASM"), "keep me");
-  EXPECT_EQ(strings.field(38, 2), "PROG.ASM");
+  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "PROG.ASM");
 
   answer("OLD.ASM\r");
   answer("Y");
@@ -105,16 +107,16 @@ TEST_F(EditorCommandTest, AnExistingNameIsReplacedOnlyAfterYes) {
     createNewSourceFile(context);
   }
   EXPECT_EQ(c.read("SRC/OLD.ASM"), "");
-  EXPECT_EQ(strings.field(38, 2), "OLD.ASM");
+  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "OLD.ASM");
 }
 
 TEST_F(EditorCommandTest, TheModeBoxSetsTheEditorsRunMode) {
   answer("L");
   editorModeBox(context);
-  EXPECT_EQ(settings[198], 1);
+  EXPECT_EQ(settings[ui::setting::kEditorMode], 1);
   answer("N");
   editorModeBox(context);
-  EXPECT_EQ(settings[198], 0);
+  EXPECT_EQ(settings[ui::setting::kEditorMode], 0);
 }
 
 TEST_F(EditorCommandTest, NamesThatLeaveTheSourceDirectoryAreRefused) {

@@ -10,6 +10,7 @@
 
 #include "platform/keyboard.h"
 #include "tests/workflow/workflow_fixture.h"
+#include "ui/table_numbers.h"
 #include "workflow/menu_editor.h"
 
 namespace workflow::testing {
@@ -25,8 +26,8 @@ class MenuEditorFixture : public WorkflowFixture {
     setProfile(3, {"M6800", "C:\\BIN\\", "XASM.EXE", "", "", "", "", "", "-p %L", "ABCDEFG", ""});
     setUtility(1, {"S19 TO BUFFALO", "C:\\WORK\\", "C:\\BIN\\", "CONV", "EXE", "%S.S19 -v %W"});
     setUtility(4, {"LIST DIR", "", "", "DIR", "", "%LM"});
-    strings.field(38, 1) = "C:\\WORK\\";
-    strings.field(38, 2) = "PROG.ASM";
+    strings.field(ui::entry::kSource, 1) = "C:\\WORK\\";
+    strings.field(ui::entry::kSource, 2) = "PROG.ASM";
     tk.workBackground = 1;
   }
 

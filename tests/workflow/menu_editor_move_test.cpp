@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/workflow/menu_editor_fixture.h"
+#include "ui/table_numbers.h"
 #include "workflow/profile_file.h"
+#include "workflow/profile_record.h"
 
 namespace workflow {
 namespace {
@@ -47,16 +49,17 @@ TEST_F(MenuEditorMove, ProfileFiveToPositionTwo) {
   editCpuMcuMenu(context);
 
   const char* const titles[] = {"P1", "P5", "P2", "P3", "P4", "P6"};
-  for (int n = 1; n <= 6; ++n) EXPECT_EQ(strings.field(18 + n, 1), titles[n - 1]) << "position " << n;
+  for (int n = 1; n <= 6; ++n)
+    EXPECT_EQ(strings.field(profileEntry(n), 1), titles[n - 1]) << "position " << n;
   const char* const marks[] = {"FROM U05", "FROM U02", "FROM U03", "FROM U04"};
   for (int n = 2; n <= 5; ++n) EXPECT_EQ(fileMark(n), marks[n - 2]) << fileName(n);
   EXPECT_FALSE(c.exists("KORVIDAN.U99"));
   // The moved profile is the selected one, with its own context.
-  EXPECT_EQ(settings[200], 20);
-  EXPECT_EQ(settings[67], -2);
-  EXPECT_EQ(settings[68], 2);
+  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 20);
+  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 1], -2);
+  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 2], 2);
   EXPECT_EQ(strings.field(1, 1), "FROM U05");
-  EXPECT_EQ(strings.field(37, 1), "P5");
+  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "P5");
 }
 
 TEST_F(MenuEditorMove, ProfileTwoToPositionFive) {
@@ -68,10 +71,11 @@ TEST_F(MenuEditorMove, ProfileTwoToPositionFive) {
   pc.type("x");
   editCpuMcuMenu(context);
   const char* const titles[] = {"P1", "P3", "P4", "P5", "P2", "P6"};
-  for (int n = 1; n <= 6; ++n) EXPECT_EQ(strings.field(18 + n, 1), titles[n - 1]) << "position " << n;
+  for (int n = 1; n <= 6; ++n)
+    EXPECT_EQ(strings.field(profileEntry(n), 1), titles[n - 1]) << "position " << n;
   const char* const marks[] = {"FROM U03", "FROM U04", "FROM U05", "FROM U02"};
   for (int n = 2; n <= 5; ++n) EXPECT_EQ(fileMark(n), marks[n - 2]) << fileName(n);
-  EXPECT_EQ(settings[200], 23);
+  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 23);
 }
 
 TEST_F(MenuEditorMove, EscapeInEitherListChangesNothing) {
@@ -79,8 +83,9 @@ TEST_F(MenuEditorMove, EscapeInEitherListChangesNothing) {
     pc.type(script);
     pc.type("x");
     editCpuMcuMenu(context);
-    for (int n = 1; n <= 6; ++n) EXPECT_EQ(strings.field(18 + n, 1), "P" + std::to_string(n)) << script;
-    EXPECT_EQ(settings[200], 19) << script;
+    for (int n = 1; n <= 6; ++n)
+      EXPECT_EQ(strings.field(profileEntry(n), 1), "P" + std::to_string(n)) << script;
+    EXPECT_EQ(settings[ui::setting::kSelectedProfile], 19) << script;
     for (int n = 2; n <= 5; ++n) EXPECT_EQ(fileMark(n), "FROM U0" + std::to_string(n)) << script;
   }
 }
@@ -95,7 +100,7 @@ TEST_F(MenuEditorMove, UtilitiesMoveWithoutFiles) {
   EXPECT_EQ(strings.field(3, 1), "LIST DIR");
   EXPECT_EQ(strings.field(4, 1), "S19 TO BUFFALO");
   EXPECT_EQ(strings.field(1, 1), "");
-  EXPECT_EQ(settings[200], 19);
+  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 19);
   for (int n = 2; n <= 5; ++n) EXPECT_EQ(fileMark(n), "FROM U0" + std::to_string(n));
 }
 

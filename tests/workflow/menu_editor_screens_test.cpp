@@ -5,8 +5,9 @@
 #include "tests/ui/golden_screen.h"
 #include "tests/workflow/menu_editor_fixture.h"
 #include "ui/primitives.h"
+#include "ui/table_numbers.h"
 #include "workflow/profile_file.h"
-
+#include "workflow/profile_record.h"
 
 namespace workflow {
 namespace {
@@ -31,12 +32,13 @@ class MenuEditorScreens : public testing::MenuEditorFixture, public ::testing::T
 };
 
 TEST_F(MenuEditorScreens, ProfileModeOpensAtTheSelectedProfileAndPutsTheScreenBack) {
-  settings[200] = 21;  // M6800 selected
+  settings[ui::setting::kSelectedProfile] = 21;  // M6800 selected
   golden("profiles");
   pc.type("x");
   editCpuMcuMenu(context);
   EXPECT_EQ(tk.workBackground, 1);
-  EXPECT_EQ(strings.field(37, 1), "M6800");  // the working copy of the selected profile again
+  // The working copy of the selected profile again.
+  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "M6800");
   EXPECT_TRUE(pc.scriptDone());
 }
 
@@ -68,18 +70,18 @@ TEST_F(MenuEditorScreens, NewOnAFullMenuShowsTheFullMessageAndGoesToPositionOne)
 
 TEST_F(MenuEditorScreens, NewOnAnEmptyMenuCreatesPositionOneUntitled) {
   for (int n = 1; n <= 18; ++n)
-    for (int f = 1; f <= 11; ++f) strings.field(18 + n, f).clear();
+    for (int f = 1; f <= 11; ++f) strings.field(profileEntry(n), f).clear();
   pc.type("w");
   golden("new_profile");
   look([this] {
-    EXPECT_EQ(strings.field(19, 1), "UNTITLED");
-    EXPECT_EQ(strings.field(19, 10), "ABCDEFG");
+    EXPECT_EQ(strings.field(profileEntry(1), 1), "UNTITLED");
+    EXPECT_EQ(strings.field(profileEntry(1), 10), "ABCDEFG");
   });
   key(kF4);  // cleared, the record passes as no record
   pc.type(kEsc);
   pc.type("x");
   editCpuMcuMenu(context);
-  EXPECT_EQ(strings.field(19, 1), "");
+  EXPECT_EQ(strings.field(profileEntry(1), 1), "");
 }
 
 TEST_F(MenuEditorScreens, NextAndPreviousSkipUntitledProfiles) {
@@ -94,9 +96,9 @@ TEST_F(MenuEditorScreens, NextAndPreviousSkipUntitledProfiles) {
   }
   // Each record shown built its working copy for the preview and put all back.
   look([this] {
-    EXPECT_EQ(settings[200], 19);
-    EXPECT_EQ(strings.field(38, 2), "PROG.ASM");
-    EXPECT_EQ(strings.field(37, 1), "");
+    EXPECT_EQ(settings[ui::setting::kSelectedProfile], 19);
+    EXPECT_EQ(strings.field(ui::entry::kSource, 2), "PROG.ASM");
+    EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "");
   });
   pc.type("e");
   key(platform::key::kPgDn);  // finishes the record and moves on as NEXT
@@ -113,16 +115,16 @@ TEST_F(MenuEditorScreens, DeletingTheSelectedProfileSelectsTheNextAndKeepsItsFil
   look([this] { EXPECT_TRUE(shows(2, "MENU POSITION:  03")); });
   pc.type("x");
   editCpuMcuMenu(context);
-  EXPECT_EQ(strings.field(19, 1), "");
-  EXPECT_EQ(settings[200], 21);
-  EXPECT_EQ(settings[67], -2);
-  EXPECT_EQ(settings[69], 2);
+  EXPECT_EQ(strings.field(profileEntry(1), 1), "");
+  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 21);
+  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 1], -2);
+  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 3], 2);
   EXPECT_TRUE(c.exists("KORVIDAN.U01"));
   EXPECT_TRUE(c.exists("KORVIDAN.U03"));
 }
 
 TEST_F(MenuEditorScreens, MissingPieceLetterIsWarnedAboutOnce) {
-  strings.field(19, 10) = "AB";  // LIST SWITCH is filled, C is not in the order
+  strings.field(profileEntry(1), 10) = "AB";  // LIST SWITCH is filled, C is not in the order
   pc.type("e");
   pc.type(kEsc);
   golden("designator_warning");
@@ -132,7 +134,7 @@ TEST_F(MenuEditorScreens, MissingPieceLetterIsWarnedAboutOnce) {
   look([this] { EXPECT_TRUE(shows(1, "Edit CPU/MCU Menu")) << "back in the command column"; });
   pc.type("x");
   editCpuMcuMenu(context);
-  EXPECT_EQ(strings.field(19, 10), "AB");
+  EXPECT_EQ(strings.field(profileEntry(1), 10), "AB");
 }
 
 TEST_F(MenuEditorScreens, InvalidParameterCannotBeLeftAndIsMarked) {
@@ -217,10 +219,10 @@ TEST_F(MenuEditorScreens, NewProfileMayBecomeTheCurrentAssembler) {
   pc.type("\r");  // YES
   pc.type("x");
   editCpuMcuMenu(context);
-  EXPECT_EQ(strings.field(20, 1), "HC12");
-  EXPECT_EQ(strings.field(20, 2), "C:\\BIN\\");
-  EXPECT_EQ(settings[200], 20);
-  EXPECT_EQ(strings.field(37, 1), "HC12");
+  EXPECT_EQ(strings.field(profileEntry(2), 1), "HC12");
+  EXPECT_EQ(strings.field(profileEntry(2), 2), "C:\\BIN\\");
+  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 20);
+  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "HC12");
   EXPECT_TRUE(c.exists("KORVIDAN.U02"));
 }
 
@@ -233,8 +235,8 @@ TEST_F(MenuEditorScreens, ExtensionBoxOfAProfile) {
   pc.type("\r");  // the redirection question: NO is first for HEX; the record is done
   pc.type("x");
   editCpuMcuMenu(context);
-  EXPECT_EQ(strings.field(19, 11).substr(0, 13), " .HEX.LST.S19");
-  EXPECT_EQ(strings.field(19, 11).substr(13, 13), "PROG.ASM    S");
+  EXPECT_EQ(strings.field(profileEntry(1), 11).substr(0, 13), " .HEX.LST.S19");
+  EXPECT_EQ(strings.field(profileEntry(1), 11).substr(13, 13), "PROG.ASM    S");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "workflow/menu_editor_keys.h"
 #include "workflow/menu_editor_layout.h"
 #include "workflow/menu_editor_move.h"
+#include "workflow/profile_record.h"
 
 namespace workflow {
 namespace {
@@ -150,8 +151,8 @@ TEST_F(MenuEditorPositions, ChosenProgramFileFillsTheRecord) {
     EXPECT_EQ(strings.field(1, 4), c.name) << c.path;
     EXPECT_EQ(strings.field(1, 5), c.extension) << c.path;
     takeProgramFile(profiles, c.path);
-    EXPECT_EQ(strings.field(19, 2), c.directory) << c.path;
-    EXPECT_EQ(strings.field(19, 3), std::string(c.name) + "." + c.extension) << c.path;
+    EXPECT_EQ(strings.field(profileEntry(1), 2), c.directory) << c.path;
+    EXPECT_EQ(strings.field(profileEntry(1), 3), std::string(c.name) + "." + c.extension) << c.path;
   }
 }
 
@@ -163,8 +164,8 @@ TEST_F(MenuEditorPositions, MoveListLines) {
   strings.field(6, 4) = "DIR";
   EXPECT_EQ(moveListItem(editor, 5), "05   S19 TO BUFFALO            SRECCONV.EXE");
   EXPECT_EQ(moveListItem(editor, 6), "06   " + std::string(24, 'T') + "  DIR");
-  strings.field(19 + 9, 1) = "HC11";
-  strings.field(19 + 9, 3) = "XASM.EXE";
+  strings.field(profileEntry(10), 1) = "HC11";
+  strings.field(profileEntry(10), 3) = "XASM.EXE";
   EXPECT_EQ(moveListItem(MenuEditor{context, kProfileMode}, 10),
             "10   HC11" + std::string(20, ' ') + "  XASM.EXE");
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/workflow/workflow_fixture.h"
+#include "ui/table_numbers.h"
+#include "workflow/profile_record.h"
 #include "workflow/profile_select.h"
 
 namespace workflow {
@@ -74,7 +76,7 @@ TEST_F(ProfileFileTest, SavingAndLoadingRestoresTheContextButNotTheSelection) {
   ui::StringTable otherStrings;
   for (int s = 1; s <= 200; ++s) other[s] = 5;
   for (int e = 1; e <= 50; ++e) otherStrings.field(e, 4) = "other";
-  otherStrings.field(49, 1) = "COM2:";
+  otherStrings.field(ui::entry::kComm, 1) = "COM2:";
   readProfileText(profileFile(3), other, otherStrings);
   for (int s = 1; s <= 200; ++s) {
     const bool carried = s <= 64 || (s >= 85 && s <= 199);
@@ -116,41 +118,41 @@ TEST_F(ProfileFileTest, AQuoteInAFieldDoesNotShiftTheFieldsAfterIt) {
 
 TEST_F(ProfileFileTest, SelectingAProfileWithoutAFileCopiesThePresentContext) {
   strings.field(1, 1) = "S19 TO BUFFALO";
-  strings.field(38, 1) = "C:\\OLD\\";
-  strings.field(20, 1) = "SECOND";
-  strings.field(20, 4) = "C:\\SRC2\\";
-  settings[48] = 1;
+  strings.field(ui::entry::kSource, 1) = "C:\\OLD\\";
+  strings.field(profileEntry(2), 1) = "SECOND";
+  strings.field(profileEntry(2), 4) = "C:\\SRC2\\";
+  settings[ui::setting::kFirstSwitch] = 1;
   cpuMcuMenuAction(context, 4);  // profile 2
-  EXPECT_EQ(settings[200], 20);
-  EXPECT_EQ(settings[67], -2);
-  EXPECT_EQ(settings[68], 2);
-  EXPECT_EQ(strings.field(38, 1), "C:\\SRC2\\")
+  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 20);
+  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 1], -2);
+  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 2], 2);
+  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "C:\\SRC2\\")
       << "the profile's SOURCE FILE PATH counts while it has no file";
   EXPECT_EQ(strings.field(1, 1), "S19 TO BUFFALO");
-  EXPECT_EQ(strings.field(37, 1), "SECOND");
+  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "SECOND");
   ASSERT_FALSE(profileFile(1).empty()) << "the old profile's context was saved";
   ASSERT_FALSE(profileFile(2).empty());
   ui::SettingsTable loaded;
   ui::StringTable loadedStrings;
   readProfileText(profileFile(2), loaded, loadedStrings);
-  EXPECT_EQ(loaded[48], 1);
+  EXPECT_EQ(loaded[ui::setting::kFirstSwitch], 1);
   EXPECT_EQ(loadedStrings.field(1, 1), "S19 TO BUFFALO");
 }
 
 TEST_F(ProfileFileTest, SelectingAProfileWithAFileRestoresItsOwnContextAndPort) {
-  strings.field(20, 4) = "C:\\PROFILE\\";
+  strings.field(profileEntry(2), 4) = "C:\\PROFILE\\";
   ui::SettingsTable theirs = settings;
   ui::StringTable theirStrings = strings;
-  theirStrings.field(38, 1) = "C:\\THEIRS\\";
-  theirStrings.field(49, 1) = "COM3:";
-  theirStrings.field(49, 2) = "19200";
-  theirs[41] = 1;
+  theirStrings.field(ui::entry::kSource, 1) = "C:\\THEIRS\\";
+  theirStrings.field(ui::entry::kComm, 1) = "COM3:";
+  theirStrings.field(ui::entry::kComm, 2) = "19200";
+  theirs[ui::setting::kLocalEcho] = 1;
   std::ofstream(c / "KORVIDAN.U02", std::ios::binary) << profileFileText(theirs, theirStrings);
 
   selectProfile(context, 2);
-  EXPECT_EQ(strings.field(38, 1), "C:\\THEIRS\\");
-  EXPECT_EQ(settings[41], 1);
-  EXPECT_EQ(settings[200], 20);
+  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "C:\\THEIRS\\");
+  EXPECT_EQ(settings[ui::setting::kLocalEcho], 1);
+  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 20);
   EXPECT_TRUE(port.isOpen());
   EXPECT_EQ(port.settings().port, 3);
   EXPECT_EQ(port.settings().speed, 19200);
@@ -158,8 +160,8 @@ TEST_F(ProfileFileTest, SelectingAProfileWithAFileRestoresItsOwnContextAndPort) 
 
 TEST_F(ProfileFileTest, ChoosingAProfileAppliesItsBarLockStatusLineAndColours) {
   ui::SettingsTable theirs = settings;
-  theirs[46] = 1;         // menu bar unlocked
-  theirs[47] = -1;        // status line hidden
+  theirs[ui::setting::kMenuBarUnlocked] = 1;
+  theirs[ui::setting::kStatusLineShown] = -1;
   theirs[122 + 14] = 15;  // foreground list: YELLOW
   theirs[138 + 1] = 2;    // background list: BLUE
   std::ofstream(c / "KORVIDAN.U02", std::ios::binary) << profileFileText(theirs, strings);
@@ -174,10 +176,10 @@ TEST_F(ProfileFileTest, ChoosingAProfileAppliesItsBarLockStatusLineAndColours) {
 }
 
 TEST_F(ProfileFileTest, ChoosingAProfileStopsARunningCapture) {
-  settings[7] = 1;
+  settings[ui::setting::kCaptureOn] = 1;
   state.captureFile = nullptr;
   cpuMcuMenuAction(context, 3);
-  EXPECT_EQ(settings[7], -1);
+  EXPECT_EQ(settings[ui::setting::kCaptureOn], -1);
 }
 
 TEST_F(ProfileFileTest, MovingRenamesAndReplacesTheTarget) {

@@ -3,22 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "tests/workflow/workflow_fixture.h"
+#include "ui/table_numbers.h"
 #include "workflow/designators.h"
 
 namespace workflow {
 namespace {
 
-constexpr int kUtility = 1;
-constexpr int kProfile = 19;
+constexpr int kUtility = ui::entry::kFirstUtility;
+constexpr int kProfile = ui::entry::kFirstProfile;
 
 class TemplateExpansionTest : public testing::WorkflowFixture, public ::testing::Test {
  protected:
   TemplateExpansionTest() {
     strings.field(kUtility, 1) = "MY TOOL";
-    strings.field(38, 1) = "C:\\WORK\\";
-    strings.field(38, 2) = "PROG.ASM";
-    strings.field(39, 2) = "PROG.LST";
-    strings.field(40, 2) = "PROG.S19";
+    strings.field(ui::entry::kSource, 1) = "C:\\WORK\\";
+    strings.field(ui::entry::kSource, 2) = "PROG.ASM";
+    strings.field(ui::entry::kList, 2) = "PROG.LST";
+    strings.field(ui::entry::kObject, 2) = "PROG.S19";
   }
 };
 
@@ -47,7 +48,7 @@ TEST_F(TemplateExpansionTest, DesignatorsBecomeNamesAndWordsKeepTheirOrder) {
       {"%L.LIS %O", kProfile, "PROG.ASM", " PROG.S19"},
   };
   for (const ExpansionCase& c : cases) {
-    strings.field(38, 2) = c.sources;
+    strings.field(ui::entry::kSource, 2) = c.sources;
     std::string text = c.text;
     EXPECT_TRUE(expandParameterText(context, text, c.record)) << c.text;
     EXPECT_EQ(text, c.expected) << c.text;
@@ -154,8 +155,8 @@ TEST_F(AskingDesignatorTest, APickedFileCanLoseItsExtensionOrBecomeTheSource) {
   text = "%F.ASM=";
   ASSERT_TRUE(expandParameterText(context, text, kUtility));
   EXPECT_EQ(text, " C:\\TOOLS\\ONLY.ASM");
-  EXPECT_EQ(strings.field(38, 1), "C:\\TOOLS\\");
-  EXPECT_EQ(strings.field(38, 2), "ONLY.ASM");
+  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "C:\\TOOLS\\");
+  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "ONLY.ASM");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/workflow/workflow_fixture.h"
+#include "ui/table_numbers.h"
 #include "workflow/hand_off_file.h"
 
 namespace workflow {
@@ -31,7 +32,7 @@ struct CommandCase {
 };
 
 TEST_F(ToolRunTest, AUtilityBecomesItsCommandList) {
-  strings.field(38, 2) = "PROG.ASM";
+  strings.field(ui::entry::kSource, 2) = "PROG.ASM";
   const CommandCase cases[] = {
       {"initial path on the current drive",
        "TOOLS\\",

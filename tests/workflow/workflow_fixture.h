@@ -19,6 +19,7 @@
 #include "terminal/terminal_state.h"
 #include "tests/dos/temp_tree.h"
 #include "ui/menu_arrays.h"
+#include "ui/table_numbers.h"
 #include "ui/toolkit.h"
 #include "workflow/workflow_context.h"
 
@@ -49,17 +50,17 @@ class WorkflowFixture {
     };
     context.hooks.saveConfiguration = [this] { ++configurationSaves; };
     for (int s : {7, 41, 42, 43, 44, 45, 46}) settings[s] = -1;
-    settings[47] = 1;
-    settings[200] = 19;
-    settings[67] = 2;
+    settings[ui::setting::kStatusLineShown] = 1;
+    settings[ui::setting::kSelectedProfile] = 19;
+    settings[ui::setting::kProfileSlotBase + 1] = 2;
     for (int s = 68; s <= 84; ++s) settings[s] = -2;
     state.window = {2, 24};
-    strings.field(49, 1) = "COM1:";
-    strings.field(49, 2) = "9600";
-    strings.field(49, 3) = "N";
-    strings.field(49, 4) = "8";
-    strings.field(49, 5) = "1";
-    strings.field(49, 6) = "NONE";
+    strings.field(ui::entry::kComm, 1) = "COM1:";
+    strings.field(ui::entry::kComm, 2) = "9600";
+    strings.field(ui::entry::kComm, 3) = "N";
+    strings.field(ui::entry::kComm, 4) = "8";
+    strings.field(ui::entry::kComm, 5) = "1";
+    strings.field(ui::entry::kComm, 6) = "NONE";
     port.open({});
     terminal::installStatusLine(term.status());
   }
