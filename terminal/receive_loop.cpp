@@ -98,6 +98,9 @@ void receiveLoop(StepRun& run) {
     state.lastReceived = std::move(kept);
     if (capturing && std::int64_t{state.captureCounter} > std::int64_t{run.referenceCount} + kCaptureSlice) {
       run.referenceCount = state.captureCounter;
+      // What is left waiting is work to do: the next idle wait (the menu
+      // bar's mouse poll) must not sleep on it, as no new arrival wakes it.
+      ctx.tk.pc.wake();
       break;
     }
     if (state.pendingKey.empty() && !state.uploadInProgress) state.pendingKey = keyNow(ctx.tk);

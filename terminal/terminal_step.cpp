@@ -102,10 +102,6 @@ bool terminalStep(TerminalContext& ctx, std::string* received) {
   serve(run, passes);
   refresh(ctx);
   if (ctx.port.dataWaiting()) serve(run, passes);
-  // Characters left behind (capture gives way every hundred of them) are
-  // work to do: the next idle wait, such as the menu bar's mouse poll,
-  // must not sleep on them, since no new arrival will wake it.
-  if (ctx.port.dataWaiting()) ctx.tk.pc.wake();
   return run.activity;
 }
 
