@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, the same tests
-# under AddressSanitizer + UndefinedBehaviorSanitizer, and the fuzz targets
-# (corpus replay plus a short run) when clang is present.
+# Builds everything and runs every test: the normal build with clang-tidy's
+# checks, the same tests under AddressSanitizer + UndefinedBehaviorSanitizer,
+# and the fuzz targets (corpus replay plus a short run) when clang is present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -9,6 +9,9 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+if command -v run-clang-tidy >/dev/null; then
+  scripts/tidy.sh build
+fi
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON -DKORV_BENCH=OFF
 cmake --build build-asan -j "$jobs"

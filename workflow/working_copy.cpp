@@ -34,7 +34,7 @@ void buildWorkingCopy(WorkflowContext& context, int n) {
   updateDerivedNames(context);
   copy(2) = profileField(profile::kAssemblerPath);
 
-  const std::string order = profileField(profile::kOrder);
+  const std::string& order = profileField(profile::kOrder);
   if (order.empty()) return;
   for (int r = 1; r <= kPieces; ++r) {
     const char letter = r <= static_cast<int>(order.size()) ? order[static_cast<std::size_t>(r - 1)] : '\0';

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs clang-tidy's high-signal checks (.clang-tidy) over the project's own
+# sources, using the compile commands of a configured build.
+# Usage: scripts/tidy.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+cd "$(dirname "$0")/.."
+root=$PWD
+run-clang-tidy -p "$build" -quiet -j "$(nproc)" \
+  "$root/(platform|ui|files|terminal|workflow|environment|launcher|xasm|srecconv|boardsim)/"
