@@ -95,6 +95,7 @@ bool DeviceSerialPort::openDeviceLocked(bool announce) {
   ioctl(fd, TIOCMBIS, &lines);  // a pty has no modem lines; that is fine
   tcflush(fd, TCIFLUSH);
   fd_ = fd;
+  ++deviceGeneration_;
   if (announce || !lastFailure_.empty()) postLocked(portName() + " " + path_ + " connected");
   lastFailure_.clear();
   return true;
@@ -107,6 +108,7 @@ void DeviceSerialPort::closeDeviceLocked() {
   flock(fd_, LOCK_UN);
   ::close(fd_);
   fd_ = -1;
+  ++deviceGeneration_;
 }
 
 void DeviceSerialPort::deviceLostLocked(const char* why) {
@@ -122,10 +124,12 @@ void DeviceSerialPort::receiverLoop() {
   std::uint8_t chunk[4096];
   while (!stopping_) {
     int fd;
+    unsigned generation;
     bool wanted, full;
     {
       std::lock_guard lock(mutex_);
       fd = fd_;
+      generation = deviceGeneration_;
       wanted = wanted_;
       full = buffer_.full();
     }
@@ -141,7 +145,7 @@ void DeviceSerialPort::receiverLoop() {
       [[maybe_unused]] auto n = ::read(wakeFd_, &drained, sizeof drained);
     }
     std::lock_guard lock(mutex_);
-    if (fd_ != fd) continue;  // opened or closed meanwhile: start over
+    if (deviceGeneration_ != generation) continue;  // opened or closed meanwhile: start over
     if (fd < 0) {
       if (wanted_ && ready == 0) openDeviceLocked(true);
       continue;
@@ -158,8 +162,14 @@ void DeviceSerialPort::receiverLoop() {
         if (wasStopped && !buffer_.peerStopped()) xonArrived_.notify_all();
       }
       if (notify_) notify_();
-    } else if (got == 0 || (errno != EAGAIN && errno != EINTR) || (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
-      deviceLostLocked(got == 0 || errno == EIO ? "disconnected" : std::strerror(errno));
+    } else {
+      // A raw line reads 0 when what poll saw is gone again (the peer
+      // flushed it), which is no loss; a device that went away fails its
+      // read (EIO) or hangs up.
+      const int error = got < 0 ? errno : 0;
+      const bool hungUp = (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+      if ((error != 0 && error != EAGAIN && error != EINTR) || hungUp)
+        deviceLostLocked(error == 0 || error == EIO ? "disconnected" : std::strerror(error));
     }
   }
 }
@@ -202,11 +212,12 @@ void DeviceSerialPort::writeLocked(std::unique_lock<std::mutex>& lock, std::stri
     // Wait for room on the line (CTS, a full output queue) a little at a
     // time, letting the receiver thread in between.
     const int fd = fd_;
+    const unsigned generation = deviceGeneration_;
     lock.unlock();
     pollfd out{fd, POLLOUT, 0};
     poll(&out, 1, 100);
     lock.lock();
-    if (fd_ != fd) return;
+    if (deviceGeneration_ != generation) return;
   }
 }
 

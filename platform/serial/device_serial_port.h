@@ -67,6 +67,9 @@ class DeviceSerialPort : public SerialPort {
   LineSettings settings_;
   bool wanted_ = false;  // open() was called and close() not yet
   int fd_ = -1;
+  // Counts every change of fd_: a closed descriptor's number is soon given
+  // to the next open, so the receiver tells "the same device" by this.
+  unsigned deviceGeneration_ = 0;
   std::string path_;
   termios savedLine_{};
   bool haveSavedLine_ = false;

@@ -19,6 +19,7 @@ install_test_editor
 start_korvidan ""
 expect "KORVIDANE 1\.3\.1"
 keys Space
+expect_gone "KORVIDANE 1\.3\.1"
 expect "COM1: 9600 N 8 1"
 
 keys M-f

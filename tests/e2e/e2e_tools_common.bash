@@ -32,6 +32,16 @@ expect() {
   fail "no '$1' on the screen"
 }
 
+# Waits up to 20 s for a pattern to leave the screen: keys typed while a
+# box still waits for its key would be flushed with it.
+expect_gone() {
+  for _ in $(seq 200); do
+    screen | grep -Eq -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "'$1' stays on the screen"
+}
+
 "$bin/korvidane-setup" --com1 "$link" "$home" >/dev/null || fail "korvidane-setup"
 cnf=$home/KORVIDAN.CNF
 

@@ -18,6 +18,7 @@ set_additional_data "- %W"
 start_korvidan "/LM"
 expect "KORVIDANE 1\.3\.1"
 keys Space
+expect_gone "KORVIDANE 1\.3\.1"
 expect "COM1: 9600 N 8 1"
 keys "MD 1000 4" Enter
 expect "^1000  00 00 00 00"

@@ -95,6 +95,22 @@ TEST(DeviceSerialPort, ReceivesAndSends) {
   EXPECT_EQ(board.receive(8), "MD 1000\r");
 }
 
+TEST(DeviceSerialPort, OpeningAgainIsNoDisconnection) {
+  // Applying COMM settings closes and reopens the line; the new descriptor
+  // usually gets the old one's number while the receiver still polls it.
+  Board board;
+  DeviceSerialPort port([&](int) { return board.path(); }, nullptr);
+  port.open(com1());
+  std::this_thread::sleep_for(50ms);
+  port.open(com1());
+  std::this_thread::sleep_for(200ms);
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_FALSE(port.takeStatusMessage().has_value());
+  board.send("k");
+  ASSERT_TRUE(eventually([&] { return port.dataWaiting(); }));
+  EXPECT_EQ(port.readCharacter(), 'k');
+}
+
 TEST(DeviceSerialPort, PortOutsideOneToFourStaysClosedAndSendsNothing) {
   Board board;
   DeviceSerialPort port([&](int) { return board.path(); }, nullptr);
