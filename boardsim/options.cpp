@@ -24,7 +24,7 @@ std::optional<Number> decimal(std::string_view text, Number max) {
 // Applies a value to the options; false when the value is not acceptable.
 using Setter = bool (*)(Options&, std::string_view value);
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;
   std::string_view valueName;  // empty for a flag
   std::string_view help;
@@ -32,37 +32,37 @@ struct OptionSpec {
 };
 
 constexpr std::array kOptions{
-    OptionSpec{"--link", "PATH", "make PATH a symlink to the slave (replaces an old symlink)",
+    OptionRule{"--link", "PATH", "make PATH a symlink to the slave (replaces an old symlink)",
                [](Options& o, std::string_view v) { o.linkPath = v; return !v.empty(); }},
-    OptionSpec{"--no-echo", "", "do not echo typed characters",
+    OptionRule{"--no-echo", "", "do not echo typed characters",
                [](Options& o, std::string_view) { o.echo = false; return true; }},
-    OptionSpec{"--prompt", "TEXT", "the prompt sent after every line (default \">\")",
+    OptionRule{"--prompt", "TEXT", "the prompt sent after every line (default \">\")",
                [](Options& o, std::string_view v) { o.prompt = v; return !v.empty(); }},
-    OptionSpec{"--busy", "MS", "after each LOAD line: XOFF, MS milliseconds busy, XON",
+    OptionRule{"--busy", "MS", "after each LOAD line: XOFF, MS milliseconds busy, XON",
                [](Options& o, std::string_view v) {
                  const auto ms = decimal(v, kMaxBusyMs);
                  if (ms) o.busyMs = *ms;
                  return ms.has_value();
                }},
-    OptionSpec{"--flood", "N", "bytes sent by the FLOOD command (default 4096)",
+    OptionRule{"--flood", "N", "bytes sent by the FLOOD command (default 4096)",
                [](Options& o, std::string_view v) {
                  const auto n = decimal(v, kMaxFloodBytes);
                  if (n) o.floodBytes = *n;
                  return n.has_value();
                }},
-    OptionSpec{"--flood-now", "", "send the flood at once on start",
+    OptionRule{"--flood-now", "", "send the flood at once on start",
                [](Options& o, std::string_view) { o.floodNow = true; return true; }},
-    OptionSpec{"--dump", "FILE", "write the 64 KB memory to FILE (binary) on exit",
+    OptionRule{"--dump", "FILE", "write the 64 KB memory to FILE (binary) on exit",
                [](Options& o, std::string_view v) { o.dumpPath = v; return !v.empty(); }},
-    OptionSpec{"--log", "FILE", "write every byte received to FILE",
+    OptionRule{"--log", "FILE", "write every byte received to FILE",
                [](Options& o, std::string_view v) { o.logPath = v; return !v.empty(); }},
-    OptionSpec{"--help", "", "show this text",
+    OptionRule{"--help", "", "show this text",
                [](Options& o, std::string_view) { o.help = true; return true; }},
 };
 
-const OptionSpec* findOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return &spec;
+const OptionRule* findOption(std::string_view name) {
+  for (const OptionRule& option : kOptions) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -73,20 +73,20 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
   ParsedOptions parsed;
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
-    const OptionSpec* spec = findOption(word);
-    if (spec == nullptr) {
+    const OptionRule* option = findOption(word);
+    if (option == nullptr) {
       parsed.error = "unknown option " + std::string(word);
       return parsed;
     }
     std::string_view value;
-    if (!spec->valueName.empty()) {
+    if (!option->valueName.empty()) {
       if (i + 1 == argc) {
-        parsed.error = std::string(word) + " needs a value " + std::string(spec->valueName);
+        parsed.error = std::string(word) + " needs a value " + std::string(option->valueName);
         return parsed;
       }
       value = argv[++i];
     }
-    if (!spec->apply(parsed.options, value)) {
+    if (!option->apply(parsed.options, value)) {
       parsed.error = "bad value \"" + std::string(value) + "\" for " + std::string(word);
       return parsed;
     }
@@ -101,11 +101,11 @@ std::string usageText() {
       "path, then answers on it until SIGINT or SIGTERM. Commands on the line:\n"
       "LOAD T (S-records up to S9), MD addr [count], FLOOD, HELP.\n\n"
       "Options:\n";
-  for (const OptionSpec& spec : kOptions) {
-    std::string left = "  " + std::string(spec.name);
-    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+  for (const OptionRule& option : kOptions) {
+    std::string left = "  " + std::string(option.name);
+    if (!option.valueName.empty()) left += " " + std::string(option.valueName);
     left.resize(std::max<std::size_t>(left.size() + 1, 20), ' ');
-    text += left + std::string(spec.help) + "\n";
+    text += left + std::string(option.help) + "\n";
   }
   return text;
 }
