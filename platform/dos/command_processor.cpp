@@ -92,7 +92,7 @@ int CommandProcessor::runStage(const CommandStage& stage, int input, int output,
   const std::vector<std::string> words = separateInternalName(stage.words);
   if (isDriveWord(words.front()) && words.size() == 1) {
     if (drives_.changeDrive(words.front()[0])) return 0;
-    err.line("Invalid drive specification");
+    err.line("Invalid drive");
     return 1;
   }
   if (const InternalCommand command = findInternalCommand(words.front())) {

@@ -60,7 +60,7 @@ int changeDirectory(CommandContext& c, const std::vector<std::string>& arguments
   if (target.empty() || (path.drive && !path.absolute && path.components.empty())) {
     const char drive = path.drive ? path.drive : c.drives.defaultDrive();
     if (!c.drives.isMapped(drive)) {
-      c.err.line("Invalid drive specification");
+      c.err.line("Invalid drive");
       return 1;
     }
     c.out.line(c.drives.currentPath(drive));

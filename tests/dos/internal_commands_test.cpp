@@ -53,7 +53,7 @@ TEST_F(InternalCommandsTest, CdPersistsBetweenCommandsAndForTheCaller) {
   EXPECT_EQ(processor.run("D:"), 0);
   EXPECT_EQ(output("TYPE NOTES.TXT"), "on D\r\n");
   EXPECT_EQ(output("CD C:"), "C:\\\n");
-  EXPECT_EQ(errors("Q:"), "Invalid drive specification\n");
+  EXPECT_EQ(errors("Q:"), "Invalid drive\n");
   EXPECT_EQ(drives.defaultDrive(), 'D');
 }
 

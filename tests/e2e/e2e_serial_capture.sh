@@ -10,7 +10,7 @@ bin=${1:?give the directory holding korvidan, boardsim and korvidane-setup}
 command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 command -v perl >/dev/null || { echo "perl is not installed: skipped"; exit 77; }
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/e2e_tools_common.bash"
+. "$here/e2e_common.bash"
 
 flood_bytes=1048576
 capture=$home/CAPTURE.TXT   # the delivered capture entry: C:\ and CAPTURE.TXT

@@ -9,7 +9,7 @@ set -uo pipefail
 bin=${1:?give the directory holding korvidan, boardsim and korvidane-setup}
 command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/e2e_tools_common.bash"
+. "$here/e2e_common.bash"
 
 # Board number $1 (its prompt tells the boards apart).
 start_numbered_board() {

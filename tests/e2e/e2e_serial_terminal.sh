@@ -7,7 +7,7 @@ set -uo pipefail
 bin=${1:?give the directory holding korvidan, boardsim and korvidane-setup}
 command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/e2e_tools_common.bash"
+. "$here/e2e_common.bash"
 
 "$bin/boardsim" --link "$link" --log "$work/received.bin" >"$work/boardsim.log" 2>&1 &
 board_pid=$!

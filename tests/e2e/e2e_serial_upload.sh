@@ -11,7 +11,7 @@ bin=${1:?give the directory holding korvidan, boardsim and korvidane-setup}
 command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 command -v perl >/dev/null || { echo "perl is not installed: skipped"; exit 77; }
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/e2e_tools_common.bash"
+. "$here/e2e_common.bash"
 
 # The program bytes: 200 bytes at 2000 in S1 records of 16, DOS line ends.
 perl -e 'print map { chr(($_ * 7 + 3) % 256) } 0 .. 199' >"$work/program.bin"

@@ -9,7 +9,7 @@ set -uo pipefail
 bin=${1:?give the directory holding korvidan, korvchan, boardsim, xasm and korvidane-setup}
 command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/e2e_tools_common.bash"
+. "$here/e2e_common.bash"
 
 start_board
 set_option_marks "-1 1 -1 -1 1 -1"  # settings 49-54: list to screen

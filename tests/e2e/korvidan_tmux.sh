@@ -8,50 +8,19 @@ set -uo pipefail
 bin=${1:?give the directory holding korvidan, boardsim and korvidane-setup}
 command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
 
-work=$(mktemp -d)
-socket=korv-e2e-$$
-board_pid=
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  [ -n "$board_pid" ] && kill "$board_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/e2e_common.bash"
 
-fail() {
-  echo "FAIL: $*"
-  echo "---- screen ----"
-  screen
-  exit 1
-}
-screen() { tmux -L "$socket" capture-pane -p -t e2e 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t e2e "$@"; }
-# Waits up to 10 s for a pattern (grep -E) on the screen.
-expect() {
-  for _ in $(seq 100); do
-    screen | grep -Eq -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "no '$1' on the screen"
-}
 expect_not() {
   sleep 0.5
   screen | grep -Eq -- "$1" && fail "'$1' still on the screen"
   return 0
 }
 
-home=$work/home
-link=$work/board.tty
-"$bin/korvidane-setup" --com1 "$link" "$home" >/dev/null || fail "korvidane-setup"
-"$bin/boardsim" --link "$link" >"$work/boardsim.log" 2>&1 &
-board_pid=$!
-for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
-[ -e "$link" ] || fail "boardsim made no device"
+start_board
 original_cnf=$(md5sum <"$home/KORVIDAN.CNF")
 
-tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s e2e "env PS1='$ ' bash --norc --noprofile"
-tmux -L "$socket" set-option -s escape-time 10
-keys "cd '$home' && '$bin/korvidan'; echo EXIT=\$?" Enter
+start_korvidan ""
 
 expect "KORVIDANE 1\.3\.1"
 keys Space

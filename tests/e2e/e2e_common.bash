@@ -1,5 +1,5 @@
-# Sourced by the e2e_tools_*.sh scripts (not a test of its own).
-# What the e2e_tools_* scripts share: a home made by korvidane-setup with
+# Sourced by the e2e_*.sh scripts (not a test of its own).
+# What the e2e scripts share: a home made by korvidane-setup with
 # boardsim behind COM1, korvidan in tmux at 80 x 25, the keys and the
 # screen, and small edits of the delivered KORVIDAN.CNF. Sourced with $bin set.
 
