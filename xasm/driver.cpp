@@ -110,19 +110,29 @@ std::optional<std::string> readSourceFile(const std::string& name) {
   return text;
 }
 
-int runXasm(const std::vector<std::string>& args, std::ostream& out) {
+int runXasm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string program = args.empty() ? std::string("xasm") : args[0];
+  int status = fatalStatus;
   if (args.size() < 2) {
-    printUsage(args.empty() ? std::string("xasm") : args[0], out);
-    return usageStatus;
+    printUsage(program, out);
+    status = usageStatus;
+  } else {
+    try {
+      status = assemble(args, out);
+    } catch (const FatalError& e) {
+      out << e.what() << '\n';
+    } catch (const std::bad_alloc&) {
+      out << msg::outOfMemory << '\n';
+    }
   }
-  try {
-    return assemble(args, out);
-  } catch (const FatalError& e) {
-    out << e.what() << '\n';
-  } catch (const std::bad_alloc&) {
-    out << msg::outOfMemory << '\n';
+  // A listing cut by a full disk or a closed pipe must not pass for a
+  // finished run; the listing stream itself cannot carry the message.
+  out.flush();
+  if (!out) {
+    err << program << ": " << msg::listingWriteError << '\n';
+    return fatalStatus;
   }
-  return fatalStatus;
+  return status;
 }
 
 }  // namespace xasm

@@ -24,7 +24,9 @@ std::string objectFileName(const std::string& firstArgument);
 // The bytes of a source file, or nothing when it cannot be read.
 std::optional<std::string> readSourceFile(const std::string& name);
 
-// `args` holds the program name as invoked, then the arguments.
-int runXasm(const std::vector<std::string>& args, std::ostream& out);
+// `args` holds the program name as invoked, then the arguments. The listing
+// and messages go to `out`; a failure to write them is reported on `err`
+// and ends with the fatal status.
+int runXasm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace xasm

@@ -1,5 +1,7 @@
 #include "xasm/encoder.h"
 
+#include <string>
+
 #include "xasm/char_classes.h"
 #include "xasm/messages.h"
 
@@ -72,6 +74,7 @@ void Encoder::encode(const Mnemonic& entry, std::string_view operand, Cursor& cu
     case OperandClass::inherent: sink_.emitByte(entry.opcode); return;
     case OperandClass::relative: encodeBranch(entry, cursor); return;
     case OperandClass::memoryOnly:
+      warnIfAccumulatorOperand(entry, operand);
       if (mode == AddressingMode::indexed) {
         state_.lineCycles += 1;
         encodeIndexed(entry.opcode, operand, cursor);
@@ -87,6 +90,22 @@ void Encoder::encode(const Mnemonic& entry, std::string_view operand, Cursor& cu
     case OperandClass::directive: break;
   }
   fatal(msg::mnemonicTable);
+}
+
+// Old sources write `asl a` for `asla`; read as written it is a memory
+// instruction on a symbol named A, silently wrong where one is defined.
+void Encoder::warnIfAccumulatorOperand(const Mnemonic& entry, std::string_view operand) {
+  if (operand.empty() || !isFieldDelimiter(operand.size() > 1 ? operand[1] : '\0')) return;
+  const char accumulator = toLower(operand[0]);
+  if (accumulator != 'a' && accumulator != 'b') return;
+  const std::string accumulatorForm = std::string(entry.name) + accumulator;
+  const Mnemonic* form = findMnemonic(accumulatorForm);
+  if (form == nullptr || form->operandClass != OperandClass::inherent) return;
+  std::string message(msg::accumulatorOperand);
+  message += operand[0];
+  message += msg::accumulatorOperandHint;
+  message += accumulatorForm;
+  diagnostics_.warning(message);
 }
 
 void Encoder::encodeAddressed(const Mnemonic& entry, AddressingMode mode, std::string_view operand,

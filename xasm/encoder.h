@@ -39,6 +39,7 @@ class Encoder {
  private:
   void defineLabel(const SourceLine& line);
   void encode(const Mnemonic& entry, std::string_view operand, Cursor& cursor);
+  void warnIfAccumulatorOperand(const Mnemonic& entry, std::string_view operand);
   void encodeAddressed(const Mnemonic& entry, AddressingMode mode, std::string_view operand,
                        Cursor& cursor);
   void encodeBranch(const Mnemonic& entry, Cursor& cursor);

@@ -7,7 +7,5 @@
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv, argv + argc);
-  const int status = xasm::runXasm(args, std::cout);
-  std::cout.flush();
-  return status;
+  return xasm::runXasm(args, std::cout, std::cerr);
 }

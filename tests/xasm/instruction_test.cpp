@@ -199,6 +199,25 @@ TEST(Instructions, EncodingErrors) {
   });
 }
 
+// `asl a` is a memory instruction on a symbol named a; the warning names
+// the accumulator form the writer probably meant.
+TEST(Instructions, AccumulatorWrittenAsOperandIsWarned) {
+  expectCases({
+      {"a equ $10\n asl a\n", "78 00 10",
+       "Warning --- Operand a is read as an address; for the accumulator write asla"},
+      {"B equ 1\n clr B ; comment\n", "7F 00 01",
+       "Warning --- Operand B is read as an address; for the accumulator write clrb"},
+      {"a equ 2\n tst a\n", "7D 00 02", "write tsta"},
+      {"a equ 2\n jmp a\n", "7E 00 02", ""},
+      {"ab equ 2\n asl ab\n", "78 00 02", ""},
+      {"a equ 2\n asl a+1\n", "78 00 03", ""},
+      {"a equ 2\n ldaa a\n", "96 02", ""},
+  });
+  const test::Result undefined = assemble(" neg a\n");
+  EXPECT_NE(undefined.out.find("for the accumulator write nega"), std::string::npos)
+      << undefined.out;
+}
+
 TEST(Instructions, ForwardReferencesKeepSizes) {
   expectCases({
       {" ldaa later\nlater nop\n", "B6 00 03 01", ""},
