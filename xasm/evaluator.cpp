@@ -161,7 +161,7 @@ Value Evaluator::readSymbol(Cursor& cursor) {
 
   Value value = 0;
   if (Symbol* symbol = symbols_.find(name)) {
-    if (state_.pass == 2) symbol->references.push_back(state_.globalLine);
+    if (state_.pass == 2) symbols_.addReference(*symbol, state_.globalLine);
     value = static_cast<std::uint16_t>(symbol->value);
   } else if (state_.pass == 1) {
     forwardRefs_.record(state_.fileIndex, state_.globalLine);

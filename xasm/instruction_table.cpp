@@ -1,22 +1,29 @@
 #include "xasm/instruction_table.h"
 
+#include "xasm/name_index.h"
+
 namespace xasm {
 
 namespace {
 
-template <std::size_t N>
-const Mnemonic* search(const std::array<Mnemonic, N>& table, std::string_view name) {
-  const auto it =
-      std::lower_bound(table.begin(), table.end(), name,
-                       [](const Mnemonic& m, std::string_view n) { return m.name < n; });
-  return it != table.end() && it->name == name ? &*it : nullptr;
+// Instructions first, then directives, numbered in that order.
+NameIndex buildIndex() {
+  NameIndex index;
+  int number = 0;
+  for (const Mnemonic& m : instructionTable) index.add(m.name, number++);
+  for (const Mnemonic& m : directiveTable) index.add(m.name, number++);
+  return index;
 }
 
 }  // namespace
 
 const Mnemonic* findMnemonic(std::string_view name) {
-  if (const Mnemonic* m = search(instructionTable, name)) return m;
-  return search(directiveTable, name);
+  static const NameIndex index = buildIndex();
+  const int number = index.find(name);
+  if (number == NameIndex::notFound) return nullptr;
+  const auto i = static_cast<std::size_t>(number);
+  return i < instructionTable.size() ? &instructionTable[i]
+                                     : &directiveTable[i - instructionTable.size()];
 }
 
 }  // namespace xasm

@@ -159,7 +159,7 @@ TEST_F(EvaluatorTest, ForceFlags) {
 TEST_F(EvaluatorTest, Pass2UsesAreAppendedToTheReferenceList) {
   Cursor cursor{"five+five"};
   evaluator.evaluate(cursor);
-  EXPECT_EQ(symbols.find("five")->references, (std::vector<std::uint32_t>{0, 3, 3}));
+  EXPECT_EQ(symbols.references(*symbols.find("five")), (std::vector<std::uint32_t>{0, 3, 3}));
 }
 
 }  // namespace
