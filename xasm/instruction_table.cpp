@@ -1,29 +1,35 @@
 #include "xasm/instruction_table.h"
 
-#include "xasm/name_index.h"
-
 namespace xasm {
 
-namespace {
-
-// Instructions first, then directives, numbered in that order.
-NameIndex buildIndex() {
-  NameIndex index;
-  int number = 0;
-  for (const Mnemonic& m : instructionTable) index.add(m.name, number++);
-  for (const Mnemonic& m : directiveTable) index.add(m.name, number++);
-  return index;
+InstructionSet::InstructionSet(Cpu cpu) : cpu_(cpu), info_(cpuInfo(cpu)) {
+  for (const InstructionRow& row : instructionRows()) {
+    if (cycles(row) == no) continue;
+    // The rows are sorted by mnemonic, so a new name starts a new entry.
+    if (instructions_.empty() || instructions_.back().name != row.mnemonic)
+      instructions_.push_back({row.mnemonic, {}});
+    instructions_.back().forms[static_cast<std::size_t>(row.mode)] = &row;
+  }
+  for (std::size_t i = 0; i < instructions_.size(); ++i)
+    instructionIndex_.add(instructions_[i].name, static_cast<int>(i));
+  for (std::size_t i = 0; i < directiveTable.size(); ++i)
+    directiveIndex_.add(directiveTable[i].name, static_cast<int>(i));
 }
 
-}  // namespace
+const InstructionSet& InstructionSet::of(Cpu cpu) {
+  static const std::array<InstructionSet, cpuCount> sets = {
+      InstructionSet(Cpu::m6800), InstructionSet(Cpu::m6801), InstructionSet(Cpu::m68hc11)};
+  return sets[static_cast<std::size_t>(cpu)];
+}
 
-const Mnemonic* findMnemonic(std::string_view name) {
-  static const NameIndex index = buildIndex();
-  const int number = index.find(name);
-  if (number == NameIndex::notFound) return nullptr;
-  const auto i = static_cast<std::size_t>(number);
-  return i < instructionTable.size() ? &instructionTable[i]
-                                     : &directiveTable[i - instructionTable.size()];
+const Instruction* InstructionSet::findInstruction(std::string_view name) const {
+  const int i = instructionIndex_.find(name);
+  return i == NameIndex::notFound ? nullptr : &instructions_[static_cast<std::size_t>(i)];
+}
+
+const Directive* InstructionSet::findDirective(std::string_view name) const {
+  const int i = directiveIndex_.find(name);
+  return i == NameIndex::notFound ? nullptr : &directiveTable[static_cast<std::size_t>(i)];
 }
 
 }  // namespace xasm

@@ -137,12 +137,19 @@ TEST(Instructions, RelativeBranches) {
   }
 }
 
-TEST(Instructions, TableHasEveryMnemonicOnce) {
-  // 53 + 20 + 18 + 5 + 13 + 4, checked by class in the header; here each
-  // name resolves to its own entry.
-  for (const Mnemonic& m : instructionTable) EXPECT_EQ(findMnemonic(m.name), &m) << m.name;
-  for (const Mnemonic& m : directiveTable) EXPECT_EQ(findMnemonic(m.name), &m) << m.name;
-  EXPECT_EQ(findMnemonic("lda"), nullptr);
+TEST(Instructions, EachCpuFindsEveryMnemonicOnce) {
+  const std::pair<Cpu, std::size_t> counts[] = {
+      {Cpu::m6800, 113}, {Cpu::m6801, 124}, {Cpu::m68hc11, 145}};
+  for (const auto& [cpu, count] : counts) {
+    const InstructionSet& set = InstructionSet::of(cpu);
+    EXPECT_EQ(set.instructions().size(), count);
+    for (const Instruction& i : set.instructions()) EXPECT_EQ(set.findInstruction(i.name), &i);
+    for (const Directive& d : directiveTable) {
+      EXPECT_EQ(set.findDirective(d.name), &d) << d.name;
+      EXPECT_EQ(set.findInstruction(d.name), nullptr) << d.name;
+    }
+    EXPECT_EQ(set.findInstruction("lda"), nullptr);
+  }
 }
 
 struct LineCase {
