@@ -67,9 +67,19 @@ std::optional<Image> crasm(const std::string& source, const std::string& cpu) {
   const fs::path dir = makeScratchDir("crasm");
   writeFile(dir / "t.asm", " cpu " + cpu + "\n" + source);
   const std::string d = "'" + dir.string() + "/";
-  const bool ok = runQuietly(std::string(CRASM) + " -o " + d + "t.srec' " + d + "t.asm'");
+  // crasm ends with status 0 even after errors; it then writes no object.
+  const std::string command =
+      std::string(CRASM) + " -o " + d + "t.srec' " + d + "t.asm' > " + d + "t.lst' 2>&1";
+  const bool ok = std::system(command.c_str()) == 0 && fs::exists(dir / "t.srec");
   std::optional<Image> image;
-  if (ok) image = imageOf(readFile(dir / "t.srec"));
+  if (ok) {
+    image = imageOf(readFile(dir / "t.srec"));
+  } else {
+    std::istringstream listing(readFile(dir / "t.lst"));
+    for (std::string line; std::getline(listing, line);) {
+      if (line.find("ERROR") != std::string::npos) std::fprintf(stderr, "crasm: %s\n", line.c_str());
+    }
+  }
   fs::remove_all(dir);
   return image;
 }
