@@ -65,7 +65,7 @@ std::optional<Image> gnuAs(const std::string& source) {
 
 std::optional<Image> crasm(const std::string& source, const std::string& cpu) {
   const fs::path dir = makeScratchDir("crasm");
-  writeFile(dir / "t.asm", " cpu " + cpu + "\n" + source);
+  writeFile(dir / "t.asm", (cpu.empty() ? std::string() : " cpu " + cpu + "\n") + source);
   const std::string d = "'" + dir.string() + "/";
   // crasm ends with status 0 even after errors; it then writes no object.
   const std::string command =

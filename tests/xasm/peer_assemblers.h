@@ -24,7 +24,8 @@ bool haveCrasm();
 // start of .text at address 0; nothing when the source does not assemble.
 std::optional<Image> gnuAs(const std::string& source);
 
-// Assembles crasm syntax; `cpu` is the text of its `cpu` directive.
+// Assembles crasm syntax; `cpu` is the text of its `cpu` directive, empty
+// when the source has its own.
 std::optional<Image> crasm(const std::string& source, const std::string& cpu);
 
 // The bytes of `image` from `address` on, `count` of them, as "86 41".
