@@ -94,7 +94,7 @@ void compare(const fs::path& dir, int lines, Cpu cpu, int runs) {
   const std::string stem = (cpu == Cpu::m68hc11 ? "hc11_" : "m6800_") + size;
   write(dir / (stem + ".asm"), xasm::bench::generateProgram(lines, cpu, Syntax::xasm));
   write(dir / (stem + ".s"), xasm::bench::generateProgram(lines, cpu, Syntax::gnu));
-  const std::string program = XASM_PROGRAM;
+  const std::string program = cpu == Cpu::m68hc11 ? XASM11_PROGRAM : XASM_PROGRAM;
   const std::string name = fs::path(program).filename().string();
 
   std::vector<Figure> figures = {
@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
               static_cast<unsigned>(sysconf(_SC_NPROCESSORS_ONLN)));
   std::printf("goals: no listing at most 0.50 of GNU as; listing + cross reference at most 1.00\n");
   for (const int lines : {20000, 200000}) compare(dir, lines, Cpu::m6800, runs);
+  compare(dir, 200000, Cpu::m68hc11, runs);
   fs::remove_all(dir);
   return 0;
 }
