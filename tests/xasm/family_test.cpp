@@ -238,3 +238,22 @@ TEST(Family, IndexYAndBitOperandSpellings) {
 
 }  // namespace
 }  // namespace xasm
+
+namespace xasm {
+namespace {
+
+// The delivered samples assemble cleanly with their CPU's assembler.
+TEST(Family, DeliveredSamplesAssembleCleanly) {
+  const std::pair<const char*, Cpu> samples[] = {{"DEMO.ASM", Cpu::m6800},
+                                                 {"DEMO11.ASM", Cpu::m68hc11}};
+  for (const auto& [name, cpu] : samples) {
+    const std::string text = test::readFile(std::string(DATA_DIR) + "/" + name);
+    ASSERT_FALSE(text.empty()) << name;
+    const test::Result r = test::assemble(text, {.listing = true, .cpu = cpu});
+    EXPECT_EQ(r.errors + r.warnings, 0) << name << "\n" << r.out;
+    EXPECT_FALSE(test::objectBytes(r.object).empty()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace xasm
