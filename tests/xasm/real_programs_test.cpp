@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -92,11 +91,11 @@ std::string fromCrasm(const std::string& text) {
     }
     if (mnemonic == "fcc") line.replace(line.find("fcc"), 3, "fcb");
     // (a-b)>>2 is a-b/4 in our left-to-right arithmetic.
-    static const std::regex shift(R"(\(([^()]*)\)>>([0-9]))");
-    std::smatch m;
-    if (std::regex_search(line, m, shift)) {
-      line = m.prefix().str() + m[1].str() + "/" + std::to_string(1 << std::stoi(m[2].str())) +
-             m.suffix().str();
+    if (const std::size_t shift = line.find(")>>"); shift != std::string::npos) {
+      const std::size_t open = line.rfind('(', shift);
+      const int bits = line[shift + 3] - '0';
+      line = line.substr(0, open) + line.substr(open + 1, shift - open - 1) + "/" +
+             std::to_string(1 << bits) + line.substr(shift + 4);
     }
     for (const auto& [theirs, ours] : {std::pair{"'\\\\'", "'\\'"}, {"'\\''", "'''"}}) {
       if (const std::size_t at = line.find(theirs); at != std::string::npos)
