@@ -17,8 +17,7 @@ Assembler::Assembler(std::ostream& out, std::ostream& object, SourceLoader loade
       listing_(state_, out),
       evaluator_(state_, symbols_, forwardRefs_, diagnostics_),
       directives_(state_, evaluator_, symbols_, sink_, listing_, diagnostics_),
-      encoder_(state_, InstructionSet::of(cpu), evaluator_, symbols_, sink_, directives_,
-               diagnostics_) {}
+      encoder_(state_, InstructionSet::of(cpu), evaluator_, symbols_, sink_, directives_, diagnostics_) {}
 
 void Assembler::run(const std::vector<std::string>& files) {
   runPass(1, files);

@@ -20,9 +20,12 @@ struct CpuInfo {
 
 constexpr CpuInfo cpuInfo(Cpu cpu) {
   switch (cpu) {
-    case Cpu::m6801: return {"6801/6803", "   (6801/6803)", false};
-    case Cpu::m68hc11: return {"68HC11", "   (68HC11)", true};
-    case Cpu::m6800: break;
+    case Cpu::m6801:
+      return {"6801/6803", "   (6801/6803)", false};
+    case Cpu::m68hc11:
+      return {"68HC11", "   (68HC11)", true};
+    case Cpu::m6800:
+      break;
   }
   return {"6800", "", false};
 }

@@ -55,8 +55,8 @@ Options parseCommandLine(const std::vector<std::string>& args, std::ostream& out
     std::string word = first ? args[i].substr(1) : args[i];
     for (char& c : word) c = toLower(c);
     if (word.empty()) continue;
-    const auto match = std::find_if(words.begin(), words.end(),
-                                    [&](const OptionWord& w) { return w.word == word; });
+    const auto match =
+        std::find_if(words.begin(), words.end(), [&](const OptionWord& w) { return w.word == word; });
     if (match == words.end()) {
       out << msg::badOptionWord << msg::validOptions;
       fatal(msg::optionList);

@@ -31,7 +31,6 @@ std::optional<std::string> readSourceFile(const std::string& name);
 // `args` holds the program name as invoked, then the arguments. The listing
 // and messages go to `out`; a failure to write them is reported on `err`
 // and ends with the fatal status.
-int runXasm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-            Cpu cpu = Cpu::m6800);
+int runXasm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, Cpu cpu = Cpu::m6800);
 
 }  // namespace xasm

@@ -45,9 +45,7 @@ AddressingMode chooseMode(std::string_view operand, bool hasIndexY) {
   return AddressingMode::address;
 }
 
-bool Encoder::isIndexRegister(char c) const {
-  return isIndexLetter(c, instructions_.info().hasIndexY);
-}
+bool Encoder::isIndexRegister(char c) const { return isIndexLetter(c, instructions_.info().hasIndexY); }
 
 // 'y' when the operand names the Y register and the CPU has one, else 'x'.
 char Encoder::indexRegisterOf(std::string_view operand) const {
@@ -61,8 +59,7 @@ char Encoder::indexRegisterOf(std::string_view operand) const {
 
 void Encoder::defineLabel(const SourceLine& line) {
   if (!line.label.empty()) {
-    symbols_.define(line.label, static_cast<std::int16_t>(state_.locationCounter), state_,
-                    diagnostics_);
+    symbols_.define(line.label, static_cast<std::int16_t>(state_.locationCounter), state_, diagnostics_);
   }
 }
 
@@ -150,8 +147,8 @@ void Encoder::encodeAddress(const Instruction& instruction, Cursor& cursor) {
   const int address = evaluator_.result();
   const InstructionRow* direct = instruction.form(Mode::dir);
   const InstructionRow* extended = instruction.form(Mode::ext);
-  const bool fitsDirect = !evaluator_.forceExtended() &&
-                          (evaluator_.forceDirect() || (address >= 0 && address <= 0xFF));
+  const bool fitsDirect =
+      !evaluator_.forceExtended() && (evaluator_.forceDirect() || (address >= 0 && address <= 0xFF));
   if (direct != nullptr && (fitsDirect || extended == nullptr)) {
     emitOpcode(*direct);
     sink_.emitByte(lowByte(address));
@@ -163,8 +160,7 @@ void Encoder::encodeAddress(const Instruction& instruction, Cursor& cursor) {
   }
 }
 
-void Encoder::encodeIndexed(const Instruction& instruction, std::string_view operand,
-                            Cursor& cursor) {
+void Encoder::encodeIndexed(const Instruction& instruction, std::string_view operand, Cursor& cursor) {
   const char named = indexRegisterOf(operand);
   const InstructionRow* row = instruction.form(named == 'y' ? Mode::idy : Mode::idx);
   if (row == nullptr) fatal(msg::mnemonicTable);
@@ -177,8 +173,7 @@ void Encoder::encodeIndexed(const Instruction& instruction, std::string_view ope
   } else {
     evaluator_.evaluate(cursor);
     offset = evaluator_.result();
-    if (cursor.peek() != ',' || !isNamedRegister(cursor.peek(1)))
-      diagnostics_.warning(msg::indexedAssumed);
+    if (cursor.peek() != ',' || !isNamedRegister(cursor.peek(1))) diagnostics_.warning(msg::indexedAssumed);
   }
   if (offset < 0 || offset > 0xFF) diagnostics_.warning(msg::offsetTruncated);
   sink_.emitByte(lowByte(offset));

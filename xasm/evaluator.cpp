@@ -68,13 +68,20 @@ bool Evaluator::evaluate(Cursor& cursor) {
 
 Value Evaluator::combine(char op, Value left, Value right) {
   switch (op) {
-    case '+': return wrap(bitsOf(left) + bitsOf(right));
-    case '-': return wrap(bitsOf(left) - bitsOf(right));
-    case '*': return wrap(bitsOf(left) * bitsOf(right));
-    case '&': return left & right;
-    case '|': return left | right;
-    case '^': return left ^ right;
-    default: break;
+    case '+':
+      return wrap(bitsOf(left) + bitsOf(right));
+    case '-':
+      return wrap(bitsOf(left) - bitsOf(right));
+    case '*':
+      return wrap(bitsOf(left) * bitsOf(right));
+    case '&':
+      return left & right;
+    case '|':
+      return left | right;
+    case '^':
+      return left ^ right;
+    default:
+      break;
   }
   // Division and remainder work on the wide values, so $FC19/256 is $FC
   // while -10/3 is still -3. A zero divisor is reported and gives 0 so the
@@ -140,7 +147,8 @@ bool Evaluator::readPrimary(Cursor& cursor, Value& value) {
       cursor.advance();
       if (cursor.peek() == '\'') cursor.advance();
       return true;
-    default: break;
+    default:
+      break;
   }
   if (isDigit(c)) {
     value = readNumber(cursor, 10);

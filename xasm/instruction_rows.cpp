@@ -329,16 +329,20 @@ constexpr std::array<InstructionRow, 316> rows = {{
 
 constexpr std::size_t operandBytes(Mode mode) {
   switch (mode) {
-    case M::inh: return 0;
+    case M::inh:
+      return 0;
     case M::imm16:
     case M::ext:
     case M::bitDir:
     case M::bitIdx:
-    case M::bitIdy: return 2;
+    case M::bitIdy:
+      return 2;
     case M::bitBranchDir:
     case M::bitBranchIdx:
-    case M::bitBranchIdy: return 3;
-    default: return 1;
+    case M::bitBranchIdy:
+      return 3;
+    default:
+      return 1;
   }
 }
 
@@ -362,8 +366,7 @@ constexpr bool sortedWithoutRepeats() {
 
 static_assert(lengthsAgree(), "a row's length is its opcode and operand bytes");
 static_assert(sortedWithoutRepeats(), "one row per (mnemonic, mode), in order");
-static_assert(rowsOn(Cpu::m6800) == 208 && rowsOn(Cpu::m6801) == 227 &&
-              rowsOn(Cpu::m68hc11) == 316);
+static_assert(rowsOn(Cpu::m6800) == 208 && rowsOn(Cpu::m6801) == 227 && rowsOn(Cpu::m68hc11) == 316);
 
 }  // namespace
 

@@ -48,7 +48,7 @@ struct InstructionRow {
   std::string_view mnemonic;
   Mode mode;
   Opcode opcode;
-  std::uint8_t length;                         // opcode and operand bytes
+  std::uint8_t length;                        // opcode and operand bytes
   std::array<std::uint8_t, cpuCount> cycles;  // by Cpu; `no`: not on that CPU
 };
 

@@ -36,14 +36,22 @@ struct Directive {
 };
 
 inline constexpr std::array<Directive, 17> directiveTable = {{
-    {"bsz", DirectiveCode::zeroBlock}, {"end", DirectiveCode::end},
-    {"equ", DirectiveCode::equ},       {"fcb", DirectiveCode::fcb},
-    {"fcc", DirectiveCode::fcc},       {"fdb", DirectiveCode::fdb},
-    {"fill", DirectiveCode::fill},     {"nam", DirectiveCode::ignored},
-    {"name", DirectiveCode::ignored},  {"opt", DirectiveCode::opt},
-    {"org", DirectiveCode::org},       {"pag", DirectiveCode::page},
-    {"page", DirectiveCode::page},     {"rmb", DirectiveCode::rmb},
-    {"spc", DirectiveCode::ignored},   {"ttl", DirectiveCode::ignored},
+    {"bsz", DirectiveCode::zeroBlock},
+    {"end", DirectiveCode::end},
+    {"equ", DirectiveCode::equ},
+    {"fcb", DirectiveCode::fcb},
+    {"fcc", DirectiveCode::fcc},
+    {"fdb", DirectiveCode::fdb},
+    {"fill", DirectiveCode::fill},
+    {"nam", DirectiveCode::ignored},
+    {"name", DirectiveCode::ignored},
+    {"opt", DirectiveCode::opt},
+    {"org", DirectiveCode::org},
+    {"pag", DirectiveCode::page},
+    {"page", DirectiveCode::page},
+    {"rmb", DirectiveCode::rmb},
+    {"spc", DirectiveCode::ignored},
+    {"ttl", DirectiveCode::ignored},
     {"zmb", DirectiveCode::zeroBlock},
 }};
 
@@ -66,9 +74,7 @@ class InstructionSet {
   const Directive* findDirective(std::string_view name) const;
   // In byte order of the names.
   std::span<const Instruction> instructions() const { return instructions_; }
-  std::uint8_t cycles(const InstructionRow& row) const {
-    return row.cycles[static_cast<std::size_t>(cpu_)];
-  }
+  std::uint8_t cycles(const InstructionRow& row) const { return row.cycles[static_cast<std::size_t>(cpu_)]; }
 
  private:
   explicit InstructionSet(Cpu cpu);

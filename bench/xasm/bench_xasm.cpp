@@ -85,8 +85,8 @@ void coreInProcessNoFileOutput(benchmark::State& state) {
     if (flags.errorCount != 0) state.SkipWithError("the generated program has errors");
     benchmark::DoNotOptimize(listingBuffer.count);
   }
-  state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines) * state.iterations(),
-                                                 benchmark::Counter::kIsRate);
+  state.counters["lines/s"] =
+      benchmark::Counter(static_cast<double>(lines) * state.iterations(), benchmark::Counter::kIsRate);
   state.counters["peak_RSS_kB"] = static_cast<double>(peakResidentKilobytes());
 }
 

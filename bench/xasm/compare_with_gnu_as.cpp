@@ -35,15 +35,14 @@ using xasm::bench::Syntax;
 
 // Runs `argv` in `dir` with standard output sent to `stdoutFile`; answers
 // the wall time in seconds, or a negative value when the run failed.
-double timeRun(const fs::path& dir, const std::vector<std::string>& argv,
-               const fs::path& stdoutFile) {
+double timeRun(const fs::path& dir, const std::vector<std::string>& argv, const fs::path& stdoutFile) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutFile.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
@@ -85,9 +84,7 @@ void measure(const fs::path& dir, std::vector<Figure>& figures, int runs) {
   for (std::size_t i = 0; i < figures.size(); ++i) figures[i].seconds = median(times[i]);
 }
 
-void write(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 void compare(const fs::path& dir, int lines, Cpu cpu, int runs) {
   const std::string size = std::to_string(lines);
@@ -100,16 +97,14 @@ void compare(const fs::path& dir, int lines, Cpu cpu, int runs) {
   std::vector<Figure> figures = {
       {"m68hc11-as, no listing", {M68HC11_AS, "-o", stem + ".o", stem + ".s"}, stem + ".as.out"},
       {name + ", no listing", {program, stem + ".asm"}, stem + ".nolist.lst"},
-      {name + ", listing + cross reference", {program, stem + ".asm", "-", "l", "cre"},
-       stem + ".lst"},
+      {name + ", listing + cross reference", {program, stem + ".asm", "-", "l", "cre"}, stem + ".lst"},
   };
   measure(dir, figures, runs);
   const double gnu = figures[0].seconds;
   std::printf("\n%s lines, %s program (median of %d runs)\n", size.c_str(),
               cpu == Cpu::m68hc11 ? "68HC11" : "6800", runs);
   for (const Figure& f : figures) {
-    std::printf("  %-40s %8.4f s   ratio to GNU as %.2f\n", f.label.c_str(), f.seconds,
-                f.seconds / gnu);
+    std::printf("  %-40s %8.4f s   ratio to GNU as %.2f\n", f.label.c_str(), f.seconds, f.seconds / gnu);
   }
 }
 

@@ -11,17 +11,15 @@ namespace {
 // a direct address (`$` for xasm, `*0x` for GNU as), `$` a hex number, `:`
 // ends a label (dropped for xasm, which needs no colon).
 constexpr std::array<std::string_view, 10> block6800 = {
-    "@a: ldaa  #5",   "    staa  %80",   "@b: ldab  $2000", "    adda  2,x", "@c: ldx   #$2000",
-    "    bne   @a",    "@d: inca",        "    jsr   sub",   "@e: oraa  %81", "    clr   0,x",
+    "@a: ldaa  #5", "    staa  %80", "@b: ldab  $2000", "    adda  2,x", "@c: ldx   #$2000",
+    "    bne   @a", "@d: inca",      "    jsr   sub",   "@e: oraa  %81", "    clr   0,x",
 };
 constexpr std::array<std::string_view, 10> block68hc11 = {
-    "@a: ldy   #$2000", "    staa  5,y",         "@b: bset  %10 #$01", "    ldd   2,x",
-    "@c: cpd   #$1234", "    brclr 3,y #$80 @a", "@d: iny",            "    jsr   sub",
-    "@e: sty   %82",    "    bne   @b",
+    "@a: ldy   #$2000",      "    staa  5,y", "@b: bset  %10 #$01", "    ldd   2,x", "@c: cpd   #$1234",
+    "    brclr 3,y #$80 @a", "@d: iny",       "    jsr   sub",      "@e: sty   %82", "    bne   @b",
 };
 
-void appendLine(std::string& out, std::string_view pattern, const std::string& stem,
-                Syntax syntax) {
+void appendLine(std::string& out, std::string_view pattern, const std::string& stem, Syntax syntax) {
   for (const char c : pattern) {
     if (c == '@') {
       out += stem;

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream listing;
   std::ostringstream object;
   const auto cpu = static_cast<xasm::Cpu>((options >> 4) % xasm::cpuCount);
-  xasm::Assembler assembler(listing, object, [&](const std::string&) { return source; }, cpu);
+  xasm::Assembler assembler(
+      listing, object, [&](const std::string&) { return source; }, cpu);
   xasm::AssemblyState& state = assembler.state();
   state.listing = options & 1;
   state.cycleCounting = options & 2;

@@ -15,7 +15,7 @@ TEST(Division, MatchesGnuAs) {
     const char* bytes;  // of `ldx #expression`
   };
   const Case cases[] = {
-      {"$FC19/256", "CE 00 FC"}, {"$FFFF/2", "CE 7F FF"},    {"-10/3", "CE FF FD"},
+      {"$FC19/256", "CE 00 FC"}, {"$FFFF/2", "CE 7F FF"},   {"-10/3", "CE FF FD"},
       {"$8000%7", "CE 00 01"},   {"-32768/-1", "CE 80 00"}, {"-10%3", "CE FF FF"},
   };
   std::string gnuSource;

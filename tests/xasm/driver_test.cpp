@@ -3,10 +3,9 @@
 #include "xasm/driver.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -53,8 +52,7 @@ class DriverTest : public ::testing::Test {
 TEST_F(DriverTest, UsageWithoutArguments) {
   const RunResult r = run({"./xasm"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out,
-            "Usage:  ./xasm [files] [- options]\nExample:  ./xasm FILE1.ASM FILE2.ASM - CRE L\n");
+  EXPECT_EQ(r.out, "Usage:  ./xasm [files] [- options]\nExample:  ./xasm FILE1.ASM FILE2.ASM - CRE L\n");
 }
 
 TEST_F(DriverTest, ObjectFileName) {
@@ -88,9 +86,8 @@ TEST_F(DriverTest, OptionWordForms) {
 TEST_F(DriverTest, UnknownOptionIsFatalAfterCreatingTheObject) {
   const RunResult r = run({"xasm", path("prog.asm"), "-x"});
   EXPECT_EQ(r.status, 255);
-  EXPECT_EQ(
-      r.out,
-      "\nUnrecognized option on command line\nValid options are:\n   l  nol  c  noc  s  cre\n\n\n");
+  EXPECT_EQ(r.out,
+            "\nUnrecognized option on command line\nValid options are:\n   l  nol  c  noc  s  cre\n\n\n");
   EXPECT_TRUE(fs::exists(dir / "prog.s19"));
   // contc belongs to the opt directive only.
   EXPECT_EQ(run({"xasm", path("prog.asm"), "-contc"}).status, 255);
@@ -99,8 +96,7 @@ TEST_F(DriverTest, UnknownOptionIsFatalAfterCreatingTheObject) {
 TEST_F(DriverTest, MissingSourceIsNotAnError) {
   const RunResult r = run({"xasm", path("none.asm")});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "as: can't open " + path("none.asm") +
-                       "\n\n\nNumber of errors 0\nNumber of warnings 0\n");
+  EXPECT_EQ(r.out, "as: can't open " + path("none.asm") + "\n\n\nNumber of errors 0\nNumber of warnings 0\n");
   EXPECT_EQ(test::readFile(dir / "none.s19"), "S9030000FC\r\n");
 }
 
@@ -154,8 +150,7 @@ TEST_F(DriverTest, LeavesNoScratchFileBehind) {
   fs::current_path(before);
   EXPECT_EQ(r.status, 0);
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir))
-    names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"p.asm", "p.s19"}));
   if (!test::haveSrecInfo()) GTEST_SKIP() << "srec_info is not installed";

@@ -122,16 +122,11 @@ TEST_F(EvaluatorTest, TermsCharactersAndSigns) {
 // their sign, and the result is cut to 16 bits.
 TEST_F(EvaluatorTest, DivisionOfAddressesIsUnsigned) {
   const std::vector<Case> cases = {
-      {"$FC19/256", true, 0xFC, "", ""},
-      {"$FFFF/2", true, 0x7FFF, "", ""},
-      {"$8000%7", true, 1, "", ""},
-      {"$8000/2", true, 0x4000, "", ""},
-      {"$FFFF*2/2", true, -1, "", ""},
-      {"-10/3", true, -3, "", ""},
-      {"-10%3", true, -1, "", ""},
-      {"0-10/3", true, -3, "", ""},
-      {"big/256", true, 0x12, "", ""},
-      {"$FFFF*$FFFF*$FFFF*$FFFF*$FFFF", true, -1, "", ""},
+      {"$FC19/256", true, 0xFC, "", ""}, {"$FFFF/2", true, 0x7FFF, "", ""},
+      {"$8000%7", true, 1, "", ""},      {"$8000/2", true, 0x4000, "", ""},
+      {"$FFFF*2/2", true, -1, "", ""},   {"-10/3", true, -3, "", ""},
+      {"-10%3", true, -1, "", ""},       {"0-10/3", true, -3, "", ""},
+      {"big/256", true, 0x12, "", ""},   {"$FFFF*$FFFF*$FFFF*$FFFF*$FFFF", true, -1, "", ""},
   };
   check(cases);
 }

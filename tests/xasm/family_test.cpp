@@ -29,27 +29,40 @@ struct OperandText {
 
 OperandText operandFor(Mode mode) {
   switch (mode) {
-    case Mode::inh: return {"", ""};
-    case Mode::imm8: return {"#$12", "#0x12"};
-    case Mode::imm16: return {"#$1234", "#0x1234"};
-    case Mode::dir: return {"$12", "*0x12"};
-    case Mode::idx: return {"$12,x", "0x12,x"};
-    case Mode::ext: return {"$1234", "0x1234"};
-    case Mode::idy: return {"$12,y", "0x12,y"};
-    case Mode::rel: return {"@", "@"};
-    case Mode::bitDir: return {"$12 #$34", "*0x12 #0x34"};
-    case Mode::bitIdx: return {"$12,x #$34", "0x12,x #0x34"};
-    case Mode::bitIdy: return {"$12,y #$34", "0x12,y #0x34"};
-    case Mode::bitBranchDir: return {"$12 #$34 @", "*0x12 #0x34 @"};
-    case Mode::bitBranchIdx: return {"$12,x #$34 @", "0x12,x #0x34 @"};
-    case Mode::bitBranchIdy: return {"$12,y #$34 @", "0x12,y #0x34 @"};
+    case Mode::inh:
+      return {"", ""};
+    case Mode::imm8:
+      return {"#$12", "#0x12"};
+    case Mode::imm16:
+      return {"#$1234", "#0x1234"};
+    case Mode::dir:
+      return {"$12", "*0x12"};
+    case Mode::idx:
+      return {"$12,x", "0x12,x"};
+    case Mode::ext:
+      return {"$1234", "0x1234"};
+    case Mode::idy:
+      return {"$12,y", "0x12,y"};
+    case Mode::rel:
+      return {"@", "@"};
+    case Mode::bitDir:
+      return {"$12 #$34", "*0x12 #0x34"};
+    case Mode::bitIdx:
+      return {"$12,x #$34", "0x12,x #0x34"};
+    case Mode::bitIdy:
+      return {"$12,y #$34", "0x12,y #0x34"};
+    case Mode::bitBranchDir:
+      return {"$12 #$34 @", "*0x12 #0x34 @"};
+    case Mode::bitBranchIdx:
+      return {"$12,x #$34 @", "0x12,x #0x34 @"};
+    case Mode::bitBranchIdy:
+      return {"$12,y #$34 @", "0x12,y #0x34 @"};
   }
   return {"", ""};
 }
 
 std::string withTarget(std::string operand, const std::string& target) {
-  if (const std::size_t at = operand.find('@'); at != std::string::npos)
-    operand.replace(at, 1, target);
+  if (const std::size_t at = operand.find('@'); at != std::string::npos) operand.replace(at, 1, target);
   return operand;
 }
 
@@ -71,8 +84,7 @@ std::vector<const InstructionRow*> rowsOf(Cpu cpu) {
   return rows;
 }
 
-std::string slotted(const std::vector<const InstructionRow*>& rows, const std::string& orgWord,
-                    bool gnu) {
+std::string slotted(const std::vector<const InstructionRow*>& rows, const std::string& orgWord, bool gnu) {
   const auto label = [gnu](std::size_t i) { return "s" + std::to_string(i) + (gnu ? ":" : ""); };
   std::string source;
   for (std::size_t i = 0; i <= rows.size(); ++i) {
@@ -86,8 +98,8 @@ std::string slotted(const std::vector<const InstructionRow*>& rows, const std::s
   return source + " nop\n";
 }
 
-void expectSameBytes(Cpu cpu, const std::vector<const InstructionRow*>& rows,
-                     const test::Image& peer, const char* peerName) {
+void expectSameBytes(Cpu cpu, const std::vector<const InstructionRow*>& rows, const test::Image& peer,
+                     const char* peerName) {
   const test::Result ours = test::assemble(slotted(rows, "org", false), {.cpu = cpu});
   ASSERT_EQ(ours.errors + ours.warnings, 0) << ours.out;
   const test::Image image = test::imageOf(ours.object);
@@ -97,8 +109,8 @@ void expectSameBytes(Cpu cpu, const std::vector<const InstructionRow*>& rows,
         << ourLine(*rows[i]) << " against " << peerName;
     // The peer's instruction is no longer than ours: the slot's fill follows.
     const auto after = peer.find(at + rows[i]->length);
-    EXPECT_TRUE(after == peer.end() || after->second == 0) << ourLine(*rows[i]) << " is longer in "
-                                                           << peerName;
+    EXPECT_TRUE(after == peer.end() || after->second == 0)
+        << ourLine(*rows[i]) << " is longer in " << peerName;
   }
 }
 
@@ -119,7 +131,7 @@ TEST(Family, Every6801RowMatchesCrasm) {
   // crasm sets the location counter with `* = address` and knows the
   // aliases by their partners' names only.
   const std::pair<std::string, std::string> spellings[] = {
-      {" org ", " * = "},    {" bhs ", " bcc "},    {" blo ", " bcs "},    {" lsl ", " asl "},
+      {" org ", " * = "},   {" bhs ", " bcc "},   {" blo ", " bcs "},   {" lsl ", " asl "},
       {" lsla ", " asla "}, {" lslb ", " aslb "}, {" lsld ", " asld "},
   };
   for (const auto& [ours, theirs] : spellings) {
@@ -160,13 +172,20 @@ std::vector<ReferenceRow> readReference(const std::string& name) {
 }
 
 const std::map<std::string, Mode> referenceModes = {
-    {"inh", Mode::inh},          {"imm8", Mode::imm8},
-    {"imm16", Mode::imm16},      {"dir", Mode::dir},
-    {"idx", Mode::idx},          {"ext", Mode::ext},
-    {"idy", Mode::idy},          {"rel", Mode::rel},
-    {"dir_mask", Mode::bitDir},  {"idx_mask", Mode::bitIdx},
-    {"idy_mask", Mode::bitIdy},  {"dir_mask_rel", Mode::bitBranchDir},
-    {"idx_mask_rel", Mode::bitBranchIdx}, {"idy_mask_rel", Mode::bitBranchIdy},
+    {"inh", Mode::inh},
+    {"imm8", Mode::imm8},
+    {"imm16", Mode::imm16},
+    {"dir", Mode::dir},
+    {"idx", Mode::idx},
+    {"ext", Mode::ext},
+    {"idy", Mode::idy},
+    {"rel", Mode::rel},
+    {"dir_mask", Mode::bitDir},
+    {"idx_mask", Mode::bitIdx},
+    {"idy_mask", Mode::bitIdy},
+    {"dir_mask_rel", Mode::bitBranchDir},
+    {"idx_mask_rel", Mode::bitBranchIdx},
+    {"idy_mask_rel", Mode::bitBranchIdy},
 };
 
 // Each reference row assembled as a line with cycle counting on: the bytes
@@ -181,12 +200,10 @@ void expectReference(Cpu cpu, const std::string& file) {
     ASSERT_NE(instruction, nullptr) << ref.mnemonic;
     const InstructionRow* row = instruction->form(referenceModes.at(ref.mode));
     ASSERT_NE(row, nullptr) << ref.mnemonic << " " << ref.mode;
-    const test::Result r = test::assemble(" " + ourLine(*row) + "\n",
-                                          {.cycleCounting = true, .cpu = cpu});
+    const test::Result r = test::assemble(" " + ourLine(*row) + "\n", {.cycleCounting = true, .cpu = cpu});
     const std::string bytes = test::objectBytes(r.object);
     EXPECT_EQ(bytes.substr(0, ref.opcode.size()), ref.opcode) << ref.mnemonic << " " << ref.mode;
-    EXPECT_EQ(static_cast<int>((bytes.size() + 1) / 3), ref.length)
-        << ref.mnemonic << " " << ref.mode;
+    EXPECT_EQ(static_cast<int>((bytes.size() + 1) / 3), ref.length) << ref.mnemonic << " " << ref.mode;
     EXPECT_EQ(static_cast<int>(r.cycleTotal), ref.cycles) << ref.mnemonic << " " << ref.mode;
   }
 }
@@ -198,8 +215,8 @@ TEST(Family, BytesAndCyclesMatchTheReferenceTables) {
 
 TEST(Family, AnotherCpusMnemonicIsUnrecognized) {
   const std::tuple<Cpu, const char*> cases[] = {
-      {Cpu::m6800, " ldd #1\n"}, {Cpu::m6800, " mul\n"},   {Cpu::m6800, " brn *\n"},
-      {Cpu::m6801, " ldy #1\n"}, {Cpu::m6801, " xgdx\n"},  {Cpu::m6801, " bset $10 1\n"},
+      {Cpu::m6800, " ldd #1\n"},   {Cpu::m6800, " mul\n"},  {Cpu::m6800, " brn *\n"},
+      {Cpu::m6801, " ldy #1\n"},   {Cpu::m6801, " xgdx\n"}, {Cpu::m6801, " bset $10 1\n"},
       {Cpu::m68hc11, " lda #1\n"},
   };
   for (const auto& [cpu, line] : cases) {
@@ -244,8 +261,7 @@ namespace {
 
 // The delivered samples assemble cleanly with their CPU's assembler.
 TEST(Family, DeliveredSamplesAssembleCleanly) {
-  const std::pair<const char*, Cpu> samples[] = {{"DEMO.ASM", Cpu::m6800},
-                                                 {"DEMO11.ASM", Cpu::m68hc11}};
+  const std::pair<const char*, Cpu> samples[] = {{"DEMO.ASM", Cpu::m6800}, {"DEMO11.ASM", Cpu::m68hc11}};
   for (const auto& [name, cpu] : samples) {
     const std::string text = test::readFile(std::string(DATA_DIR) + "/" + name);
     ASSERT_FALSE(text.empty()) << name;

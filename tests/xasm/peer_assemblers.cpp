@@ -55,8 +55,7 @@ std::optional<Image> gnuAs(const std::string& source) {
   writeFile(dir / "t.s", source);
   const std::string d = "'" + dir.string() + "/";
   const bool ok = runQuietly(std::string(M68HC11_AS) + " -o " + d + "t.o' " + d + "t.s'") &&
-                  runQuietly(std::string(M68HC11_OBJCOPY) + " -O srec " + d + "t.o' " + d +
-                             "t.srec'");
+                  runQuietly(std::string(M68HC11_OBJCOPY) + " -O srec " + d + "t.o' " + d + "t.srec'");
   std::optional<Image> image;
   if (ok) image = imageOf(readFile(dir / "t.srec"));
   fs::remove_all(dir);

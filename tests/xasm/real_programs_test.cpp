@@ -25,8 +25,7 @@ std::string readExample(const std::string& name) {
   const fs::path path = examples / name;
   if (path.extension() != ".gz") return test::readFile(path);
   const fs::path dir = test::makeScratchDir("example");
-  const std::string command =
-      "gzip -dc '" + path.string() + "' > '" + (dir / "plain").string() + "'";
+  const std::string command = "gzip -dc '" + path.string() + "' > '" + (dir / "plain").string() + "'";
   const std::string text = std::system(command.c_str()) == 0 ? test::readFile(dir / "plain") : "";
   fs::remove_all(dir);
   return text;
@@ -39,8 +38,11 @@ std::string ascToFcb(const std::string& quoted) {
     int code = static_cast<unsigned char>(quoted[i]);
     if (quoted[i] == '\\' && i + 2 < quoted.size()) {
       const char escaped = quoted[++i];
-      code = escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t'
-           : escaped == '0' ? 0 : escaped;
+      code = escaped == 'n'   ? '\n'
+             : escaped == 'r' ? '\r'
+             : escaped == 't' ? '\t'
+             : escaped == '0' ? 0
+                              : escaped;
     }
     list += (list.empty() ? "" : ",") + std::to_string(code);
   }
@@ -85,8 +87,8 @@ std::string fromCrasm(const std::string& text) {
     if (mnemonic == "asc") {
       const std::size_t open = line.find('"');
       const std::size_t close = line.rfind('"');
-      out += (labelled ? first : std::string()) + " fcb " +
-             ascToFcb(line.substr(open, close - open + 1)) + "\n";
+      out +=
+          (labelled ? first : std::string()) + " fcb " + ascToFcb(line.substr(open, close - open + 1)) + "\n";
       continue;
     }
     if (mnemonic == "fcc") line.replace(line.find("fcc"), 3, "fcb");
@@ -108,7 +110,7 @@ std::string fromCrasm(const std::string& text) {
 
 struct Program {
   const char* file;
-  const char* crasmCpu;  // "" when the source names its CPU
+  const char* crasmCpu;   // "" when the source names its CPU
   std::vector<Cpu> cpus;  // our assemblers that must give crasm's bytes
 };
 
@@ -133,8 +135,7 @@ TEST(RealPrograms, CrasmExamplesGiveTheSameBytes) {
       for (const auto& [address, byte] : *theirs) {
         const auto it = image.find(address);
         ASSERT_TRUE(it != image.end() && it->second == byte)
-            << program.file << " for CPU " << cpuInfo(cpu).name << " differs at " << std::hex
-            << address;
+            << program.file << " for CPU " << cpuInfo(cpu).name << " differs at " << std::hex << address;
       }
     }
   }
