@@ -1,5 +1,7 @@
 #include "xasm/instruction_table.h"
 
+#include <utility>
+
 namespace xasm {
 
 InstructionSet::InstructionSet(Cpu cpu) : cpu_(cpu), info_(cpuInfo(cpu)) {
@@ -17,8 +19,11 @@ InstructionSet::InstructionSet(Cpu cpu) : cpu_(cpu), info_(cpuInfo(cpu)) {
 }
 
 const InstructionSet& InstructionSet::of(Cpu cpu) {
-  static const std::array<InstructionSet, cpuCount> sets = {
-      InstructionSet(Cpu::m6800), InstructionSet(Cpu::m6801), InstructionSet(Cpu::m68hc11)};
+  // One set per cycle column, so a new CPU needs no change here.
+  static const auto sets = []<std::size_t... i>(std::index_sequence<i...>) {
+    return std::array<InstructionSet, cpuCount>{InstructionSet(static_cast<Cpu>(i))...};
+  }
+  (std::make_index_sequence<cpuCount>{});
   return sets[static_cast<std::size_t>(cpu)];
 }
 
