@@ -14,9 +14,16 @@ std::uint32_t SymbolTable::hashOf(std::string_view name) {
   return hash;
 }
 
+// The first slot to probe: the hash's high bits after a multiplication, so
+// names that differ only in their last character spread over the table.
+std::size_t SymbolTable::homeSlot(std::uint32_t hash) const {
+  return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ULL) >> 32) &
+         (slots_.size() - 1);
+}
+
 std::size_t SymbolTable::slotOf(std::string_view name, std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = homeSlot(hash);; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.symbol == noSymbol) return i;
     if (slot.hash == hash && this->name(symbols_[slot.symbol]) == name) return i;
@@ -29,7 +36,7 @@ void SymbolTable::grow() {
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.symbol == noSymbol) continue;
-    std::size_t i = slot.hash & mask;
+    std::size_t i = homeSlot(slot.hash);
     while (slots_[i].symbol != noSymbol) i = (i + 1) & mask;
     slots_[i] = slot;
   }

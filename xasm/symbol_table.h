@@ -65,6 +65,7 @@ class SymbolTable {
   };
 
   static std::uint32_t hashOf(std::string_view name);
+  std::size_t homeSlot(std::uint32_t hash) const;
   // The slot holding `name`, or the empty slot where it would go.
   std::size_t slotOf(std::string_view name, std::uint32_t hash) const;
   void grow();
