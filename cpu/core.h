@@ -57,6 +57,21 @@ class Core {
   // and the mixed pairs after $1A and $CD.
   template <Index Address, Index Pointer>
   StepResult execute(std::uint8_t opcode, const std::uint8_t* cycleTable);
+  template <Index Address, Index Pointer>
+  StepResult accumulatorOperation(std::uint8_t opcode);
+  template <Index Address>
+  void memoryOperation(std::uint8_t opcode);
+  template <Index Address, Index Pointer>
+  StepResult inherentOperation(std::uint8_t opcode);
+  template <Index Address>
+  std::uint16_t indexedAddress();
+  template <Index Pointer>
+  std::uint16_t& pointerRegister() {
+    return Pointer == Index::x ? regs_.x : regs_.y;
+  }
+  void branchIf(bool taken);
+  enum class BitOperation { branchIfSet, branchIfClear, set, clear };
+  void bitOperation(BitOperation operation, std::uint16_t address);
   std::optional<StepResult> attend();
   void pushAll();
   void pullAll();
