@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "terminal/terminal_context.h"
@@ -26,6 +27,7 @@ struct StepRun {
   std::int32_t referenceCount = 0;
   bool activity = false;
   std::string* received = nullptr;  // collects the kept texts when set
+  std::string captured{};           // for the capture file, written at the end of the step
 };
 
 // The attribute of the current terminal colours (foreground 16..31 blinks).
@@ -36,8 +38,11 @@ TerminalScreen terminalScreen(const TerminalContext& context, std::uint8_t attr)
 // Records the terminal cursor from the screen and puts the text cursor there.
 void recordCursor(TerminalContext& context, const TerminalScreen& screen);
 
-// Reads and handles received characters while data waits and no key is pending.
+// Reads and handles received characters while data waits and no key is
+// pending (nor the Alt key held for the menu bar).
 void receiveLoop(StepRun& run);
+// Writes what the step captured to the capture file.
+void flushCapture(StepRun& run);
 
 // Writes the echo of a key (or an upload line) before it is sent.
 void localEcho(TerminalContext& context, std::string_view key, bool outgoingLinefeed);

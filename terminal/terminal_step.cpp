@@ -102,6 +102,11 @@ bool terminalStep(TerminalContext& ctx, std::string* received) {
   serve(run, passes);
   refresh(ctx);
   if (ctx.port.dataWaiting()) serve(run, passes);
+  flushCapture(run);
+  // A busy step may leave data waiting (a key, the Alt key or capture made
+  // it give way): the next idle wait (the menu bar's mouse poll) must not
+  // sleep on it, as no new arrival wakes it.
+  if (run.activity) ctx.tk.pc.wake();
   return run.activity;
 }
 
