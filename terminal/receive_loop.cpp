@@ -116,6 +116,7 @@ void receiveLoop(StepRun& run) {
     const std::size_t got = ctx.port.readReceived(slice, sliceSize(run, loop));
     if (got == 0) break;
     run.activity = true;
+    run.taken += got;
     taken += got;
     for (std::size_t k = 0; k < got; ++k) handleReceived(run, loop, slice[k], screen);
     recordCursor(ctx, screen);

@@ -26,6 +26,7 @@ struct StepRun {
   std::uint8_t printAttr = 0x07;
   std::int32_t referenceCount = 0;
   bool activity = false;
+  std::size_t taken = 0;            // characters received in this step
   std::string* received = nullptr;  // collects the kept texts when set
   std::string captured{};           // for the capture file, written at the end of the step
 };
