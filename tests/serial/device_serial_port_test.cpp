@@ -101,6 +101,34 @@ TEST(DeviceSerialPort, ReceivesAndSends) {
   EXPECT_EQ(board.receive(8), "MD 1000\r");
 }
 
+TEST(DeviceSerialPort, AFloodLargerThanTheBufferArrivesWhole) {
+  // The receiver stops reading while its buffer is full and reads again
+  // once half of it has been taken: nothing may be lost or reordered.
+  Board board;
+  std::atomic<std::size_t> written{0};
+  DeviceSerialPort port([&](int) { return board.path(); }, nullptr);
+  port.open(com1());
+  constexpr std::size_t kFlood = 3 * ReceiveBuffer::kCapacity;
+  std::string flood(kFlood, '\0');
+  for (std::size_t k = 0; k < kFlood; ++k) flood[k] = static_cast<char>('A' + (k * 7 + k / 4096) % 26);
+  std::thread sender([&] {
+    for (std::size_t at = 0; at < kFlood; at += 65536) {
+      board.send(std::string_view(flood).substr(at, 65536));
+      written = at + 65536;
+    }
+  });
+  // Let the receiver fill its buffer before anything is taken.
+  ASSERT_TRUE(eventually([&] { return written >= ReceiveBuffer::kCapacity; }));
+  std::string got;
+  ASSERT_TRUE(eventually([&] {
+    std::uint8_t slice[1000];
+    while (std::size_t n = port.readReceived(slice, sizeof slice)) got.append(reinterpret_cast<char*>(slice), n);
+    return got.size() >= kFlood;
+  })) << got.size() << " of " << kFlood << " bytes arrived";
+  sender.join();
+  EXPECT_TRUE(got == flood);
+}
+
 TEST(DeviceSerialPort, OpeningAgainIsNoDisconnection) {
   // Applying COMM settings closes and reopens the line; the new descriptor
   // usually gets the old one's number while the receiver still polls it.
