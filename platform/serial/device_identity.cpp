@@ -33,7 +33,8 @@ bool readTerminalOf(const char* pid, unsigned& major, unsigned& minor) {
   char state;
   int parent, group, session;
   unsigned long terminal;
-  if (std::sscanf(fields + 1, " %c %d %d %d %lu", &state, &parent, &group, &session, &terminal) != 5) return false;
+  if (std::sscanf(fields + 1, " %c %d %d %d %lu", &state, &parent, &group, &session, &terminal) != 5)
+    return false;
   major = static_cast<unsigned>((terminal >> 8) & 0xfff);
   minor = static_cast<unsigned>((terminal & 0xff) | ((terminal >> 12) & 0xfff00));
   return terminal != 0;
@@ -45,7 +46,8 @@ DeviceIdentity identityOf(const struct stat& status) {
   DeviceIdentity id;
   id.characterDevice = S_ISCHR(status.st_mode);
   id.device = id.characterDevice ? status.st_rdev : 0;
-  id.pseudoTerminal = id.characterDevice && major(id.device) >= kFirstPtyMajor && major(id.device) <= kLastPtyMajor;
+  id.pseudoTerminal =
+      id.characterDevice && major(id.device) >= kFirstPtyMajor && major(id.device) <= kLastPtyMajor;
   id.fileSystem = status.st_dev;
   id.file = status.st_ino;
   id.owner = status.st_uid;
@@ -53,7 +55,8 @@ DeviceIdentity identityOf(const struct stat& status) {
 }
 
 bool sameDevice(const DeviceIdentity& a, const DeviceIdentity& b) {
-  if (a.characterDevice || b.characterDevice) return a.characterDevice == b.characterDevice && a.device == b.device;
+  if (a.characterDevice || b.characterDevice)
+    return a.characterDevice == b.characterDevice && a.device == b.device;
   return a.fileSystem == b.fileSystem && a.file == b.file;
 }
 
@@ -63,7 +66,8 @@ bool isControllingTerminal(dev_t device) {
   while (const dirent* entry = readdir(proc.get())) {
     if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
     unsigned ttyMajor = 0, ttyMinor = 0;
-    if (readTerminalOf(entry->d_name, ttyMajor, ttyMinor) && ttyMajor == major(device) && ttyMinor == minor(device))
+    if (readTerminalOf(entry->d_name, ttyMajor, ttyMinor) && ttyMajor == major(device) &&
+        ttyMinor == minor(device))
       return true;
   }
   return false;

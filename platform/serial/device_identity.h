@@ -24,7 +24,7 @@ namespace platform::serial {
 struct DeviceIdentity {
   bool characterDevice = false;
   bool pseudoTerminal = false;
-  dev_t device = 0;    // the device number of a character device (st_rdev)
+  dev_t device = 0;      // the device number of a character device (st_rdev)
   dev_t fileSystem = 0;  // st_dev and st_ino: the file itself
   ino_t file = 0;
   uid_t owner = 0;
@@ -41,7 +41,7 @@ bool isControllingTerminal(dev_t device);
 
 struct OpenCheck {
   DeviceIdentity now;
-  bool someonesTerminal = false;  // isControllingTerminal(now.device)
+  bool someonesTerminal = false;         // isControllingTerminal(now.device)
   const DeviceIdentity* lost = nullptr;  // on a reopen: the device that was lost
   uid_t user = 0;                        // who we are
 };

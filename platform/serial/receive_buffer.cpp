@@ -23,7 +23,8 @@ ReceiveBuffer::Send ReceiveBuffer::receive(const std::uint8_t* bytes, std::size_
   }
   // XON and XOFF are picked out; the runs between them go in whole.
   while (bytes < end) {
-    const std::uint8_t* flow = std::find_if(bytes, end, [](std::uint8_t b) { return b == kXon || b == kXoff; });
+    const std::uint8_t* flow =
+        std::find_if(bytes, end, [](std::uint8_t b) { return b == kXon || b == kXoff; });
     append(bytes, static_cast<std::size_t>(flow - bytes));
     if (flow == end) break;
     peerStopped_ = *flow == kXoff;

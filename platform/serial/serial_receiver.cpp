@@ -32,7 +32,8 @@ std::string SerialReceiver::portName() const { return "COM" + std::to_string(set
 
 void SerialReceiver::wakeThread() {
   const std::uint64_t one = 1;
-  if (wakeFd_ >= 0) [[maybe_unused]] auto n = ::write(wakeFd_, &one, sizeof one);
+  if (wakeFd_ >= 0) [[maybe_unused]]
+    auto n = ::write(wakeFd_, &one, sizeof one);
 }
 
 void SerialReceiver::postLocked(std::string message) {
@@ -93,7 +94,8 @@ void SerialReceiver::closeLineLocked(bool restore) {
 
 void SerialReceiver::lineLostLocked(const std::string& why) {
   closeLineLocked(false);  // the line is gone; nothing to restore
-  const std::string message = portName() + " " + transport_->name() + " " + why + "; reconnecting when it returns";
+  const std::string message =
+      portName() + " " + transport_->name() + " " + why + "; reconnecting when it returns";
   lastFailure_ = message;
   postLocked(message);
   xonArrived_.notify_all();
@@ -210,9 +212,8 @@ void SerialReceiver::sendText(std::string_view text) {
   std::unique_lock lock(mutex_);
   for (std::size_t i = 0; i < text.size() && open_; ++i) {
     // With XON/XOFF, the board's XOFF holds every character until its XON.
-    if (buffer_.peerStopped() &&
-        !xonArrived_.wait_for(lock, std::chrono::seconds(kSendStallSeconds),
-                              [&] { return !buffer_.peerStopped() || !open_; })) {
+    if (buffer_.peerStopped() && !xonArrived_.wait_for(lock, std::chrono::seconds(kSendStallSeconds),
+                                                       [&] { return !buffer_.peerStopped() || !open_; })) {
       postLocked(portName() + " no XON from the board for " + std::to_string(kSendStallSeconds) +
                  " seconds; sending on");
       buffer_.forgetPeerStop();

@@ -1,6 +1,7 @@
 #include "platform/serial/device_serial_port.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
@@ -14,8 +15,6 @@
 #include <filesystem>
 #include <future>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "platform/serial/device_identity.h"
 #include "platform/serial/line_config.h"
@@ -43,7 +42,9 @@ class Board {
   }
   ~Board() { hangUp(); }
   const std::string& path() const { return path_; }
-  void send(std::string_view bytes) { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
+  void send(std::string_view bytes) {
+    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), (ssize_t)bytes.size());
+  }
   std::string receive(std::size_t count) {
     std::string got;
     const auto end = std::chrono::steady_clock::now() + 5s;
@@ -122,9 +123,11 @@ TEST(DeviceSerialPort, AFloodLargerThanTheBufferArrivesWhole) {
   std::string got;
   ASSERT_TRUE(eventually([&] {
     std::uint8_t slice[1000];
-    while (std::size_t n = port.readReceived(slice, sizeof slice)) got.append(reinterpret_cast<char*>(slice), n);
+    while (std::size_t n = port.readReceived(slice, sizeof slice))
+      got.append(reinterpret_cast<char*>(slice), n);
     return got.size() >= kFlood;
-  })) << got.size() << " of " << kFlood << " bytes arrived";
+  })) << got.size()
+      << " of " << kFlood << " bytes arrived";
   sender.join();
   EXPECT_TRUE(got == flood);
 }
@@ -166,7 +169,9 @@ TEST(DeviceSerialPort, XoffFromTheBoardHoldsSendingUntilXon) {
   settings.handshake = kHandshakeXonXoff;
   port.open(settings);
   // The byte after the XOFF shows that the receiver has seen the XOFF.
-  board.send("\x13" "a");
+  board.send(
+      "\x13"
+      "a");
   ASSERT_TRUE(eventually([&] { return port.dataWaiting(); }));
   EXPECT_EQ(port.readCharacter(), 'a');
   EXPECT_FALSE(port.dataWaiting()) << "the XOFF stays out of the buffer";
@@ -307,7 +312,8 @@ TEST(DeviceSerialPort, AnotherSessionsTerminalIsNeverTaken) {
   EXPECT_FALSE(port.isOpen());
   const auto message = port.takeStatusMessage();
   ASSERT_TRUE(message.has_value());
-  EXPECT_EQ(*message, "COM1: cannot open " + shell.path() + ": it is the controlling terminal of another session; retrying");
+  EXPECT_EQ(*message, "COM1: cannot open " + shell.path() +
+                          ": it is the controlling terminal of another session; retrying");
   EXPECT_TRUE(sameModes(shell.modes(), before)) << "the line modes were changed";
 }
 

@@ -1,9 +1,9 @@
 #include "platform/serial/receive_buffer.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace platform::serial {
 namespace {
@@ -60,7 +60,10 @@ TEST(ReceiveBuffer, RunsKeepTheThresholdsOfSingleBytes) {
 
 TEST(ReceiveBuffer, XonAndXoffArePickedOutOfARun) {
   ReceiveBuffer buffer(true);
-  const std::string run = "ab\x13" "cd\x11" "ef\x13";
+  const std::string run =
+      "ab\x13"
+      "cd\x11"
+      "ef\x13";
   buffer.receive(reinterpret_cast<const std::uint8_t*>(run.data()), run.size());
   EXPECT_TRUE(buffer.peerStopped()) << "the last of them counts";
   std::string got(16, '\0');

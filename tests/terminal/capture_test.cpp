@@ -113,7 +113,8 @@ TEST(Capture, CaptureTextFileDialog) {
       {"an empty name cancels", nullptr, 7, "\r", false, 0, "OLD.CAP"},
       // The message waits for a key (the blank), then the name is asked again.
       {"an illegal name is asked again", nullptr, 0, "a*b.cap\r new.txt\r", true, 0, "NEW.TXT"},
-      {"a 5-character extension is refused", nullptr, 0, "flood.txtxt\r capture1.log\r", true, 0, "CAPTURE1.LOG"},
+      {"a 5-character extension is refused", nullptr, 0, "flood.txtxt\r capture1.log\r", true, 0,
+       "CAPTURE1.LOG"},
       {"a refused character", nullptr, 0, "my-log.txt\r capture2.log\r", true, 0, "CAPTURE2.LOG"},
   };
   for (const auto& c : cases) {

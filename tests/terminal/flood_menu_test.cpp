@@ -35,7 +35,9 @@ class EndlessFlood : public platform::serial::FakeSerialPort {
   std::size_t readReceived(std::uint8_t* into, std::size_t most) override {
     std::size_t count = 0;
     for (; count < most && sent < kGiveUpAfter; ++count, ++sent) {
-      into[count] = (sent % 66 == 64) ? '\r' : (sent % 66 == 65) ? '\n' : static_cast<std::uint8_t>('!' + sent % 94);
+      into[count] = (sent % 66 == 64)   ? '\r'
+                    : (sent % 66 == 65) ? '\n'
+                                        : static_cast<std::uint8_t>('!' + sent % 94);
       if (sent == chordAfter && press) {
         press();
         sentWhenPressed = sent;

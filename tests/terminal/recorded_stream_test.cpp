@@ -6,14 +6,14 @@
 // The goldens live in tests/terminal/golden/. To record them again (only
 // when a change of the terminal's output is intended):
 //   KORV_RECORD_GOLDEN=1 build/bin/terminal_tests --gtest_filter='RecordedStream*'
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "terminal/terminal_step.h"
 #include "terminal_fixture.h"
@@ -127,14 +127,15 @@ Replay replay(const Configuration& c) {
     do {
       terminalStep(fx.ctx);
       char line[32];
-      std::snprintf(line, sizeof line, "%016llx\n", static_cast<unsigned long long>(fingerprint(fx.pc.video())));
+      std::snprintf(line, sizeof line, "%016llx\n",
+                    static_cast<unsigned long long>(fingerprint(fx.pc.video())));
       out.screens += line;
     } while (fx.port.dataWaiting());
   }
   out.screens += fx.pc.video().text();
   out.screens += fx.pc.video().attributeMap();
-  out.screens += "beeps " + std::to_string(fx.pc.beeps()) + " counter " + std::to_string(fx.state.captureCounter) +
-                 " indicator " + fx.state.captureIndicator + "\n";
+  out.screens += "beeps " + std::to_string(fx.pc.beeps()) + " counter " +
+                 std::to_string(fx.state.captureCounter) + " indicator " + fx.state.captureIndicator + "\n";
   out.captured = fx.captured;
   return out;
 }
@@ -164,11 +165,13 @@ TEST(RecordedStream, ScreenAndCaptureAsRecorded) {
     }
     const std::string expectedScreens = readGolden(screens);
     ASSERT_FALSE(expectedScreens.empty()) << "no golden " << goldenPath(screens);
-    EXPECT_TRUE(got.screens == expectedScreens) << c.name << ": the screens differ from " << goldenPath(screens);
+    EXPECT_TRUE(got.screens == expectedScreens)
+        << c.name << ": the screens differ from " << goldenPath(screens);
     if (c.capture) {
       const std::string expectedCapture = readGolden(capture);
       ASSERT_FALSE(expectedCapture.empty()) << "no golden " << goldenPath(capture);
-      EXPECT_TRUE(got.captured == expectedCapture) << c.name << ": the capture differs from " << goldenPath(capture);
+      EXPECT_TRUE(got.captured == expectedCapture)
+          << c.name << ": the capture differs from " << goldenPath(capture);
     }
   }
 }
