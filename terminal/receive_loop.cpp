@@ -92,7 +92,7 @@ void handleReceived(StepRun& run, const LoopSetting& loop, std::uint8_t c, Termi
 // more than up to the character at which the loop gives way.
 std::size_t sliceSize(const StepRun& run, const LoopSetting& loop) {
   const TerminalContext& ctx = run.context;
-  if (!ctx.state.pendingKey.empty() || ctx.tk.pc.keyboard().altHeld()) return 1;
+  if (!ctx.state.pendingKey.empty() || menuBarAsked(ctx)) return 1;
   if (!loop.capturing) return kSliceBytes;
   const std::int64_t toGiveWay =
       std::int64_t{run.referenceCount} + kCaptureSlice + 1 - std::int64_t{ctx.state.captureCounter};
@@ -128,7 +128,7 @@ void receiveLoop(StepRun& run) {
     }
     if (state.pendingKey.empty() && !state.uploadInProgress) state.pendingKey = keyNow(ctx.tk);
     // A key, or an Alt chord (or F10) for the menu bar, ends the loop.
-    if (!state.pendingKey.empty() || ctx.tk.pc.keyboard().altHeld()) break;
+    if (!state.pendingKey.empty() || menuBarAsked(ctx)) break;
     if (taken >= kMostPerLoop || !ctx.port.dataWaiting()) break;
   }
 }

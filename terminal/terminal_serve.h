@@ -39,6 +39,12 @@ TerminalScreen terminalScreen(const TerminalContext& context, std::uint8_t attr)
 // Records the terminal cursor from the screen and puts the text cursor there.
 void recordCursor(TerminalContext& context, const TerminalScreen& screen);
 
+// An Alt chord, F10 or F9 waits for the menu bar: the terminal gives way
+// to the main loop at once. The upload never opens the bar.
+inline bool menuBarAsked(const TerminalContext& context) {
+  return !context.state.uploadInProgress && context.tk.pc.keyboard().altHeld();
+}
+
 // Reads and handles received characters while data waits and no key is
 // pending (nor the Alt key held for the menu bar).
 void receiveLoop(StepRun& run);

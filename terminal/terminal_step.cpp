@@ -108,7 +108,7 @@ bool terminalStep(TerminalContext& ctx, std::string* received) {
   serve(run, passes);
   refresh(ctx);
   if (ctx.port.dataWaiting()) serve(run, passes);
-  while (!ctx.state.uploadInProgress && run.taken < kServeOnUpTo && !ctx.tk.pc.keyboard().altHeld() &&
+  while (!ctx.state.uploadInProgress && run.taken < kServeOnUpTo && !menuBarAsked(ctx) &&
          ctx.port.dataWaiting())
     serve(run, passes);
   flushCapture(run);
