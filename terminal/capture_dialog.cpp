@@ -1,5 +1,6 @@
 // Capture Text File: the capture file's name asked in the name box, and
 // what to do with a file that is already there.
+#include "files/file_name_check.h"
 #include "platform/dos/dos_path.h"
 #include "terminal/capture.h"
 #include "terminal/name_box.h"
@@ -18,15 +19,19 @@ platform::dos::HostKind kindOf(const TerminalContext& ctx, std::string_view path
   return resolved ? resolved->kind : platform::dos::HostKind::Missing;
 }
 
-// A directory of that name is refused too: it can be neither replaced nor
-// appended to.
+// The file services' check of the whole path (a 5-character extension, a
+// refused character); then what the host cannot take as a file name (a
+// wildcard) and a directory of that name, which can be neither replaced
+// nor appended to, are refused with the same message.
 bool acceptableName(TerminalContext& ctx, const std::string& path, const std::string& name) {
-  const bool named =
-      ctx.hooks.checkFileName ? ctx.hooks.checkFileName(path) : platform::dos::isValidNameComponent(name);
-  if (named && kindOf(ctx, path) != platform::dos::HostKind::Directory) return true;
-  if (!named && ctx.hooks.checkFileName) return false;  // the check has told the user
-  std::string message = "Illegal filename.  Press any key to Re-enter.";
-  ui::keyWait(ctx.tk, message, kIllegalNameMode);
+  const auto complain = [&](std::string_view why) {
+    std::string message(why);
+    ui::keyWait(ctx.tk, message, kIllegalNameMode);
+  };
+  if (!files::checkFileName(path, complain)) return false;
+  if (platform::dos::isValidNameComponent(name) && kindOf(ctx, path) != platform::dos::HostKind::Directory)
+    return true;
+  complain(files::kIllegalFileName);
   return false;
 }
 

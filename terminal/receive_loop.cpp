@@ -1,5 +1,10 @@
 // The receive loop: each received character through the high-bit filter,
 // the display table or the escape parser, and into the capture file.
+//
+// Characters are taken from the port in slices, so the cost of a received
+// character is a copy and its display: the keyboard is read once a slice
+// (which also sends the screen once a frame), not once a character.
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -16,6 +21,10 @@ namespace {
 // While capture is on the loop gives way every hundred characters, so the
 // pass gets to the keyboard and the capture indicator during a flood.
 constexpr std::int32_t kCaptureSlice = 100;
+// The most one read takes; and the most one loop takes, so that a flood
+// that never ends still lets the step (and the upload) go on.
+constexpr std::size_t kSliceBytes = 4096;
+constexpr std::size_t kMostPerLoop = 64 * 1024;
 
 void applyEffect(StepRun& run, Displayed::Effect effect) {
   TerminalState& state = run.context.state;
@@ -48,17 +57,46 @@ void applyEscape(StepRun& run, const EscapeAction& action, TerminalScreen& scree
   }
 }
 
-// Writes what this loop captured; a failing write is reported once through
-// the error handler and ends the capture, so a full disk does not stop the
-// terminal with a message for every character that follows.
-void flushCapture(StepRun& run, std::string& captured) {
-  TerminalContext& ctx = run.context;
-  if (captured.empty() || !ctx.state.captureFile) return;
-  const platform::dos::Status written = ctx.state.captureFile->write(captured);
-  captured.clear();
-  if (written) return;
-  endCapture(ctx);
-  reportFileError(ctx, written.error(), capturePath(ctx));
+// What stays the same for a whole loop.
+struct LoopSetting {
+  DisplayFilters filters;
+  bool stripHighBit;
+  bool capturing;
+  EscapeLimits limits;
+};
+
+void handleReceived(StepRun& run, const LoopSetting& loop, std::uint8_t c, TerminalScreen& screen) {
+  TerminalState& state = run.context.state;
+  if (loop.stripHighBit && c >= 128) c -= 128;
+  std::string kept;
+  if (!state.escape.active) {
+    Displayed shown = displayReceived(c, screen, loop.filters);
+    applyEffect(run, shown.effect);
+    kept = std::move(shown.kept);
+  } else {
+    kept.assign(1, static_cast<char>(c));
+  }
+  if (loop.capturing) {
+    // The counter stops at its limit rather than wrap (a capture of 2 GB).
+    if (state.captureCounter < INT32_MAX) ++state.captureCounter;
+    if (kept == "\r" && run.suffixes.incoming) kept = "\r\n";
+    run.captured += kept;
+  }
+  if (state.escape.active) applyEscape(run, feedEscape(state.escape, kept, loop.limits), screen);
+  if (run.received) run.received->append(kept);
+  state.lastReceived = std::move(kept);
+}
+
+// How many characters the next slice may take: one when a key waits to be
+// sent (or the Alt key is held for the menu bar), and with capture on no
+// more than up to the character at which the loop gives way.
+std::size_t sliceSize(const StepRun& run, const LoopSetting& loop) {
+  const TerminalContext& ctx = run.context;
+  if (!ctx.state.pendingKey.empty() || menuBarAsked(ctx)) return 1;
+  if (!loop.capturing) return kSliceBytes;
+  const std::int64_t toGiveWay =
+      std::int64_t{run.referenceCount} + kCaptureSlice + 1 - std::int64_t{ctx.state.captureCounter};
+  return static_cast<std::size_t>(std::clamp<std::int64_t>(toGiveWay, 1, kSliceBytes));
 }
 
 }  // namespace
@@ -66,46 +104,46 @@ void flushCapture(StepRun& run, std::string& captured) {
 void receiveLoop(StepRun& run) {
   TerminalContext& ctx = run.context;
   TerminalState& state = ctx.state;
-  const DisplayFilters filters{isOn(ctx.settings, ui::setting::kStripLinefeeds),
-                               isOn(ctx.settings, ui::setting::kStripControl), run.suffixes.incoming};
-  const bool stripHighBit = isOn(ctx.settings, ui::setting::kStripHighBit);
-  const bool capturing = isOn(ctx.settings, ui::setting::kCaptureOn) && state.captureFile != nullptr;
-  const EscapeLimits limits{state.window.top, state.window.bottom, ctx.tk.workForeground,
-                            ctx.tk.workBackground};
+  const LoopSetting loop{
+      {isOn(ctx.settings, ui::setting::kStripLinefeeds), isOn(ctx.settings, ui::setting::kStripControl),
+       run.suffixes.incoming},
+      isOn(ctx.settings, ui::setting::kStripHighBit),
+      isOn(ctx.settings, ui::setting::kCaptureOn) && state.captureFile != nullptr,
+      {state.window.top, state.window.bottom, ctx.tk.workForeground, ctx.tk.workBackground}};
   TerminalScreen screen = terminalScreen(ctx, run.printAttr);
-  std::string captured;
-  do {
-    int c = ctx.port.readCharacter();
+  std::uint8_t slice[kSliceBytes];
+  std::size_t taken = 0;
+  for (;;) {
+    const std::size_t got = ctx.port.readReceived(slice, sliceSize(run, loop));
+    if (got == 0) break;
     run.activity = true;
-    if (stripHighBit && c >= 128) c -= 128;
-    std::string kept;
-    if (!state.escape.active) {
-      Displayed shown = displayReceived(static_cast<std::uint8_t>(c), screen, filters);
-      applyEffect(run, shown.effect);
-      kept = std::move(shown.kept);
-    } else {
-      kept.assign(1, static_cast<char>(c));
-    }
-    if (capturing) {
-      // The counter stops at its limit rather than wrap (a capture of 2 GB).
-      if (state.captureCounter < INT32_MAX) ++state.captureCounter;
-      if (kept == "\r" && run.suffixes.incoming) kept = "\r\n";
-      captured += kept;
-    }
-    if (state.escape.active) applyEscape(run, feedEscape(state.escape, kept, limits), screen);
+    run.taken += got;
+    taken += got;
+    for (std::size_t k = 0; k < got; ++k) handleReceived(run, loop, slice[k], screen);
     recordCursor(ctx, screen);
-    if (run.received) run.received->append(kept);
-    state.lastReceived = std::move(kept);
-    if (capturing && std::int64_t{state.captureCounter} > std::int64_t{run.referenceCount} + kCaptureSlice) {
+    if (loop.capturing &&
+        std::int64_t{state.captureCounter} > std::int64_t{run.referenceCount} + kCaptureSlice) {
       run.referenceCount = state.captureCounter;
-      // What is left waiting is work to do: the next idle wait (the menu
-      // bar's mouse poll) must not sleep on it, as no new arrival wakes it.
-      ctx.tk.pc.wake();
       break;
     }
     if (state.pendingKey.empty() && !state.uploadInProgress) state.pendingKey = keyNow(ctx.tk);
-  } while (state.pendingKey.empty() && ctx.port.dataWaiting());
-  flushCapture(run, captured);
+    // A key, or an Alt chord (or F10) for the menu bar, ends the loop.
+    if (!state.pendingKey.empty() || menuBarAsked(ctx)) break;
+    if (taken >= kMostPerLoop || !ctx.port.dataWaiting()) break;
+  }
+}
+
+// Writes what the step captured; a failing write is reported once through
+// the error handler and ends the capture, so a full disk does not stop the
+// terminal with a message for every character that follows.
+void flushCapture(StepRun& run) {
+  TerminalContext& ctx = run.context;
+  if (run.captured.empty() || !ctx.state.captureFile) return;
+  const platform::dos::Status written = ctx.state.captureFile->write(run.captured);
+  run.captured.clear();
+  if (written) return;
+  endCapture(ctx);
+  reportFileError(ctx, written.error(), capturePath(ctx));
 }
 
 }  // namespace terminal

@@ -2,9 +2,9 @@
 // they read and change, as references the environment fills once. Nothing
 // here is owned; everything lives for the whole run.
 //
-// The hooks are the environment's: they reach the services of the layers
-// beside the terminal (profiles, the file selector). An empty hook does
-// nothing.
+// The hooks are the environment's: they reach services that need what the
+// environment holds (the profiles, the file selector with its file
+// context). An empty hook does nothing.
 #pragma once
 
 #include <functional>
@@ -34,10 +34,6 @@ struct TerminalHooks {
   // empty when cancelled. Until one is installed the upload asks for the
   // name in a field.
   std::function<std::string(std::string_view label)> chooseFile;
-  // Check file name of the file services: false (after telling the user
-  // "Illegal filename.  Press any key to Re-enter.") for a name that cannot
-  // be used. Until it is installed, a name must be a valid DOS name.
-  std::function<bool(std::string_view path)> checkFileName;
 };
 
 struct TerminalContext {

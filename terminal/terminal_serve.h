@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "terminal/terminal_context.h"
@@ -25,7 +26,9 @@ struct StepRun {
   std::uint8_t printAttr = 0x07;
   std::int32_t referenceCount = 0;
   bool activity = false;
+  std::size_t taken = 0;            // characters received in this step
   std::string* received = nullptr;  // collects the kept texts when set
+  std::string captured{};           // for the capture file, written at the end of the step
 };
 
 // The attribute of the current terminal colours (foreground 16..31 blinks).
@@ -36,8 +39,17 @@ TerminalScreen terminalScreen(const TerminalContext& context, std::uint8_t attr)
 // Records the terminal cursor from the screen and puts the text cursor there.
 void recordCursor(TerminalContext& context, const TerminalScreen& screen);
 
-// Reads and handles received characters while data waits and no key is pending.
+// An Alt chord, F10 or F9 waits for the menu bar: the terminal gives way
+// to the main loop at once. The upload never opens the bar.
+inline bool menuBarAsked(const TerminalContext& context) {
+  return !context.state.uploadInProgress && context.tk.pc.keyboard().altHeld();
+}
+
+// Reads and handles received characters while data waits and no key is
+// pending (nor the Alt key held for the menu bar).
 void receiveLoop(StepRun& run);
+// Writes what the step captured to the capture file.
+void flushCapture(StepRun& run);
 
 // Writes the echo of a key (or an upload line) before it is sent.
 void localEcho(TerminalContext& context, std::string_view key, bool outgoingLinefeed);

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kPasses = 4;
 constexpr int kUploadPasses = 1;
+// With capture on a pass gives way every hundred characters, so the two
+// serves of a step take only some hundred. During a flood the step serves
+// on up to this many characters, so the main loop's round (the menu bar's
+// poll, which sends the screen) comes a few hundred times a second, not at
+// every few hundred characters.
+constexpr std::size_t kServeOnUpTo = 256 * 1024;
 constexpr int kSummary = 0;
 constexpr int kPortMessage = 2;
 
@@ -102,6 +108,14 @@ bool terminalStep(TerminalContext& ctx, std::string* received) {
   serve(run, passes);
   refresh(ctx);
   if (ctx.port.dataWaiting()) serve(run, passes);
+  while (!ctx.state.uploadInProgress && run.taken < kServeOnUpTo && !menuBarAsked(ctx) &&
+         ctx.port.dataWaiting())
+    serve(run, passes);
+  flushCapture(run);
+  // A busy step may leave data waiting (a key, the Alt key or capture made
+  // it give way): the next idle wait (the menu bar's mouse poll) must not
+  // sleep on it, as no new arrival wakes it.
+  if (run.activity) ctx.tk.pc.wake();
   return run.activity;
 }
 

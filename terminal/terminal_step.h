@@ -3,7 +3,10 @@
 // It serves the terminal (received characters to the window and to the
 // capture file, typed keys or a pending upload line to the board) in up to
 // four passes, refreshes the menu-bar clock and the status summary once a
-// second, and serves once more when data arrived meanwhile. During an
+// second, and serves once more when data arrived meanwhile; during a flood
+// it serves on until it has taken a few hundred kilobytes, a key is to be
+// sent or the Alt key asks for the menu bar. Received characters are
+// taken in slices and the keyboard is read once a slice. During an
 // upload each serve makes one pass and the refresh stands still, and the
 // step leaves the keyboard alone: the upload reads the keys itself, so an
 // Esc always reaches it instead of going to the board.

@@ -1,7 +1,11 @@
-// Terminal throughput: how many received bytes per second the terminal
-// step takes from a serial flood and shows on a headless screen, with
-// capture off and on; and the upload of a 64 KB S19 file, with no delays
-// and with the prompt handshake against a board that answers at once.
+// The terminal step's own work, in process: received bytes from a port in
+// memory through the display table into headless video memory (capture off
+// and on), and the upload of a 64 KB S19 file, with no delays and with the
+// prompt handshake against a board that answers at once.
+//
+// These figures leave out the pty, the receiver thread and sending the
+// screen to a terminal, so they are not the program's receive rate: that
+// is bench/e2e/bench_receive_vs_picocom.sh, side by side with picocom.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -65,7 +69,7 @@ std::string dumpText(std::size_t bytes) {
   return text;
 }
 
-void BM_TerminalFlood(benchmark::State& st) {
+void BM_TerminalStepInMemory(benchmark::State& st) {
   const bool capture = st.range(0) != 0;
   Bench b;
   if (capture) {
@@ -79,9 +83,9 @@ void BM_TerminalFlood(benchmark::State& st) {
     while (b.port.dataWaiting()) terminal::terminalStep(b.ctx);
   }
   st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * flood.size()));
-  st.SetLabel(capture ? "capture on" : "capture off");
+  st.SetLabel(capture ? "in memory, headless, capture on" : "in memory, headless, capture off");
 }
-BENCHMARK(BM_TerminalFlood)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerminalStepInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A 64 KB S19 file: S1 records of 32 data bytes, 74 characters and CR LF a
 // line; each counts as its length plus 1 in the upload's progress.

@@ -2,6 +2,7 @@
 // sent bytes are recorded.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
 #include "platform/serial/serial_port.h"
@@ -23,6 +24,13 @@ class FakeSerialPort : public SerialPort {
     const int byte = static_cast<unsigned char>(incoming_.front());
     incoming_.pop_front();
     return byte;
+  }
+  std::size_t readReceived(std::uint8_t* into, std::size_t most) override {
+    if (!open_) return 0;
+    const std::size_t count = std::min(most, incoming_.size());
+    std::copy_n(incoming_.begin(), count, into);
+    incoming_.erase(incoming_.begin(), incoming_.begin() + static_cast<std::ptrdiff_t>(count));
+    return count;
   }
   void sendText(std::string_view text) override {
     if (open_) sent_ += text;

@@ -9,6 +9,8 @@
 // messages that the environment shows on its status line.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +42,13 @@ class SerialPort {
   virtual bool dataWaiting() = 0;
   // The next received character, 0 when none waits.
   virtual int readCharacter() = 0;
+  // Moves up to `most` waiting characters into `into` at once; answers how
+  // many (0 when none waits). The terminal takes its input this way.
+  virtual std::size_t readReceived(std::uint8_t* into, std::size_t most) {
+    std::size_t count = 0;
+    while (count < most && dataWaiting()) into[count++] = static_cast<std::uint8_t>(readCharacter());
+    return count;
+  }
   // Sends every character in order, honouring the handshake.
   virtual void sendText(std::string_view text) = 0;
   // Loss of carrier is never acted on; kept for the callers' sake.

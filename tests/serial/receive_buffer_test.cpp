@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace platform::serial {
 namespace {
 
@@ -39,6 +42,64 @@ TEST(ReceiveBuffer, WithoutHandshakeEveryByteIsData) {
   EXPECT_EQ(buffer.size(), 2001u);  // nothing is lost past 1024
   Send send;
   EXPECT_EQ(buffer.take(send), kXoff);
+}
+
+TEST(ReceiveBuffer, RunsKeepTheThresholdsOfSingleBytes) {
+  ReceiveBuffer buffer(true);
+  const std::vector<std::uint8_t> run(1000, 'a');
+  EXPECT_EQ(buffer.receive(run.data(), run.size()), Send::Xoff);
+  std::vector<std::uint8_t> into(1000);
+  Send send;
+  EXPECT_EQ(buffer.take(into.data(), 500, send), 500u);
+  EXPECT_EQ(send, Send::Nothing) << "500 still wait";
+  EXPECT_EQ(buffer.take(into.data(), 244, send), 244u);
+  EXPECT_EQ(send, Send::Nothing) << "256 still wait";
+  EXPECT_EQ(buffer.take(into.data(), 1, send), 1u);
+  EXPECT_EQ(send, Send::Xon) << "255 wait";
+}
+
+TEST(ReceiveBuffer, XonAndXoffArePickedOutOfARun) {
+  ReceiveBuffer buffer(true);
+  const std::string run =
+      "ab\x13"
+      "cd\x11"
+      "ef\x13";
+  buffer.receive(reinterpret_cast<const std::uint8_t*>(run.data()), run.size());
+  EXPECT_TRUE(buffer.peerStopped()) << "the last of them counts";
+  std::string got(16, '\0');
+  Send send;
+  got.resize(buffer.take(reinterpret_cast<std::uint8_t*>(got.data()), got.size(), send));
+  EXPECT_EQ(got, "abcdef");
+}
+
+TEST(ReceiveBuffer, NothingIsLostOrReorderedAroundTheRing) {
+  ReceiveBuffer buffer(false);
+  std::vector<std::uint8_t> sent;
+  std::vector<std::uint8_t> taken;
+  std::uint8_t next = 0;
+  const auto put = [&](std::size_t n) {
+    std::vector<std::uint8_t> run(n);
+    for (auto& b : run) b = next++;
+    ASSERT_LE(n, buffer.room());
+    buffer.receive(run.data(), run.size());
+    sent.insert(sent.end(), run.begin(), run.end());
+  };
+  const auto take = [&](std::size_t n) {
+    std::vector<std::uint8_t> run(n);
+    Send send;
+    run.resize(buffer.take(run.data(), n, send));
+    taken.insert(taken.end(), run.begin(), run.end());
+  };
+  put(ReceiveBuffer::kCapacity - 7);
+  take(1000);
+  put(1007);  // wraps round the end and fills the ring
+  EXPECT_TRUE(buffer.full());
+  EXPECT_EQ(buffer.room(), 0u);
+  take(3);
+  put(3);
+  take(ReceiveBuffer::kCapacity + 1);
+  EXPECT_EQ(buffer.size(), 0u);
+  EXPECT_TRUE(taken == sent);
 }
 
 }  // namespace

@@ -113,6 +113,9 @@ TEST(Capture, CaptureTextFileDialog) {
       {"an empty name cancels", nullptr, 7, "\r", false, 0, "OLD.CAP"},
       // The message waits for a key (the blank), then the name is asked again.
       {"an illegal name is asked again", nullptr, 0, "a*b.cap\r new.txt\r", true, 0, "NEW.TXT"},
+      {"a 5-character extension is refused", nullptr, 0, "flood.txtxt\r capture1.log\r", true, 0,
+       "CAPTURE1.LOG"},
+      {"a refused character", nullptr, 0, "my-log.txt\r capture2.log\r", true, 0, "CAPTURE2.LOG"},
   };
   for (const auto& c : cases) {
     TerminalFixture fx;
@@ -135,6 +138,8 @@ TEST(Capture, CaptureTextFileDialog) {
     EXPECT_TRUE(fx.pc.scriptDone()) << c.name;
     captureTextFile(fx.ctx, false);
     EXPECT_EQ(fx.state.captureFile, nullptr) << c.name;
+    for (const char* refused : {"FLOOD.TXTXT", "MY-LOG.TXT", "A*B.CAP"})
+      EXPECT_FALSE(std::filesystem::exists(fx.home / refused)) << c.name << ": " << refused << " was created";
   }
 }
 
