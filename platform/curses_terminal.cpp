@@ -71,7 +71,7 @@ CursesTerminal::CursesTerminal(const CursesOptions& options)
   nodelay(keys_, TRUE);
   meta(keys_, TRUE);
   teachKeys();
-  writer_ = std::make_unique<CursesWriter>(options_.monochrome);
+  writer_ = std::make_unique<CursesWriter>(options_.monochrome, options_.outputFd);
   if (options_.mouse) setMouseTracking(true);
 }
 

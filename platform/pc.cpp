@@ -18,10 +18,16 @@ bool Pc::idleFor(int what) {
   return false;
 }
 
+void Pc::idleAfterEmptyPoll(int what) {
+  waitForEvent();
+  // The poll that slept is the loop's own: its next look sleeps again.
+  if (emptyPolls_ == EmptyPolls::IdleWhenRepeated) askedSinceIdle_.push_back(what);
+}
+
 bool Pc::keyWaiting() {
   pollInput();
   if (!keyboard_.waiting() && idleFor(kKeyPoll)) {
-    waitForEvent();
+    idleAfterEmptyPoll(kKeyPoll);
     pollInput();
   }
   return keyboard_.waiting();
@@ -43,8 +49,9 @@ void Pc::mouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std:
   const bool isPoll = ax == 0x03 || ax == 0x05 || ax == 0x06;
   // Typed-ahead keys are work to do: a mouse poll only sleeps when the
   // keyboard is quiet too, so a paste is not slowed to one key per idle.
-  if (isPoll && mouse_.present() && !mouse_.takeNewEvents() && !keyboard_.waiting() && idleFor(mousePoll(ax, bx))) {
-    waitForEvent();
+  const int what = mousePoll(ax, bx);
+  if (isPoll && mouse_.present() && !mouse_.takeNewEvents() && !keyboard_.waiting() && idleFor(what)) {
+    idleAfterEmptyPoll(what);
     pollInput();
     mouse_.takeNewEvents();
   }

@@ -107,6 +107,7 @@ class Pc {
  private:
   // True when the empty poll `what` should idle now.
   bool idleFor(int what);
+  void idleAfterEmptyPoll(int what);
 
   VideoMemory video_;
   Keyboard keyboard_;
