@@ -102,7 +102,9 @@ void CursesTerminal::teachKeys() {
   }
 }
 
-void CursesTerminal::setMouseTracking(bool on) const { writeAll(options_.outputFd, on ? kMouseOn : kMouseOff); }
+void CursesTerminal::setMouseTracking(bool on) const {
+  writeAll(options_.outputFd, on ? kMouseOn : kMouseOff);
+}
 
 // The shell gets its own cursor shape back, not the PC's.
 void CursesTerminal::restoreCursorShape() const { writeAll(options_.outputFd, capability("Se")); }

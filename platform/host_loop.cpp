@@ -101,7 +101,8 @@ void HostLoop::idle(int milliseconds) {
 void HostLoop::wake() { tty_guard::wakeUp(); }
 
 void HostLoop::wakeAfter(double seconds) {
-  const std::int64_t due = steadyMilliseconds() + static_cast<std::int64_t>(std::ceil(std::max(seconds, 0.0) * 1000));
+  const std::int64_t due =
+      steadyMilliseconds() + static_cast<std::int64_t>(std::ceil(std::max(seconds, 0.0) * 1000));
   if (!callerDeadline_ || due < *callerDeadline_) callerDeadline_ = due;
 }
 

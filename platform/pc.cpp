@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kKeyPoll = 0;
 // A mouse poll is known by its function and, for the counters, its button.
-int mousePoll(std::uint16_t function, std::uint16_t button) { return 1 + function * 4 + (function == 3 ? 0 : button); }
+int mousePoll(std::uint16_t function, std::uint16_t button) {
+  return 1 + function * 4 + (function == 3 ? 0 : button);
+}
 
 }  // namespace
 
