@@ -67,8 +67,7 @@ int waitForEvent(Toolkit& tk, int timeoutTicks) {
     if (tk.mouseFlag == 1) {
       if (const int buttons = buttonsPressed(tk)) return kMouseButton + buttons;
     }
-    if (timeoutTicks > 0 && ticksSince(start, pc.ticks()) >= static_cast<std::uint32_t>(timeoutTicks))
-      return 0;
+    if (timeoutTicks > 0 && ticksSince(start, pc.ticks()) >= static_cast<std::uint32_t>(timeoutTicks)) return 0;
   }
 }
 
