@@ -1,10 +1,33 @@
 #include "platform/curses_writer.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+
 #define NCURSES_NOMACROS
 #include <curses.h>
 
 namespace platform {
 namespace {
+
+// DECSCUSR shapes; they blink, as the PC's cursor did.
+constexpr int kBlinkingBlock = 1;
+constexpr int kBlinkingUnderline = 3;
+
+const char* capability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+void writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
 
 ColourDepth chooseDepth(bool forceMonochrome) {
   if (forceMonochrome || !has_colors() || start_color() == ERR || COLORS < 8) return ColourDepth::Monochrome;
@@ -13,7 +36,8 @@ ColourDepth chooseDepth(bool forceMonochrome) {
 
 }  // namespace
 
-CursesWriter::CursesWriter(bool forceMonochrome) : depth_(chooseDepth(forceMonochrome)) {
+CursesWriter::CursesWriter(bool forceMonochrome, int outputFd)
+    : depth_(chooseDepth(forceMonochrome)), outputFd_(outputFd) {
   if (depth_ == ColourDepth::Monochrome) return;
   const int colours = depth_ == ColourDepth::Sixteen ? 16 : 8;
   assume_default_colors(7, 0);
@@ -76,6 +100,24 @@ void CursesWriter::setCursor(int line, int column, CursorLook look) {
   look_ = look;
 }
 
+// Visibility first, through ncurses (cnorm): some "very visible" forms
+// (tmux's and screen's cvvis) change the shape but never show a cursor that
+// civis hid. Then the shape, by the terminal's DECSCUSR where terminfo
+// names it, else by ncurses' very visible cursor for the block. curs_set
+// sends at once, so the shape written after it keeps its place.
+void CursesWriter::showCursor() const {
+  if (look_ == CursorLook::Hidden) {
+    curs_set(0);
+    return;
+  }
+  curs_set(1);
+  if (const char* shape = capability("Ss")) {
+    writeAll(outputFd_, tiparm(shape, look_ == CursorLook::Block ? kBlinkingBlock : kBlinkingUnderline));
+  } else if (look_ == CursorLook::Block) {
+    curs_set(2);
+  }
+}
+
 void CursesWriter::present() {
   if (!dirty_) return;
   dirty_ = false;
@@ -83,8 +125,7 @@ void CursesWriter::present() {
   wnoutrefresh(stdscr);
   const int wanted = static_cast<int>(look_);
   if (wanted != shownLook_) {
-    // curs_set 2 is the "very visible" (block) cursor where terminfo has one.
-    if (curs_set(wanted) == ERR && look_ == CursorLook::Block) curs_set(1);
+    showCursor();
     shownLook_ = wanted;
   }
   doupdate();

@@ -14,7 +14,8 @@ namespace platform {
 
 class CursesWriter : public TerminalWriter {
  public:
-  explicit CursesWriter(bool forceMonochrome);
+  // `outputFd` is the terminal ncurses writes to (the cursor shape goes there).
+  CursesWriter(bool forceMonochrome, int outputFd);
 
   int lines() const override;
   int columns() const override;
@@ -34,7 +35,10 @@ class CursesWriter : public TerminalWriter {
  private:
   short pairFor(const TerminalStyle& style) const;
 
+  void showCursor() const;
+
   ColourDepth depth_;
+  int outputFd_;
   int cursorLine_ = 0, cursorColumn_ = 0;
   CursorLook look_ = CursorLook::Underline;
   int shownLook_ = -1;

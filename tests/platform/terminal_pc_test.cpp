@@ -3,6 +3,7 @@
 // terminal is restored on every way out.
 #include "platform/terminal_pc.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/dos/process_runner.h"
 #include "pty_terminal.h"
 
 namespace platform {
@@ -46,6 +48,21 @@ std::string keyFor(Pc& pc, PtyTerminal& pty, std::string_view typed) {
     seen += (b == 0 ? std::string("0+") : std::to_string(b) + " ");
   }
   return seen;
+}
+
+int openDescriptors() {
+  int count = 0;
+  if (DIR* dir = opendir("/proc/self/fd")) {
+    while (readdir(dir) != nullptr) ++count;
+    closedir(dir);
+  }
+  return count;
+}
+
+void (*handlerOf(int signal))(int) {
+  struct sigaction action {};
+  sigaction(signal, nullptr, &action);
+  return action.sa_handler;
 }
 
 struct KeyCase {
@@ -235,6 +252,82 @@ TEST(TerminalPcOnPty, ResizeMovesTheScreenAndResumeRedrawsIt) {
   EXPECT_NE(back.find(std::string(80, 'x')), std::string::npos);
 }
 
+// An outside program run twenty times in a row (the terminal lent, the
+// program run on it, the terminal taken back) leaves the terminal as a
+// fresh start has it: a quiet terminal costs nothing per poll, a lone ESC is
+// the Esc key, Ctrl+C is a key, and no handler, descriptor or timer piles up.
+TEST(TerminalPcOnPty, TwentyOutsideProgramsLeaveTheTerminalAsAtAFreshStart) {
+  PtyTerminal pty;
+  pty.startReading();
+  auto pc = makePc(pty, "tmux-256color");
+  for (int col = 1; col <= 80; ++col) pc->video().put(5, col, 'x', 0x07);
+  pc->flush();
+  pty.settledOutput();
+  const int descriptors = openDescriptors();
+  const int signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGWINCH};
+  void (*handlers[std::size(signals)])(int);
+  for (std::size_t k = 0; k < std::size(signals); ++k) handlers[k] = handlerOf(signals[k]);
+
+  for (int run = 0; run < 20; ++run) {
+    pc->suspend();
+    dos::ProgramRun program{"/bin/true", {}, {}, "/", pty.slave(), pty.slave(), pty.slave()};
+    ASSERT_EQ(dos::runProgram(program).value(), 0);
+    pc->resume();
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (int poll = 0; poll < 10; ++poll) {
+      pc->pollInput();
+      pc->idle(0);
+    }
+    const std::string sent = pty.settledOutput();
+    if (round == 0) EXPECT_NE(sent.find(std::string(80, 'x')), std::string::npos) << "repainted once back";
+    if (round == 1) EXPECT_EQ(sent, "") << "a quiet terminal is repainted on every poll";
+  }
+  EXPECT_EQ(keyFor(*pc, pty, "\033"), "27 ");
+  EXPECT_EQ(keyFor(*pc, pty, "\x03"), "3 ");
+  EXPECT_EQ(keyFor(*pc, pty, "\x1c"), "28 ");
+  EXPECT_EQ(keyFor(*pc, pty, "\033f"), "alt 102 ");
+  EXPECT_EQ(openDescriptors(), descriptors);
+  for (std::size_t k = 0; k < std::size(signals); ++k) {
+    EXPECT_EQ(handlerOf(signals[k]), handlers[k]) << "signal " << signals[k];
+    EXPECT_NE(handlers[k], SIG_IGN) << "signal " << signals[k];
+  }
+}
+
+// The cursor is made visible through ncurses first (tmux's and screen's
+// "very visible" form alone never shows a hidden cursor), then shaped.
+TEST(TerminalPcOnPty, TheCursorIsShownBeforeItsShapeIsChosen) {
+  struct CursorCase {
+    const char* type;
+    CursorShape shape;
+    const char* visible;
+    const char* shaped;
+  };
+  const CursorCase cases[] = {
+      {"tmux-256color", CursorShape::Block, "\033[34h\033[?25h", "\033[1 q"},
+      {"tmux-256color", CursorShape::Underline, "\033[34h\033[?25h", "\033[3 q"},
+      {"xterm", CursorShape::Block, "\033[?12l\033[?25h", "\033[1 q"},
+      {"screen", CursorShape::Block, "\033[34h\033[?25h", "\033[34l"},  // no DECSCUSR entry: cvvis
+      {"linux", CursorShape::Block, "\033[?25h\033[?0c", "\033[?25h\033[?8c"},
+  };
+  PtyTerminal pty;
+  pty.startReading();
+  for (const CursorCase& c : cases) {
+    auto pc = makePc(pty, c.type);
+    pc->video().setCursorVisible(false);
+    pc->flush();
+    pty.settledOutput();
+    pc->video().setCursor(5, 5);
+    pc->video().setCursorShape(c.shape);
+    pc->video().setCursorVisible(true);
+    pc->flush();
+    const std::string out = pty.settledOutput();
+    const std::size_t visible = out.find(c.visible);
+    ASSERT_NE(visible, std::string::npos) << c.type;
+    EXPECT_NE(out.find(c.shaped, visible + 1), std::string::npos) << c.type;
+  }
+}
+
 // Each way out of a program that holds the terminal; the pty's modes must be
 // back as they were and the exit status the usual one.
 TEST(TerminalPcOnPty, RestoresTheTerminalOnEveryWayOut) {
@@ -287,6 +380,7 @@ TEST(TerminalPcOnPty, RestoresTheTerminalOnEveryWayOut) {
     EXPECT_EQ(after.c_iflag & (ICRNL | IXON), before.c_iflag & (ICRNL | IXON)) << way.name;
     EXPECT_NE(output.find("\033[?1006l\033[?1002l"), std::string::npos) << way.name;
     EXPECT_NE(output.find("\033[?1049l"), std::string::npos) << way.name << ": left the alternate screen";
+    EXPECT_NE(output.find("\033[2 q"), std::string::npos) << way.name << ": the cursor shape given back";
   }
 }
 
