@@ -75,7 +75,7 @@ fi
 # The selected profile's menu title: setting 200 (the last number of line
 # 34) is its string-table entry, and entry e is line 36 + e of the file.
 if [ -z "$board" ]; then
-  entry=$(sed -n '34p' "$home/KORVIDAN.CNF" | awk '{ print $NF }')
+  entry=$(sed -n '34p' "$home/KORVIDAN.CNF" | tr -d '\r' | awk '{ print $NF }')
   title=$(sed -n "$((36 + ${entry:-19}))p" "$home/KORVIDAN.CNF" | cut -d'"' -f2)
   case $title in
     *[Hh][Cc]11*) board=68hc11 ;;
