@@ -54,9 +54,10 @@ TEST_F(DeliveredProfiles, EachAssemblerOfTheFamilyHasAProfileLikeThe6800s) {
     const int entry = profileEntry(c.n);
     EXPECT_EQ(field(entry, profile::kTitle), c.title);
     EXPECT_EQ(field(entry, profile::kAssemblerProgram), c.program);
-    for (int f = profile::kAssemblerPath; f <= profile::kOrder; ++f)
+    for (int f = profile::kAssemblerPath; f <= profile::kOrder; ++f) {
       if (f != profile::kAssemblerProgram)
         EXPECT_EQ(field(entry, f), field(first, f)) << c.title << " field " << f;
+    }
     const std::string& extensions = field(entry, profile::kExtensions);
     ASSERT_EQ(extensions.size(), 37u) << c.title;
     EXPECT_EQ(extensions.substr(0, 13), field(first, profile::kExtensions).substr(0, 13)) << c.title;
