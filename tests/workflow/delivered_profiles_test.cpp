@@ -55,8 +55,8 @@ TEST_F(DeliveredProfiles, EachAssemblerOfTheFamilyHasAProfileLikeThe6800s) {
     EXPECT_EQ(field(entry, profile::kTitle), c.title);
     EXPECT_EQ(field(entry, profile::kAssemblerProgram), c.program);
     for (int f = profile::kAssemblerPath; f <= profile::kOrder; ++f) {
-      if (f != profile::kAssemblerProgram)
-        EXPECT_EQ(field(entry, f), field(first, f)) << c.title << " field " << f;
+      if (f == profile::kAssemblerProgram) continue;
+      EXPECT_EQ(field(entry, f), field(first, f)) << c.title << " field " << f;
     }
     const std::string& extensions = field(entry, profile::kExtensions);
     ASSERT_EQ(extensions.size(), 37u) << c.title;
