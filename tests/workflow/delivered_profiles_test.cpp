@@ -2,12 +2,14 @@
 // environment reads them and turned into the commands they run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "tests/workflow/workflow_fixture.h"
 #include "ui/table_numbers.h"
+#include "workflow/profile_file.h"
 #include "workflow/profile_record.h"
 #include "workflow/stored_text.h"
 #include "workflow/tool_run.h"
@@ -18,11 +20,15 @@ namespace {
 
 constexpr int kSettingCount = 200;
 
+std::string delivered(const std::string& name) {
+  std::ifstream in(std::string(KORV_DELIVERED_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class DeliveredProfiles : public testing::WorkflowFixture, public ::testing::Test {
  protected:
   DeliveredProfiles() {
-    std::ifstream in(std::string(KORV_DELIVERED_DIR) + "/KORVIDAN.CNF", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = delivered("KORVIDAN.CNF");
     StoredTextReader reader(bytes);
     for (int s = 1; s <= kSettingCount; ++s) EXPECT_TRUE(reader.number(settings[s])) << "setting " << s;
     std::string skipped;
@@ -69,6 +75,32 @@ TEST_F(DeliveredProfiles, EachAssemblerOfTheFamilyHasAProfileLikeThe6800s) {
   }
   EXPECT_EQ(settings[ui::setting::kSelectedProfile], first) << "the 6800 profile is the one selected";
   for (int n = 4; n <= 18; ++n) EXPECT_EQ(field(profileEntry(n), profile::kTitle), "") << "slot " << n;
+}
+
+// The 68HC11 profile ships with its own context, the configuration's with
+// the 68HC11 sample as its source.
+TEST_F(DeliveredProfiles, The68hc11ProfilesFileIsTheConfigurationsContextOnItsSample) {
+  const std::string text = delivered("KORVIDAN.U03");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 63);
+  ui::SettingsTable fileSettings;
+  ui::StringTable fileStrings;
+  readProfileText(text, fileSettings, fileStrings);
+  for (int s = 1; s < ui::setting::kSelectedProfile; ++s) {
+    if (s >= 65 && s <= 84) continue;  // the CPU/MCU states live in the configuration only
+    EXPECT_EQ(fileSettings[s], settings[s]) << "setting " << s;
+  }
+  const struct {
+    int entry, field;
+    const char* text;
+  } sample[] = {{38, 2, "DEMO11.ASM"}, {39, 2, "DEMO11.LST"}, {40, 2, "DEMO11.S19"}, {40, 3, "DEMO11.S19"}};
+  for (int e : {1, 2, 3, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50}) {
+    for (int f = 1; f <= ui::StringTable::kFields; ++f) {
+      const auto* s = std::find_if(std::begin(sample), std::end(sample),
+                                   [&](const auto& c) { return c.entry == e && c.field == f; });
+      EXPECT_EQ(fileStrings.field(e, f), s == std::end(sample) ? field(e, f) : s->text)
+          << "entry " << e << " field " << f;
+    }
+  }
 }
 
 TEST_F(DeliveredProfiles, TheBoardRunUtilityGivesTheRunProgramTheObjectFile) {
