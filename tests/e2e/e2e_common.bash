@@ -89,7 +89,8 @@ done    bra     done
 SOURCE
 PROGRAM
   chmod +x "$home/BIN/testedit"
-  sed -i 's/"NANO.EXE"/"C:\\BIN\\TESTEDIT.EXE"/' "$cnf"
+  # Entry 41 (line 77): field 2 is the editor, whichever the set-up chose.
+  sed -i '77s/^""""*[^"]*"/"""C:\\BIN\\TESTEDIT.EXE"/' "$cnf"
   grep -q 'TESTEDIT' "$cnf" || fail "the editor was not set"
 }
 
