@@ -6,6 +6,32 @@
 namespace platform {
 namespace {
 
+// DECSCUSR shapes; they blink, as the PC's cursor did.
+constexpr int kBlinkingBlock = 1;
+constexpr int kBlinkingUnderline = 3;
+
+const char* capability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+// Visibility first, through ncurses (cnorm): some "very visible" forms
+// (tmux's and screen's cvvis) change the shape but never show a cursor that
+// civis hid. Then the shape, by the terminal's DECSCUSR where terminfo
+// names it, else by ncurses' very visible cursor for the block.
+void showCursor(CursorLook look) {
+  if (look == CursorLook::Hidden) {
+    curs_set(0);
+    return;
+  }
+  curs_set(1);
+  if (const char* shape = capability("Ss")) {
+    putp(tiparm(shape, look == CursorLook::Block ? kBlinkingBlock : kBlinkingUnderline));
+  } else if (look == CursorLook::Block) {
+    curs_set(2);
+  }
+}
+
 ColourDepth chooseDepth(bool forceMonochrome) {
   if (forceMonochrome || !has_colors() || start_color() == ERR || COLORS < 8) return ColourDepth::Monochrome;
   return COLORS >= 16 && COLOR_PAIRS >= 256 ? ColourDepth::Sixteen : ColourDepth::Eight;
@@ -83,8 +109,7 @@ void CursesWriter::present() {
   wnoutrefresh(stdscr);
   const int wanted = static_cast<int>(look_);
   if (wanted != shownLook_) {
-    // curs_set 2 is the "very visible" (block) cursor where terminfo has one.
-    if (curs_set(wanted) == ERR && look_ == CursorLook::Block) curs_set(1);
+    showCursor(look_);
     shownLook_ = wanted;
   }
   doupdate();

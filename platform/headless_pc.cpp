@@ -8,7 +8,7 @@ HeadlessPc::HeadlessPc(int rows, bool colour, bool mousePresent) : Pc(rows, mous
 
 void HeadlessPc::idle(int milliseconds) {
   flush();
-  const double seconds = milliseconds / 1000.0;
+  const double seconds = (milliseconds < 0 ? kVirtualIdleMilliseconds : milliseconds) / 1000.0;
   clock_ += seconds;
   if (!script_.empty()) {
     auto action = std::move(script_.front());

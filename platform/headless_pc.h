@@ -3,7 +3,8 @@
 //
 // The script is a list of steps; each idle() delivers the next step (a key,
 // an Alt chord, a mouse event, a pause) and advances the virtual clock by the
-// idle time, so time-outs pass instantly and a scenario runs in microseconds.
+// idle time (kVirtualIdleMilliseconds for an idle until the next event), so
+// time-outs pass instantly and a scenario runs in microseconds.
 // When the script is spent and the program keeps waiting for longer than
 // `scriptTimeout` of virtual time, idle() throws ScriptExhausted, so a test
 // that expected a widget to end fails instead of hanging.
@@ -24,6 +25,9 @@ struct ScriptExhausted : std::runtime_error {
 
 class HeadlessPc : public Pc {
  public:
+  // How far the virtual clock moves in an idle until the next event.
+  static constexpr int kVirtualIdleMilliseconds = 20;
+
   explicit HeadlessPc(int rows = 25, bool colour = true, bool mousePresent = true);
 
   int adapterCode() const override { return colour_ ? 4 : 0; }

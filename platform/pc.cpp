@@ -1,11 +1,27 @@
 #include "platform/pc.h"
 
+#include <algorithm>
+
 namespace platform {
+namespace {
+
+constexpr int kKeyPoll = 0;
+// A mouse poll is known by its function and, for the counters, its button.
+int mousePoll(std::uint16_t function, std::uint16_t button) { return 1 + function * 4 + (function == 3 ? 0 : button); }
+
+}  // namespace
+
+bool Pc::idleFor(int what) {
+  if (emptyPolls_ == EmptyPolls::IdleAlways) return true;
+  if (std::find(askedSinceIdle_.begin(), askedSinceIdle_.end(), what) != askedSinceIdle_.end()) return true;
+  askedSinceIdle_.push_back(what);
+  return false;
+}
 
 bool Pc::keyWaiting() {
   pollInput();
-  if (!keyboard_.waiting()) {
-    idle(kIdleMilliseconds);
+  if (!keyboard_.waiting() && idleFor(kKeyPoll)) {
+    waitForEvent();
     pollInput();
   }
   return keyboard_.waiting();
@@ -27,8 +43,8 @@ void Pc::mouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std:
   const bool isPoll = ax == 0x03 || ax == 0x05 || ax == 0x06;
   // Typed-ahead keys are work to do: a mouse poll only sleeps when the
   // keyboard is quiet too, so a paste is not slowed to one key per idle.
-  if (isPoll && mouse_.present() && !mouse_.takeNewEvents() && !keyboard_.waiting()) {
-    idle(kIdleMilliseconds);
+  if (isPoll && mouse_.present() && !mouse_.takeNewEvents() && !keyboard_.waiting() && idleFor(mousePoll(ax, bx))) {
+    waitForEvent();
     pollInput();
     mouse_.takeNewEvents();
   }

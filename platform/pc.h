@@ -8,13 +8,17 @@
 //
 // Waiting. The DOS design polls. A poll that finds nothing calls idle(),
 // which flushes the screen and sleeps until the next event (terminal input,
-// a wake() from another thread such as the serial receiver, or the time-out),
-// so an idle program uses no CPU while a pending event is returned at once.
+// a wake() from another thread such as the serial receiver, a signal) or
+// the next deadline something has a reason for (wait_plan.h: a caller's
+// wakeAfter(), a lone ESC to decide, a held mouse button, the clock's
+// second), so an idle program uses no CPU and wakes about once a second,
+// while a pending event is returned at once.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -24,8 +28,11 @@ namespace platform {
 
 class Pc {
  public:
-  // The longest an empty poll sleeps; any event ends the sleep at once.
-  static constexpr int kIdleMilliseconds = 20;
+  // What idle() is given after an empty poll: sleep until the next event or
+  // deadline, however long that is.
+  static constexpr int kUntilNextEvent = -1;
+  // The same, under the name the polling loops above use.
+  static constexpr int kIdleMilliseconds = kUntilNextEvent;
   static constexpr double kTicksPerSecond = 1193182.0 / 65536.0;  // 18.2 Hz
 
   virtual ~Pc() = default;
@@ -44,8 +51,15 @@ class Pc {
   // Moves pending terminal input into the keyboard and mouse models without
   // waiting, and sends the screen when a frame's time has passed.
   virtual void pollInput() = 0;
-  // Sends the screen, then waits up to `milliseconds` for an event.
+  // Sends the screen, then waits for an event, the next deadline, or at
+  // most `milliseconds` (none with kUntilNextEvent).
   virtual void idle(int milliseconds) = 0;
+  // Sleeps as an empty poll does: until the next event or deadline.
+  void waitForEvent() { idle(kUntilNextEvent); }
+  // A caller's reason to be woken (a time-out, a pacing step): sleeps end
+  // no later than `seconds` from now. The earliest counts; it is forgotten
+  // once passed. A backend whose clock moves in fixed steps ignores it.
+  virtual void wakeAfter(double seconds) { (void)seconds; }
   // Ends a running idle() from any thread.
   virtual void wake() = 0;
   // Sends the changed cells of video memory to the display now.
@@ -77,12 +91,28 @@ class Pc {
   void mouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx);
 
  protected:
-  explicit Pc(int rows = 25, bool mousePresent = false) : video_(rows), mouse_(mousePresent) {}
+  // When an empty poll idles. A loop of the DOS design looks at several
+  // things per pass (keys, then buttons, then press and release counts) and
+  // some are one-shot queries; on a real host, where an idle is a real sleep,
+  // a poll idles only when it asks again what it asked since the last idle,
+  // so a quiet loop sleeps once per pass and a single query never sleeps.
+  // The headless PC idles on every empty poll: its idles deliver the script.
+  enum class EmptyPolls { IdleWhenRepeated, IdleAlways };
+
+  explicit Pc(int rows = 25, bool mousePresent = false, EmptyPolls emptyPolls = EmptyPolls::IdleAlways)
+      : video_(rows), mouse_(mousePresent), emptyPolls_(emptyPolls) {}
+  // For idle(): every poll counts as new again.
+  void forgetPolls() { askedSinceIdle_.clear(); }
 
  private:
+  // True when the empty poll `what` should idle now.
+  bool idleFor(int what);
+
   VideoMemory video_;
   Keyboard keyboard_;
   MouseDriver mouse_;
+  EmptyPolls emptyPolls_;
+  std::vector<int> askedSinceIdle_;
 };
 
 }  // namespace platform

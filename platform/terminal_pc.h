@@ -1,19 +1,9 @@
-// The PC on a real terminal, over ncursesw.
+// The PC on a real terminal: the host loop (host_loop.h) over the ncursesw
+// backend (curses_terminal.h).
 //
-// How it works. ncurses sets the terminal up (raw mode, no echo, the
-// alternate screen, keypad mode) and decodes the keys terminfo names; the
-// input decoder (terminal_input.h) turns what ncurses reads into DOS keys,
-// Alt chords and mouse events; the screen renderer (screen_renderer.h) sends
-// the changed cells of video memory through ncurses. Mouse reports are
-// enabled here (button-event tracking with SGR reports) and decoded by the
-// input decoder, not by ncurses. pollInput() reads what is waiting and sends
-// the screen at most once a frame; idle() sends the screen and sleeps in
-// poll() on the terminal and the wake-up pipe, so an idle program uses no CPU.
-//
-// Ownership. The terminal PC owns the tty while it exists; the tty guard
-// (tty_guard.h) restores it on every way out, signals and fatal errors
-// included. Only one terminal PC exists at a time. Its functions are for one
-// thread, except wake().
+// The terminal is restored on every way out, signals and fatal errors
+// included (tty_guard.h). Only one terminal PC exists at a time. Its
+// functions are for one thread, except wake().
 #pragma once
 
 #include <memory>

@@ -2,7 +2,8 @@
 // button or the time-out.
 //
 // Every look that finds nothing idles inside the PC (keyWaiting and the
-// driver's button poll), so the wait sleeps until something happens.
+// driver's button poll), so the wait sleeps until something happens or the
+// time-out, which the PC is told as a deadline.
 #include <cstdint>
 
 #include "ui/primitives.h"
@@ -57,6 +58,7 @@ int buttonsPressed(Toolkit& tk) {
 int waitForEvent(Toolkit& tk, int timeoutTicks) {
   platform::Pc& pc = tk.pc;
   const std::uint32_t start = pc.ticks();
+  if (timeoutTicks > 0) pc.wakeAfter(timeoutTicks / platform::Pc::kTicksPerSecond);
   for (;;) {
     if (pc.keyWaiting()) {
       const std::uint8_t code = pc.readKeyByte();

@@ -1,0 +1,167 @@
+#include "platform/curses_terminal.h"
+
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/key_map.h"
+#include "platform/wall_clock.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <term.h>
+
+namespace platform {
+namespace {
+
+constexpr int kEscDelayMilliseconds = 25;
+constexpr int kMaxUnitsPerRead = 4096;  // a paste flood still lets the screen update
+constexpr std::string_view kMouseOn = "\033[?1002h\033[?1006h";
+constexpr std::string_view kMouseOff = "\033[?1006l\033[?1002l";
+
+void writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+std::string capability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  return value;
+}
+
+bool localeIsUtf8() {
+  std::setlocale(LC_CTYPE, "");  // only the character set: numbers keep their C format
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+}  // namespace
+
+CursesTerminal::CursesTerminal(const CursesOptions& options)
+    : options_(options),
+      utf8_(localeIsUtf8()),
+      decoder_(TerminalInputDecoder::Options{utf8_, kEscDelayMilliseconds}) {
+  input_ = fdopen(dup(options_.inputFd), "r");
+  output_ = fdopen(dup(options_.outputFd), "w");
+  const char* type = options_.terminalType.empty() ? nullptr : options_.terminalType.c_str();
+  if (input_ && output_) screen_ = newterm(type, output_, input_);
+  if (screen_ == nullptr) {
+    if (input_) std::fclose(input_);
+    if (output_) std::fclose(output_);
+    const char* name = type ? type : std::getenv("TERM");
+    throw std::runtime_error(std::string("Unknown terminal type \"") + (name ? name : "") +
+                             "\": set TERM to a type this system knows, such as xterm-256color.");
+  }
+  set_term(screen_);
+  raw();
+  noecho();
+  nonl();
+  set_escdelay(kEscDelayMilliseconds);
+  keys_ = newpad(1, 1);
+  keypad(keys_, TRUE);
+  nodelay(keys_, TRUE);
+  meta(keys_, TRUE);
+  teachKeys();
+  writer_ = std::make_unique<CursesWriter>(options_.monochrome);
+  if (options_.mouse) setMouseTracking(true);
+}
+
+CursesTerminal::~CursesTerminal() {
+  close();
+  delwin(keys_);
+  delscreen(screen_);
+  std::fclose(input_);
+  std::fclose(output_);
+}
+
+std::string CursesTerminal::resetSequence() const {
+  return std::string(kMouseOff) + capability("sgr0") + capability("cnorm") + capability("Se") +
+         capability("rmkx") + capability("rmcup");
+}
+
+void CursesTerminal::beep() { ::beep(); }
+
+void CursesTerminal::teachKeys() {
+  // Mouse reports are ours: ncurses must not swallow them as KEY_MOUSE.
+  const std::string mouseKey = capability("kmous");
+  if (!mouseKey.empty()) define_key(mouseKey.c_str(), 0);
+  define_key("\033[M", 0);
+  define_key("\033[<", 0);
+  for (const KeySequence& key : commonKeySequences()) {
+    const std::string sequence(key.sequence);
+    if (key_defined(sequence.c_str()) == 0) define_key(sequence.c_str(), key.cursesKey);
+  }
+}
+
+void CursesTerminal::setMouseTracking(bool on) const { writeAll(options_.outputFd, on ? kMouseOn : kMouseOff); }
+
+// The shell gets its own cursor shape back, not the PC's.
+void CursesTerminal::restoreCursorShape() const { writeAll(options_.outputFd, capability("Se")); }
+
+void CursesTerminal::followSize() {
+  // resizeterm queues a KEY_RESIZE even for an unchanged size, and that key
+  // comes back here as a resize: only a real change may resize, or every
+  // poll would repaint the screen from then on.
+  winsize size{};
+  if (ioctl(options_.outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      is_term_resized(size.ws_row, size.ws_col)) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+}
+
+void CursesTerminal::lend() {
+  if (lent_ || closed_) return;
+  if (options_.mouse) setMouseTracking(false);
+  endwin();
+  restoreCursorShape();
+  lent_ = true;
+}
+
+void CursesTerminal::takeBack() {
+  if (!lent_ || closed_) return;
+  lent_ = false;
+  clearok(curscr, TRUE);  // the outside program left the screen in a state we do not know
+  writer_->forgetCursor();
+  if (options_.mouse) setMouseTracking(true);
+}
+
+void CursesTerminal::close() {
+  if (closed_) return;
+  closed_ = true;
+  if (lent_) return;
+  if (options_.mouse) setMouseTracking(false);
+  endwin();
+  restoreCursorShape();
+}
+
+void CursesTerminal::read(std::vector<InputEvent>& events) {
+  if (lent_ || closed_) return;
+  for (int n = 0; n < kMaxUnitsPerRead; ++n) {
+    int unit = wgetch(keys_);
+    if (unit == ERR) break;
+    if (unit > KEY_MAX) {
+      const char* name = keyname(unit);
+      const std::optional<int> base = baseKeyForModifiedName(name ? name : "");
+      if (!base) continue;
+      unit = *base;
+    }
+    decoder_.feed(unit, steadyMilliseconds());
+  }
+  decoder_.expire(steadyMilliseconds());
+  for (InputEvent& event : decoder_.takeEvents()) events.push_back(event);
+}
+
+void CursesTerminal::restart() {
+  decoder_ = TerminalInputDecoder(TerminalInputDecoder::Options{utf8_, kEscDelayMilliseconds});
+}
+
+}  // namespace platform

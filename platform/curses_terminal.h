@@ -1,0 +1,77 @@
+// The terminal backend over ncursesw: display and keyboard/mouse input of
+// one terminal.
+//
+// ncurses sets the terminal up (raw mode, no echo, the alternate screen,
+// keypad mode) and decodes the keys terminfo names; the input decoder
+// (terminal_input.h) turns what ncurses reads into DOS keys, Alt chords and
+// mouse events. Mouse reports are enabled here (button-event tracking with
+// SGR reports) and decoded by the input decoder, not by ncurses.
+//
+// Needs the terminal guard armed first (its signal handlers must be in
+// place before ncurses looks, so ncurses installs none of its own).
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/curses_writer.h"
+#include "platform/terminal_backend.h"
+#include "platform/terminal_input.h"
+
+// ncurses' types, without its macros in every includer.
+struct screen;
+struct _win_st;
+
+namespace platform {
+
+struct CursesOptions {
+  int inputFd = 0;
+  int outputFd = 1;
+  std::string terminalType;  // $TERM when empty
+  bool mouse = true;
+  bool monochrome = false;
+};
+
+class CursesTerminal final : public TerminalDisplay, public InputSource {
+ public:
+  // Throws std::runtime_error, with what the user can do, for an unknown
+  // terminal type.
+  explicit CursesTerminal(const CursesOptions& options);
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  TerminalWriter& writer() override { return *writer_; }
+  bool utf8() const override { return utf8_; }
+  bool colour() const { return writer_->depth() != ColourDepth::Monochrome; }
+  std::string resetSequence() const override;
+  void beep() override;
+  void followSize() override;
+  void lend() override;
+  void takeBack() override;
+  void close() override;
+
+  int fd() const override { return options_.inputFd; }
+  void read(std::vector<InputEvent>& events) override;
+  std::optional<std::int64_t> deadline() const override { return decoder_.deadline(); }
+  void restart() override;
+
+ private:
+  void teachKeys();
+  void setMouseTracking(bool on) const;
+  void restoreCursorShape() const;
+
+  CursesOptions options_;
+  bool utf8_;
+  std::FILE* input_ = nullptr;
+  std::FILE* output_ = nullptr;
+  screen* screen_ = nullptr;
+  _win_st* keys_ = nullptr;  // a pad: reading from it never refreshes the screen
+  std::unique_ptr<CursesWriter> writer_;
+  TerminalInputDecoder decoder_;
+  bool lent_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace platform

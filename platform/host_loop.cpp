@@ -1,0 +1,149 @@
+#include "platform/host_loop.h"
+
+#include <poll.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/tty_guard.h"
+#include "platform/wait_plan.h"
+#include "platform/wall_clock.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFrameMilliseconds = 16;
+constexpr std::size_t kMaxWatched = 8;  // the wake-up pipe and the input sources
+
+}  // namespace
+
+HostLoop::HostLoop(const HostOptions& options, const std::function<TerminalBackend()>& open)
+    : Pc(options.rows, options.mouse, EmptyPolls::IdleWhenRepeated) {
+  tty_guard::arm(options.terminalFd, [this] { shutDown(); });
+  try {
+    backend_ = open();
+  } catch (...) {
+    tty_guard::disarm();
+    throw;
+  }
+  renderer_ = ScreenRenderer(backend_.display->utf8());
+  colour_ = backend_.colour;
+  tty_guard::setResetSequence(backend_.display->resetSequence());
+  lastFlush_ = steadyMilliseconds();
+  flush();
+}
+
+HostLoop::~HostLoop() {
+  tty_guard::restoreNow();  // calls shutDown() unless an exit path already did
+  shutDown();
+  tty_guard::disarm();
+}
+
+void HostLoop::shutDown() {
+  if (closed_) return;
+  closed_ = true;
+  backend_.display->close();
+}
+
+void HostLoop::followTerminalSize() {
+  backend_.display->followSize();
+  renderer_.invalidate();
+  flush();  // the screen's new place on the terminal counts for the input that follows
+}
+
+void HostLoop::pollInput() {
+  if (closed_ || suspended_) return;
+  if (tty_guard::takeResize()) followTerminalSize();
+  events_.clear();
+  for (InputSource* source : backend_.inputs) source->read(events_);
+  for (const InputEvent& event : events_) {
+    if (event.kind == InputEvent::Kind::Resize) {
+      followTerminalSize();
+    } else {
+      deliver(event, keyboard(), mouse(), renderer_.placement());
+    }
+  }
+  if (steadyMilliseconds() - lastFlush_ >= kFrameMilliseconds) flush();
+}
+
+void HostLoop::idle(int milliseconds) {
+  forgetPolls();
+  flush();
+  const bool watchInput = !closed_ && !suspended_;  // a lent terminal's input is not ours
+  WaitReasons reasons;
+  reasons.nowMs = steadyMilliseconds();
+  reasons.requestedMs = milliseconds;
+  if (callerDeadline_ && *callerDeadline_ <= reasons.nowMs) callerDeadline_.reset();
+  reasons.callerDeadlineMs = callerDeadline_;
+  reasons.held = (mouse().present() && mouse().buttonMask() != 0) || keyboard().altHeld();
+  pollfd fds[kMaxWatched];
+  nfds_t count = 0;
+  fds[count++] = {tty_guard::wakeFd(), POLLIN, 0};
+  if (watchInput) {
+    for (InputSource* source : backend_.inputs) {
+      if (count == kMaxWatched) break;
+      fds[count++] = {source->fd(), POLLIN, 0};
+      if (const std::optional<std::int64_t> due = source->deadline()) {
+        reasons.inputDeadlineMs = reasons.inputDeadlineMs ? std::min(*reasons.inputDeadlineMs, *due) : *due;
+      }
+    }
+  }
+  if (poll(fds, count, sleepMilliseconds(reasons)) <= 0) return;
+  if (fds[0].revents) tty_guard::drainWake();
+  for (nfds_t k = 1; k < count; ++k) {
+    if (fds[k].revents & (POLLHUP | POLLERR | POLLNVAL)) terminalGone();
+  }
+}
+
+void HostLoop::wake() { tty_guard::wakeUp(); }
+
+void HostLoop::wakeAfter(double seconds) {
+  const std::int64_t due = steadyMilliseconds() + static_cast<std::int64_t>(std::ceil(std::max(seconds, 0.0) * 1000));
+  if (!callerDeadline_ || due < *callerDeadline_) callerDeadline_ = due;
+}
+
+void HostLoop::terminalGone() {
+  // The window was closed or the line dropped: end as a hang-up does.
+  raise(SIGHUP);
+  tty_guard::restoreNow();
+  std::exit(129);
+}
+
+void HostLoop::flush() {
+  if (closed_ || suspended_) return;
+  renderer_.render(video(), mouse(), backend_.display->writer());
+  lastFlush_ = steadyMilliseconds();
+}
+
+std::uint32_t HostLoop::ticks() { return biosTicks(secondsSinceLocalMidnight()); }
+double HostLoop::secondsSinceMidnight() { return secondsSinceLocalMidnight(); }
+std::tm HostLoop::localTime() { return localNow(); }
+void HostLoop::beep() { backend_.display->beep(); }
+
+void HostLoop::sleep(double seconds) {
+  flush();
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void HostLoop::suspend() {
+  if (suspended_ || closed_) return;
+  flush();
+  backend_.display->lend();
+  suspended_ = true;
+  tty_guard::setLent(true);
+}
+
+void HostLoop::resume() {
+  if (!suspended_ || closed_) return;
+  tty_guard::setLent(false);
+  suspended_ = false;
+  tty_guard::takeResize();
+  backend_.display->takeBack();
+  for (InputSource* source : backend_.inputs) source->restart();
+  followTerminalSize();  // repaints too; the window may have changed while it was lent
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// How long an empty poll sleeps: the waiting rule in one pure function.
+//
+// An empty poll sleeps until the next event (terminal input, a wake() from
+// another thread, a signal) or the earliest deadline something has a reason
+// for:
+// - a caller's, given by Pc::wakeAfter (a key wait's time-out);
+// - an input source's (a lone ESC becomes the Esc key after the ESC delay);
+// - something held: a mouse button (the scroll arrows repeat while it is
+//   down) or the Alt flag (the chord's letter waits for the program to see
+//   the flag), so the loops that poll held state keep their pace;
+// - the clock: the loops of the DOS design refresh the menu-bar clock and
+//   the status line when they see a second pass, so no sleep lasts longer
+//   than a second. The margin makes each wake-up come a full second after
+//   the previous look at the clock.
+// Nothing else wakes an idle program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+struct WaitReasons {
+  std::int64_t nowMs = 0;
+  int requestedMs = -1;  // what idle() was given; below 0: no limit of its own
+  std::optional<std::int64_t> callerDeadlineMs;
+  std::optional<std::int64_t> inputDeadlineMs;
+  bool held = false;  // a mouse button or the Alt flag
+};
+
+inline constexpr int kClockMilliseconds = 1001;
+inline constexpr int kHeldMilliseconds = 20;
+
+// The poll() time-out in milliseconds (0 or more).
+int sleepMilliseconds(const WaitReasons& reasons);
+
+}  // namespace platform
