@@ -44,7 +44,8 @@ std::string& editorProgram(WorkflowContext& context) {
 }
 
 // A program typed by name, found along the PATH as the command processor
-// finds it (nano, VI, EMACS.EXE); empty when none was typed or it is not there.
+// finds it (NANO, VI, EMACS.EXE), in its DOS form NAME.EXE; empty when none
+// was typed or it is not there.
 std::string namedEditor(WorkflowContext& context) {
   ui::Toolkit& tk = context.tk();
   ui::SaveScreen(tk);
@@ -52,7 +53,9 @@ std::string namedEditor(WorkflowContext& context) {
       context.terminal, {kEditorNameBarMessage, kEditorNamePrompt, kEditorNameHeading, std::string_view()});
   ui::RestoreSaved(tk);
   if (answer.escaped || answer.name.empty()) return {};
-  if (files::lookUpFile(context.files, files::ScanKind::Files, answer.name)) return answer.name;
+  // A host program runs as NAME.EXE; a bare two-letter name (VI) would be a drive.
+  const std::string program = answer.name.find('.') == std::string::npos ? answer.name + ".EXE" : answer.name;
+  if (files::lookUpFile(context.files, files::ScanKind::Files, program)) return program;
   std::string message = "Couldn't find \"" + answer.name + "\" on the PATH.  Press ANY KEY to continue.";
   ui::keyWait(tk, message, kNotFoundMode);
   return {};

@@ -36,15 +36,15 @@ TEST(DeliveredTools, SetupChoosesAnEditorThatExists) {
   GTEST_SKIP() << "korvidane-setup is not built";
 #else
   // What the setup falls back on is whatever this machine has.
-  const std::string fallback = onPath("nano") ? "nano" : onPath("vi") ? "vi" : "NANO.EXE";
+  const std::string fallback = onPath("nano") ? "NANO.EXE" : onPath("vi") ? "VI.EXE" : "NANO.EXE";
   const struct {
     const char* visual;
     const char* editor;
     std::string expected;
   } cases[] = {
-      {"korvvisual -f", "korveditor", "korvvisual"},
-      {"/nowhere/korvmissing", "korveditor", "korveditor"},
-      {"", "/some/dir/korveditor --wait", "korveditor"},
+      {"korvvisual -f", "korveditor", "KORVVISUAL.EXE"},
+      {"/nowhere/korvmissing", "korveditor", "KORVEDITOR.EXE"},
+      {"", "/some/dir/korveditor --wait", "KORVEDITOR.EXE"},
       {"korvmissing", "korvmissing2", fallback},
   };
   for (const auto& c : cases) {
