@@ -3,8 +3,10 @@
 #include "xasm/driver.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -23,8 +25,19 @@ struct RunResult {
 
 RunResult run(const std::vector<std::string>& args) {
   std::ostringstream out;
-  const int status = runXasm(args, out);
+  std::ostringstream err;
+  const int status = runXasm(args, out, err);
+  EXPECT_EQ(err.str(), "");
   return {status, out.str()};
+}
+
+// Runs the built program with its standard output sent to `stdoutTarget`.
+RunResult runProgram(const fs::path& dir, const std::string& args, const std::string& stdoutTarget) {
+  const fs::path errFile = dir / "stderr.txt";
+  const std::string command = "cd '" + dir.string() + "' && '" XASM_PROGRAM "' " + args + " > " +
+                              stdoutTarget + " 2> '" + errFile.string() + "'";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::readFile(errFile)};
 }
 
 class DriverTest : public ::testing::Test {
@@ -39,8 +52,7 @@ class DriverTest : public ::testing::Test {
 TEST_F(DriverTest, UsageWithoutArguments) {
   const RunResult r = run({"./xasm"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out,
-            "Usage:  ./xasm [files] [- options]\nExample:  ./xasm FILE1.ASM FILE2.ASM - CRE L\n");
+  EXPECT_EQ(r.out, "Usage:  ./xasm [files] [- options]\nExample:  ./xasm FILE1.ASM FILE2.ASM - CRE L\n");
 }
 
 TEST_F(DriverTest, ObjectFileName) {
@@ -74,9 +86,8 @@ TEST_F(DriverTest, OptionWordForms) {
 TEST_F(DriverTest, UnknownOptionIsFatalAfterCreatingTheObject) {
   const RunResult r = run({"xasm", path("prog.asm"), "-x"});
   EXPECT_EQ(r.status, 255);
-  EXPECT_EQ(
-      r.out,
-      "\nUnrecognized option on command line\nValid options are:\n   l  nol  c  noc  s  cre\n\n\n");
+  EXPECT_EQ(r.out,
+            "\nUnrecognized option on command line\nValid options are:\n   l  nol  c  noc  s  cre\n\n\n");
   EXPECT_TRUE(fs::exists(dir / "prog.s19"));
   // contc belongs to the opt directive only.
   EXPECT_EQ(run({"xasm", path("prog.asm"), "-contc"}).status, 255);
@@ -85,8 +96,7 @@ TEST_F(DriverTest, UnknownOptionIsFatalAfterCreatingTheObject) {
 TEST_F(DriverTest, MissingSourceIsNotAnError) {
   const RunResult r = run({"xasm", path("none.asm")});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "as: can't open " + path("none.asm") +
-                       "\n\n\nNumber of errors 0\nNumber of warnings 0\n");
+  EXPECT_EQ(r.out, "as: can't open " + path("none.asm") + "\n\n\nNumber of errors 0\nNumber of warnings 0\n");
   EXPECT_EQ(test::readFile(dir / "none.s19"), "S9030000FC\r\n");
 }
 
@@ -113,6 +123,25 @@ TEST_F(DriverTest, ExitStatusIsTheErrorCountButNeverWrapsToSuccess) {
   EXPECT_EQ(r.status, 254);
 }
 
+// A listing cut by a full disk, or an object file that cannot be written,
+// is a failed run with a message, never status 0.
+TEST_F(DriverTest, FailedWritesAreReportedWithAFatalStatus) {
+  test::writeFile(dir / "p.asm", " ldaa #1\n");
+  const RunResult listing = runProgram(dir, "p.asm - l", "/dev/full");
+  EXPECT_EQ(listing.status, 255);
+  EXPECT_NE(listing.out.find("Error writing the listing to standard output"), std::string::npos)
+      << listing.out;
+  // Without a listing the summary lines still go to standard output.
+  EXPECT_EQ(runProgram(dir, "p.asm", "/dev/full").status, 255);
+  EXPECT_EQ(runProgram(dir, "p.asm - l", "/dev/null").status, 0);
+
+  fs::remove(dir / "p.s19");
+  fs::create_symlink("/dev/full", dir / "p.s19");
+  const RunResult object = run({"xasm", path("p.asm")});
+  EXPECT_EQ(object.status, 255);
+  EXPECT_NE(object.out.find("Error writing object file\n"), std::string::npos) << object.out;
+}
+
 TEST_F(DriverTest, LeavesNoScratchFileBehind) {
   test::writeFile(dir / "p.asm", " ldaa later\nlater nop\n");
   const fs::path before = fs::current_path();
@@ -121,8 +150,7 @@ TEST_F(DriverTest, LeavesNoScratchFileBehind) {
   fs::current_path(before);
   EXPECT_EQ(r.status, 0);
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir))
-    names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"p.asm", "p.s19"}));
   if (!test::haveSrecInfo()) GTEST_SKIP() << "srec_info is not installed";

@@ -40,20 +40,17 @@ void expectLine(const std::string& line, const std::string& bytes, int cycles) {
 
 TEST(Instructions, InherentOpcodesAndCycles) {
   const std::pair<const char*, Form> rows[] = {
-      {"aba", {0x1B, 2}},  {"asla", {0x48, 2}}, {"aslb", {0x58, 2}}, {"asra", {0x47, 2}},
-      {"asrb", {0x57, 2}}, {"cba", {0x11, 2}},  {"clc", {0x0C, 2}},  {"cli", {0x0E, 2}},
-      {"clra", {0x4F, 2}}, {"clrb", {0x5F, 2}}, {"clv", {0x0A, 2}},  {"coma", {0x43, 2}},
-      {"comb", {0x53, 2}}, {"daa", {0x19, 2}},  {"deca", {0x4A, 2}}, {"decb", {0x5A, 2}},
-      {"des", {0x34, 4}},  {"dex", {0x09, 4}},  {"inca", {0x4C, 2}}, {"incb", {0x5C, 2}},
-      {"ins", {0x31, 4}},  {"inx", {0x08, 4}},  {"lsla", {0x48, 2}}, {"lslb", {0x58, 2}},
-      {"lsra", {0x44, 2}}, {"lsrb", {0x54, 2}}, {"nega", {0x40, 2}}, {"negb", {0x50, 2}},
-      {"nop", {0x01, 2}},  {"psha", {0x36, 4}}, {"pshb", {0x37, 4}}, {"pula", {0x32, 4}},
-      {"pulb", {0x33, 4}}, {"rola", {0x49, 2}}, {"rolb", {0x59, 2}}, {"rora", {0x46, 2}},
-      {"rorb", {0x56, 2}}, {"rti", {0x3B, 10}}, {"rts", {0x39, 5}},  {"sba", {0x10, 2}},
-      {"sec", {0x0D, 2}},  {"sei", {0x0F, 2}},  {"sev", {0x0B, 2}},  {"swi", {0x3F, 12}},
-      {"tab", {0x16, 2}},  {"tap", {0x06, 2}},  {"tba", {0x17, 2}},  {"tpa", {0x07, 2}},
-      {"tsta", {0x4D, 2}}, {"tstb", {0x5D, 2}}, {"tsx", {0x30, 4}},  {"txs", {0x35, 4}},
-      {"wai", {0x3E, 9}},
+      {"aba", {0x1B, 2}},  {"asla", {0x48, 2}}, {"aslb", {0x58, 2}}, {"asra", {0x47, 2}}, {"asrb", {0x57, 2}},
+      {"cba", {0x11, 2}},  {"clc", {0x0C, 2}},  {"cli", {0x0E, 2}},  {"clra", {0x4F, 2}}, {"clrb", {0x5F, 2}},
+      {"clv", {0x0A, 2}},  {"coma", {0x43, 2}}, {"comb", {0x53, 2}}, {"daa", {0x19, 2}},  {"deca", {0x4A, 2}},
+      {"decb", {0x5A, 2}}, {"des", {0x34, 4}},  {"dex", {0x09, 4}},  {"inca", {0x4C, 2}}, {"incb", {0x5C, 2}},
+      {"ins", {0x31, 4}},  {"inx", {0x08, 4}},  {"lsla", {0x48, 2}}, {"lslb", {0x58, 2}}, {"lsra", {0x44, 2}},
+      {"lsrb", {0x54, 2}}, {"nega", {0x40, 2}}, {"negb", {0x50, 2}}, {"nop", {0x01, 2}},  {"psha", {0x36, 4}},
+      {"pshb", {0x37, 4}}, {"pula", {0x32, 4}}, {"pulb", {0x33, 4}}, {"rola", {0x49, 2}}, {"rolb", {0x59, 2}},
+      {"rora", {0x46, 2}}, {"rorb", {0x56, 2}}, {"rti", {0x3B, 10}}, {"rts", {0x39, 5}},  {"sba", {0x10, 2}},
+      {"sec", {0x0D, 2}},  {"sei", {0x0F, 2}},  {"sev", {0x0B, 2}},  {"swi", {0x3F, 12}}, {"tab", {0x16, 2}},
+      {"tap", {0x06, 2}},  {"tba", {0x17, 2}},  {"tpa", {0x07, 2}},  {"tsta", {0x4D, 2}}, {"tstb", {0x5D, 2}},
+      {"tsx", {0x30, 4}},  {"txs", {0x35, 4}},  {"wai", {0x3E, 9}},
   };
   for (const auto& [name, form] : rows) {
     // The operand field of an inherent instruction is a comment.
@@ -126,23 +123,28 @@ TEST(Instructions, AddressedFormsOpcodesAndCycles) {
 
 TEST(Instructions, RelativeBranches) {
   const std::pair<const char*, Form> rows[] = {
-      {"bcc", {0x24, 4}}, {"bcs", {0x25, 4}}, {"beq", {0x27, 4}}, {"bge", {0x2C, 4}},
-      {"bgt", {0x2E, 4}}, {"bhi", {0x22, 4}}, {"bhs", {0x24, 4}}, {"ble", {0x2F, 4}},
-      {"blo", {0x25, 4}}, {"bls", {0x23, 4}}, {"blt", {0x2D, 4}}, {"bmi", {0x2B, 4}},
-      {"bne", {0x26, 4}}, {"bpl", {0x2A, 4}}, {"bra", {0x20, 4}}, {"bsr", {0x8D, 8}},
-      {"bvc", {0x28, 4}}, {"bvs", {0x29, 4}},
+      {"bcc", {0x24, 4}}, {"bcs", {0x25, 4}}, {"beq", {0x27, 4}}, {"bge", {0x2C, 4}}, {"bgt", {0x2E, 4}},
+      {"bhi", {0x22, 4}}, {"bhs", {0x24, 4}}, {"ble", {0x2F, 4}}, {"blo", {0x25, 4}}, {"bls", {0x23, 4}},
+      {"blt", {0x2D, 4}}, {"bmi", {0x2B, 4}}, {"bne", {0x26, 4}}, {"bpl", {0x2A, 4}}, {"bra", {0x20, 4}},
+      {"bsr", {0x8D, 8}}, {"bvc", {0x28, 4}}, {"bvs", {0x29, 4}},
   };
   for (const auto& [name, form] : rows) {
     expectLine(std::string(name) + " *+$12", hex(form.opcode) + " 10", form.cycles);
   }
 }
 
-TEST(Instructions, TableHasEveryMnemonicOnce) {
-  // 53 + 20 + 18 + 5 + 13 + 4, checked by class in the header; here each
-  // name resolves to its own entry.
-  for (const Mnemonic& m : instructionTable) EXPECT_EQ(findMnemonic(m.name), &m) << m.name;
-  for (const Mnemonic& m : directiveTable) EXPECT_EQ(findMnemonic(m.name), &m) << m.name;
-  EXPECT_EQ(findMnemonic("lda"), nullptr);
+TEST(Instructions, EachCpuFindsEveryMnemonicOnce) {
+  const std::pair<Cpu, std::size_t> counts[] = {{Cpu::m6800, 113}, {Cpu::m6801, 124}, {Cpu::m68hc11, 145}};
+  for (const auto& [cpu, count] : counts) {
+    const InstructionSet& set = InstructionSet::of(cpu);
+    EXPECT_EQ(set.instructions().size(), count);
+    for (const Instruction& i : set.instructions()) EXPECT_EQ(set.findInstruction(i.name), &i);
+    for (const Directive& d : directiveTable) {
+      EXPECT_EQ(set.findDirective(d.name), &d) << d.name;
+      EXPECT_EQ(set.findInstruction(d.name), nullptr) << d.name;
+    }
+    EXPECT_EQ(set.findInstruction("lda"), nullptr);
+  }
 }
 
 struct LineCase {
@@ -197,6 +199,24 @@ TEST(Instructions, EncodingErrors) {
       {" bra *-127\n", "20 FE", "Error -> Branch out of Range"},
       {" lda #1\n", "", "Error -> Unrecognized Mnemonic"},
   });
+}
+
+// `asl a` is a memory instruction on a symbol named a; the warning names
+// the accumulator form the writer probably meant.
+TEST(Instructions, AccumulatorWrittenAsOperandIsWarned) {
+  expectCases({
+      {"a equ $10\n asl a\n", "78 00 10",
+       "Warning --- Operand a is read as an address; for the accumulator write asla"},
+      {"B equ 1\n clr B ; comment\n", "7F 00 01",
+       "Warning --- Operand B is read as an address; for the accumulator write clrb"},
+      {"a equ 2\n tst a\n", "7D 00 02", "write tsta"},
+      {"a equ 2\n jmp a\n", "7E 00 02", ""},
+      {"ab equ 2\n asl ab\n", "78 00 02", ""},
+      {"a equ 2\n asl a+1\n", "78 00 03", ""},
+      {"a equ 2\n ldaa a\n", "96 02", ""},
+  });
+  const test::Result undefined = assemble(" neg a\n");
+  EXPECT_NE(undefined.out.find("for the accumulator write nega"), std::string::npos) << undefined.out;
 }
 
 TEST(Instructions, ForwardReferencesKeepSizes) {

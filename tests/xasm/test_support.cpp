@@ -18,12 +18,15 @@ Result assemble(const std::string& source, Flags flags) {
 Result assembleFiles(const Sources& sources, const std::vector<std::string>& names, Flags flags) {
   std::ostringstream out;
   std::ostringstream object;
-  Assembler assembler(out, object, [&](const std::string& name) -> std::optional<std::string> {
-    for (const auto& [sourceName, text] : sources) {
-      if (sourceName == name) return text;
-    }
-    return std::nullopt;
-  });
+  Assembler assembler(
+      out, object,
+      [&](const std::string& name) -> std::optional<std::string> {
+        for (const auto& [sourceName, text] : sources) {
+          if (sourceName == name) return text;
+        }
+        return std::nullopt;
+      },
+      flags.cpu);
   AssemblyState& state = assembler.state();
   state.listing = flags.listing;
   state.cycleCounting = flags.cycleCounting;
@@ -63,8 +66,8 @@ std::string objectBytes(const std::string& object) {
 }
 
 std::filesystem::path makeScratchDir(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("xasm_test_" + name + "_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("xasm_test_" + name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

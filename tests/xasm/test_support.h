@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "xasm/cpu.h"
+
 namespace xasm::test {
 
 struct Flags {
@@ -14,6 +16,7 @@ struct Flags {
   bool cycleCounting = false;
   bool symbolTable = false;
   bool crossReference = false;
+  Cpu cpu = Cpu::m6800;
 };
 
 struct Result {
@@ -31,8 +34,7 @@ Result assemble(const std::string& source, Flags flags = {});
 // Assembles several named sources as one program; names not given cannot
 // be opened.
 using Sources = std::vector<std::pair<std::string, std::string>>;
-Result assembleFiles(const Sources& sources, const std::vector<std::string>& names,
-                     Flags flags = {});
+Result assembleFiles(const Sources& sources, const std::vector<std::string>& names, Flags flags = {});
 
 // The data bytes of all S1 records, in order, as "86 41 ..." (upper case).
 std::string objectBytes(const std::string& object);
