@@ -63,6 +63,22 @@ TEST(DeliveredTools, SetupChoosesAnEditorThatExists) {
 #endif
 }
 
+TEST(DeliveredTools, SetupDeliversThe68hc11ProfilesFileOnceAndKeepsItAfterwards) {
+#ifndef KORV_SETUP_PATH
+  GTEST_SKIP() << "korvidane-setup is not built";
+#else
+  TempTree t;
+  const std::string setup = std::string(KORV_SETUP_PATH) + " --com1 /dev/null " + shellQuoted(t / "home");
+  ASSERT_EQ(run(setup + " >/dev/null 2>&1"), 0);
+  EXPECT_NE(t.read("home/KORVIDAN.U03").find("\"DEMO11.ASM\""), std::string::npos);
+  EXPECT_TRUE(t.exists("home/DEMO11.ASM"));
+  t.file("home/KORVIDAN.U03", "the user's own 68HC11 context");
+  ASSERT_EQ(run(setup + " --force >/dev/null 2>&1"), 0);
+  EXPECT_EQ(t.read("home/KORVIDAN.U03"), "the user's own 68HC11 context")
+      << "even --force keeps a profile file";
+#endif
+}
+
 // boardgo against a pseudo-terminal whose master end is the board: the
 // test plays korvidan taking its port back, as the utility's run ends.
 class Boardgo : public ::testing::Test {
