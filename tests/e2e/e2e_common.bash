@@ -72,7 +72,7 @@ set_option_marks() {
 
 # Field 9 of the xasm profile (string entry 19): its ADDITIONAL DATA.
 set_additional_data() {
-  sed -i "s/\"S\"\"-\"\"ABGCDEF\"/\"S\"\"$1\"\"ABGCDEF\"/" "$cnf"
+  sed -i "/^\"6800 XASM\"\"C:/s/\"S\"\"-\"\"ABGCDEF\"/\"S\"\"$1\"\"ABGCDEF\"/" "$cnf"
   grep -q "\"$1\"\"ABGCDEF\"" "$cnf" || fail "the profile's ADDITIONAL DATA was not set"
 }
 
