@@ -1,22 +1,108 @@
 #!/usr/bin/env bash
-# Builds everything, makes a demo home directory (./demo-home) with a
-# simulated board on COM1, and starts the environment in it.
-# Usage: scripts/demo.sh [korvidan switches...]
+# The demo: builds the programs it needs (in build-demo/), makes a home
+# directory ./demo-home with a simulated board on COM1, and starts the
+# environment in it. The board takes the personality of the profile that
+# KORVIDAN.CNF has selected: a 68HC11 board for a 68HC11 profile, else the
+# 6800 board.
+#
+# Usage: scripts/demo.sh [--fresh] [--board 6800|68hc11] [korvidan switches...]
+#   --fresh   start again from scratch: a new demo-home (the old one is removed)
+#   --board   the board's personality, whatever profile is selected
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
-
+build=$root/build-demo
 home=$root/demo-home
-board=$home/board.tty
-[ -f "$home/KORVIDAN.CNF" ] || build/bin/korvidane-setup --com1 "$board" "$home"
+board_link=$home/board.tty
+
+fresh=0
+board=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --fresh) fresh=1; shift ;;
+    --board)
+      [ $# -ge 2 ] || { echo "demo.sh: --board needs 6800 or 68hc11" >&2; exit 2; }
+      board=$2
+      shift 2
+      ;;
+    --board=*) board=${1#--board=}; shift ;;
+    *) break ;;
+  esac
+done
+case $board in
+  '' | 6800 | 68hc11) ;;
+  *) echo "demo.sh: the board is 6800 or 68hc11, not '$board'" >&2; exit 2 ;;
+esac
+
+# --- what the build needs, from Debian packages -------------------------
+missing=()
+need_command() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
+need_header() { [ -e "/usr/include/$1" ] || missing+=("$2"); }
+need_command cmake cmake
+need_command ninja ninja-build
+need_command g++ g++
+need_header ncurses.h libncurses-dev
+need_header gtest/gtest.h libgtest-dev # the build's configuration asks for it
+need_header gmock/gmock.h libgmock-dev
+if [ ${#missing[@]} -gt 0 ]; then
+  install=(apt-get install -y --no-install-recommends "${missing[@]}")
+  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
+    echo "demo.sh: installing ${missing[*]}"
+    apt-get update -qq && "${install[@]}"
+  else
+    echo "demo.sh: the build needs ${missing[*]}; install them with:" >&2
+    echo "  sudo ${install[*]}" >&2
+    exit 1
+  fi
+fi
+
+# --- only the programs the demo runs ------------------------------------
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_BENCH=OFF >/dev/null
+wanted=(korvidan korvchan xasm xasm01 xasm11 srecconv boardsim help_files)
+available=$(cmake --build "$build" --target help | sed -n 's/^\([^:]*\): .*/\1/p')
+targets=()
+for target in "${wanted[@]}"; do
+  if grep -qx -- "$target" <<<"$available"; then targets+=("$target"); fi
+done
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+
+if [ "$fresh" -eq 1 ] && [ -d "$home" ]; then
+  echo "demo.sh: removing $home for a fresh start"
+  rm -rf "$home"
+fi
+[ -f "$home/KORVIDAN.CNF" ] || "$build/bin/korvidane-setup" --com1 "$board_link" "$home"
+
+# The selected profile's menu title: setting 200 (the last number of line
+# 34) is its string-table entry, and entry e is line 36 + e of the file.
+if [ -z "$board" ]; then
+  entry=$(sed -n '34p' "$home/KORVIDAN.CNF" | tr -d '\r' | awk '{ print $NF }')
+  title=$(sed -n "$((36 + ${entry:-19}))p" "$home/KORVIDAN.CNF" | cut -d'"' -f2)
+  case $title in
+    *[Hh][Cc]11*) board=68hc11 ;;
+    *) board=6800 ;;
+  esac
+  echo "demo.sh: the selected profile is '$title': a $board board"
+fi
+board_options=(--link "$board_link" --dump "$home/board.mem")
+if "$build/bin/boardsim" --help 2>&1 | grep -q -- '--board'; then
+  board_options+=(--board "$board")
+else
+  echo "demo.sh: this boardsim has one personality only; --board $board is not passed" >&2
+fi
 
 # The simulated board lives as long as the environment.
-build/bin/boardsim --link "$board" --dump "$home/board.mem" >"$home/boardsim.log" 2>&1 &
+"$build/bin/boardsim" "${board_options[@]}" >"$home/boardsim.log" 2>&1 &
 board_pid=$!
-trap 'kill $board_pid 2>/dev/null || true' EXIT
-for _ in $(seq 50); do [ -e "$board" ] && break; sleep 0.1; done
+stop_board() {
+  kill "$board_pid" 2>/dev/null || true
+  echo "demo.sh: done. Again: scripts/demo.sh; from scratch: scripts/demo.sh --fresh"
+}
+trap stop_board EXIT
+for _ in $(seq 50); do
+  [ -e "$board_link" ] && break
+  kill -0 "$board_pid" 2>/dev/null || { cat "$home/boardsim.log" >&2; exit 1; }
+  sleep 0.1
+done
 
 cd "$home"
-"$root/build/bin/korvidan" "$@"
+"$build/bin/korvidan" "$@"

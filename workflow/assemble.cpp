@@ -9,6 +9,7 @@
 #include "files/source_selection.h"
 #include "platform/dos/file.h"
 #include "terminal/upload.h"
+#include "ui/dialogs.h"
 #include "ui/primitives.h"
 #include "workflow/hand_off.h"
 #include "workflow/profile_record.h"
@@ -22,6 +23,9 @@ namespace {
 using platform::dos::File;
 
 constexpr int kAssemblerPathItem = 1;
+constexpr int kFatalStatus = 255;
+constexpr int kErrorMessageMode = -1;
+constexpr std::size_t kAssemblerLine = 2;  // drive, directory, then the assembler
 
 std::string& sourceDirectory(WorkflowContext& context) {
   return context.strings().field(ui::entry::kSource, 1);
@@ -122,17 +126,33 @@ CommandList assembleCommands(WorkflowContext& context) {
   return list;
 }
 
-void postProcessListFile(WorkflowContext& context) {
+bool postProcessListFile(WorkflowContext& context) {
   const bool upper = isOn(context, ui::setting::kUpperCaseList);
   const bool show = isOn(context, ui::setting::kListToScreen);
   const std::string& listName = context.strings().field(ui::entry::kList, 2);
-  if ((!upper && !show) || listName.empty()) return;
+  if ((!upper && !show) || listName.empty()) return false;
   const std::string listPath = sourceDirectory(context) + listName;
-  if (!files::lookUpFile(context.files, files::ScanKind::Files, listPath)) return;
+  if (!files::lookUpFile(context.files, files::ScanKind::Files, listPath)) return false;
   if (upper)
     convertToUpperCase(context, listPath, sourceDirectory(context) + listCopyName(listName),
                        sourceDirectory(context) + std::string(kTemporaryListName));
   if (show) context.commands.run("TYPE " + listPath);
+  return show;
+}
+
+std::string assemblyErrorMessage(int status, std::string_view listPath) {
+  constexpr std::size_t kWidth = 80;
+  constexpr std::string_view kContinue = ".  Press ANY KEY to continue.";
+  const std::string what = status == kFatalStatus ? "Fatal error in the assembly"
+                                                  : std::to_string(status) + " error(s) in the assembly";
+  std::string message = what + ": see " + std::string(listPath) + std::string(kContinue);
+  if (message.size() > kWidth) {
+    // A long path gives way to the list file's own name.
+    const std::size_t cut = listPath.find_last_of("\\:");
+    message = what + ": see " + std::string(listPath.substr(cut == std::string_view::npos ? 0 : cut + 1)) +
+              std::string(kContinue);
+  }
+  return message;
 }
 
 void assembleCurrentSourceFiles(WorkflowContext& context) {
@@ -142,6 +162,7 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
   context.terminal.port.close();
   if (!lite) ui::SaveScreen(tk);
 
+  int assemblerStatus = 0;
   if (sourcesReady(context)) {
     CommandList list = assembleCommands(context);
     tk.console.fullWindow();
@@ -154,10 +175,15 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
     } else {
       tk.console.clearWindow();
       ui::SetBorderColour(tk, 0);
-      runOnLentTerminal(
+      const std::vector<int> statuses = runOnLentTerminal(
           context,
           {list.driveCommand, list.directoryCommand, list.command, list.driveBack, list.directoryBack},
-          [&] { postProcessListFile(context); }, kAssemblePausePrompt);
+          [&] {
+            // A list that scrolls by and is gone is no use: it waits for a key.
+            if (postProcessListFile(context)) context.run.pauseFlag = -1;
+          },
+          kAssemblePausePrompt);
+      assemblerStatus = statuses[kAssemblerLine];
     }
   }
 
@@ -168,6 +194,12 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
   context.terminal.port.carrierWatch(0);
   resetLiteMode(context);
   updateDerivedNames(context);
+  if (assemblerStatus != 0) {
+    std::string message = assemblyErrorMessage(
+        assemblerStatus, sourceDirectory(context) + context.strings().field(ui::entry::kList, 2));
+    ui::keyWait(tk, message, kErrorMessageMode);
+    return;
+  }
   if (isOn(context, ui::setting::kAutoUpload)) terminal::uploadCurrentOutputFile(context.terminal);
 }
 

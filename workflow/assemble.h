@@ -24,9 +24,17 @@ CommandList assembleCommands(WorkflowContext& context);
 
 // With setting 52 the list file becomes upper case and its copy (listCopyName)
 // keeps the assembler's text; with setting 53 the list is TYPEd on the lent
-// terminal. Nothing when the list file is missing.
-void postProcessListFile(WorkflowContext& context);
+// terminal. Nothing when the list file is missing. True when the list was shown.
+bool postProcessListFile(WorkflowContext& context);
 
+// What the status line says after the assembler's exit status reported
+// errors (the status counts them; 255 is a fatal stop): the count and the
+// list file, where the messages are.
+std::string assemblyErrorMessage(int status, std::string_view listPath);
+
+// In normal mode the list stays on the screen until a key when it is shown,
+// and an assembly whose exit status reports errors is told on the status
+// line and not uploaded, so the board is not left waiting in its loader.
 void assembleCurrentSourceFiles(WorkflowContext& context);
 
 }  // namespace workflow

@@ -25,6 +25,8 @@ void dosPrompt(WorkflowContext& context) {
   tk.console.clearWindow();
   ui::SetBorderColour(tk, 0);
   runOnLentTerminal(context, {}, [&] {
+    // The host shell looks like any other: say how to get back.
+    context.commands.run("ECHO " + std::string(kDosPromptReturnHint));
     context.commands.run("");  // the interactive command processor, until the user leaves it
     context.commands.run(currentDrive);
     context.commands.run(home);

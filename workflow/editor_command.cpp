@@ -3,7 +3,8 @@
 #include <array>
 
 #include "files/file_lookup.h"
-#include "files/file_selector.h"
+#include "files/file_request.h"
+#include "terminal/name_box.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
 #include "workflow/hand_off.h"
@@ -16,6 +17,12 @@ namespace {
 
 constexpr int kCentred = 2;
 constexpr int kKeptAtPosition = -3;
+constexpr int kNotFoundMode = -1;
+constexpr int kFileButton = 1;
+constexpr int kProgramButton = 2;
+constexpr std::string_view kEditorNameBarMessage = "Enter Editor Name";
+constexpr std::string_view kEditorNamePrompt = "Enter a program found on the PATH (nano, vi), ESC to cancel";
+constexpr std::string_view kEditorNameHeading = "on the PATH";
 
 // Where the editor runs and what it is given, by item.
 struct EditTarget {
@@ -36,11 +43,37 @@ std::string& editorProgram(WorkflowContext& context) {
   return context.strings().field(ui::entry::kEditor, 2);
 }
 
+// A program typed by name, found along the PATH as the command processor
+// finds it (NANO, VI, EMACS.EXE), in its DOS form NAME.EXE; empty when none
+// was typed or it is not there.
+std::string namedEditor(WorkflowContext& context) {
+  ui::Toolkit& tk = context.tk();
+  ui::SaveScreen(tk);
+  const terminal::NameAnswer answer = terminal::askName(
+      context.terminal, {kEditorNameBarMessage, kEditorNamePrompt, kEditorNameHeading, std::string_view()});
+  ui::RestoreSaved(tk);
+  if (answer.escaped || answer.name.empty()) return {};
+  // A host program runs as NAME.EXE; a bare two-letter name (VI) would be a drive.
+  const std::string program = answer.name.find('.') == std::string::npos ? answer.name + ".EXE" : answer.name;
+  if (files::lookUpFile(context.files, files::ScanKind::Files, program)) return program;
+  std::string message = "Couldn't find \"" + answer.name + "\" on the PATH.  Press ANY KEY to continue.";
+  ui::keyWait(tk, message, kNotFoundMode);
+  return {};
+}
+
+// The editor from a file on the drives or from a program on the PATH
+// (where host editors live, outside the mapped drives).
 std::string chooseEditor(WorkflowContext& context) {
-  std::string directory = context.strings().field(ui::entry::kSource, 1);
-  if (directory.empty()) directory = context.home() + "\\";
-  return files::browseForFile(context.tk(), context.files,
-                              files::FileRequest{directory, "*.*", std::string(kSelectEditorLabel)});
+  ui::MessageLines lines{};
+  lines[1] = "Select the editor as a FILE on a drive";
+  lines[2] = "or a PROGRAM found on the PATH...";
+  std::string buttons = " <FILE>  <PROGRAM>  <CANCEL> ";
+  int choice = kFileButton;
+  ui::ChoiceBox(context.tk(), 0, 0, kCentred, lines, 2, buttons, choice);
+  if (choice == kProgramButton) return namedEditor(context);
+  if (choice != kFileButton) return {};
+  return files::fileSelector(context.tk(), context.strings(), context.files, files::SelectorPurpose::Editor,
+                             true);
 }
 
 void selectNewEditor(WorkflowContext& context) {

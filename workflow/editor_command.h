@@ -7,7 +7,8 @@
 //   3 View/Edit Current List File     on the list name (working copy rebuilt)
 //   4 View/Edit Current Output File   on the output name (working copy rebuilt)
 //   5 View/Edit Current Capture File  on the capture file, in its directory
-//   6 Select New Editor...            the file selector, then the mode box
+//   6 Select New Editor...            a file on a drive or a program on the
+//                                     PATH, then the mode box
 #pragma once
 
 #include <string>
@@ -18,7 +19,6 @@
 namespace workflow {
 
 inline constexpr int kSelectEditorItem = 6;
-inline constexpr std::string_view kSelectEditorLabel = "Select Editor ";
 
 // Edit menu item 1 to 6; a non-empty `file` opens that file with item 1.
 void editMenuAction(WorkflowContext& context, int item, std::string_view file = {});

@@ -66,10 +66,10 @@ class BuildSnapshot {
       saved_;
 };
 
-// The pieces of the shown profile's command: the program without its
-// extension, the source name (or a placeholder for several), the switches.
-// The ADDITIONAL DATA piece is left to the description that follows, which
-// shows it with its designators explained rather than a second time.
+// The pieces of the shown profile's command in their order: the program
+// without its extension, the source name (or a placeholder for several),
+// the switches and the ADDITIONAL DATA piece as the build left it; the
+// description that follows explains that field's designators.
 std::string profileCommandPrefix(MenuEditor& editor) {
   WorkflowContext& context = editor.context;
   ui::StringTable& strings = context.strings();
@@ -87,17 +87,12 @@ std::string profileCommandPrefix(MenuEditor& editor) {
 
   auto copy = [&](int field) -> const std::string& { return strings.field(ui::entry::kWorkingCopy, field); };
   const int sourcePiece = static_cast<int>(ui::numericValue(copy(kSourcePieceField)));
-  const std::size_t g = editor.field(profile::kOrder).find('G');
-  const int dataPiece = g == std::string::npos ? 0 : static_cast<int>(g) + kFirstPiece;
   const bool oneSource = extensions.size() > kSourceCountMark && extensions[kSourceCountMark] == 'S';
 
   std::string prefix = copy(kFirstPiece).substr(0, copy(kFirstPiece).find('.'));
   for (int f = kFirstPiece + 1; f <= kLastPiece; ++f) {
-    if (f == sourcePiece) {
-      prefix += oneSource ? " " + strings.field(ui::entry::kSource, 2) : " {SOURCE FILES}";
-    } else if (f != dataPiece) {
-      prefix += copy(f);
-    }
+    prefix += f == sourcePiece ? (oneSource ? " " + strings.field(ui::entry::kSource, 2) : " {SOURCE FILES}")
+                               : copy(f);
   }
   return prefix;
 }

@@ -103,17 +103,27 @@ void runUtility(WorkflowContext& context, int item) {
   resetLiteMode(context);
 }
 
-void runOnLentTerminal(WorkflowContext& context, const std::vector<std::string>& lines,
-                       const std::function<void()>& afterCommands, std::string_view pausePrompt) {
+std::string centredPrompt(std::string_view prompt) {
+  constexpr std::size_t kWidth = 80;
+  std::string text(prompt);
+  if (text.size() >= kWidth) return text;
+  while (text.size() < kWidth) text = " " + text + " ";
+  if (text.size() > kWidth) text.erase(0, 1);
+  return text;
+}
+
+std::vector<int> runOnLentTerminal(WorkflowContext& context, const std::vector<std::string>& lines,
+                                   const std::function<void()>& afterCommands, std::string_view pausePrompt) {
   ui::Toolkit& tk = context.tk();
   auto hold = context.commands.holdTerminal();
   // Clearing through the command processor lends the terminal now, so
   // everything up to the end of the pause shows on it.
   context.commands.run("CLS");
-  for (const std::string& line : lines)
-    if (!line.empty()) context.commands.run(line);
+  std::vector<int> statuses;
+  for (const std::string& line : lines) statuses.push_back(line.empty() ? 0 : context.commands.run(line));
   if (afterCommands) afterCommands();
-  if (context.run.pauseFlag == -1) context.host.pause(tk.rows(), pausePrompt);
+  if (context.run.pauseFlag == -1) context.host.pause(tk.rows(), centredPrompt(pausePrompt));
+  return statuses;
 }
 
 void runNormalMode(WorkflowContext& context, const CommandList& list) {

@@ -43,12 +43,16 @@ std::optional<CommandList> utilityCommands(WorkflowContext& context, int k);
 // Utilities menu items 3 to 20.
 void runUtility(WorkflowContext& context, int item);
 
+// The prompt as the status line shows a message: centred in its 80 columns.
+std::string centredPrompt(std::string_view prompt);
+
 // The lines run on the lent terminal, in order, empty ones skipped; then
-// `afterCommands` (still on the lent terminal), then `pausePrompt` on the
-// last row when the pause flag is -1.
-void runOnLentTerminal(WorkflowContext& context, const std::vector<std::string>& lines,
-                       const std::function<void()>& afterCommands = {},
-                       std::string_view pausePrompt = kReturnPrompt);
+// `afterCommands` (still on the lent terminal), then `pausePrompt` centred
+// on the last row when the pause flag is -1. Answers each line's exit
+// status (0 for a skipped line). `afterCommands` may set the pause flag.
+std::vector<int> runOnLentTerminal(WorkflowContext& context, const std::vector<std::string>& lines,
+                                   const std::function<void()>& afterCommands = {},
+                                   std::string_view pausePrompt = kReturnPrompt);
 
 // Screen set-up, the port closed, commands 1 to 5 of the list, the pause,
 // and everything rebuilt and reopened.

@@ -72,7 +72,7 @@ set_option_marks() {
 
 # Field 9 of the xasm profile (string entry 19): its ADDITIONAL DATA.
 set_additional_data() {
-  sed -i "s/\"S\"\"-\"\"ABGCDEF\"/\"S\"\"$1\"\"ABGCDEF\"/" "$cnf"
+  sed -i "/^\"6800 XASM\"\"C:/s/\"S\"\"-\"\"ABGCDEF\"/\"S\"\"$1\"\"ABGCDEF\"/" "$cnf"
   grep -q "\"$1\"\"ABGCDEF\"" "$cnf" || fail "the profile's ADDITIONAL DATA was not set"
 }
 
@@ -89,7 +89,8 @@ done    bra     done
 SOURCE
 PROGRAM
   chmod +x "$home/BIN/testedit"
-  sed -i 's/"NANO.EXE"/"C:\\BIN\\TESTEDIT.EXE"/' "$cnf"
+  # Entry 41 (line 77): field 2 is the editor, whichever the set-up chose.
+  sed -i '77s/^""""*[^"]*"/"""C:\\BIN\\TESTEDIT.EXE"/' "$cnf"
   grep -q 'TESTEDIT' "$cnf" || fail "the editor was not set"
 }
 

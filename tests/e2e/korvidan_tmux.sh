@@ -2,7 +2,7 @@
 # korvidan in tmux at 80 x 25 with boardsim behind COM1: the start-up box,
 # the bar with its clock, Alt+F, and F10 with Enter and the arrows, typing to the board
 # and its answer, an Opts toggle saved, File > Exit leaving the shell clean
-# and KORVIDAN.CNF rewritten. Prints the idle CPU time of korvidan.
+# and KORVIDAN.CNF rewritten.
 # Usage: korvidan_tmux.sh BIN_DIR
 set -uo pipefail
 bin=${1:?give the directory holding korvidan, boardsim and korvidane-setup}
@@ -53,14 +53,6 @@ expect "Save Configuration"
 keys s
 sleep 0.5
 [ "$(md5sum <"$home/KORVIDAN.CNF")" != "$original_cnf" ] || fail "Save Configuration left KORVIDAN.CNF as it was"
-
-shell_pid=$(tmux -L "$socket" display-message -p -t e2e '#{pane_pid}')
-pid=$(pgrep -P "$shell_pid" korvidan) || fail "no korvidan process"
-ticks_before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-sleep 10
-ticks_after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-awk -v t=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" \
-  'BEGIN { printf "idle CPU at the terminal, port open: %d ms in 10 s (%.2f %% of a core)\n", t * 1000 / hz, t * 10 / hz }'
 
 saved_cnf=$(md5sum <"$home/KORVIDAN.CNF")
 keys M-o

@@ -8,6 +8,7 @@
 #include "ui/table_numbers.h"
 #include "workflow/hand_off_file.h"
 #include "workflow/profile_record.h"
+#include "workflow/tool_run.h"
 
 namespace workflow {
 namespace {
@@ -109,6 +110,52 @@ TEST_F(AssembleTest, AssemblingRunsXasmConvertsTheListAndUploadsTheResult) {
   EXPECT_TRUE(port.isOpen());
   EXPECT_EQ(drives.currentDirectory('C'), "\\");
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AssembleTest, AFailedAssemblyIsToldAndNotUploaded) {
+  installAssembler();
+  c.file("SRC/PROG.ASM", "        org     $1000\n        frob    #1\n        end\n");
+  settings[ui::setting::kAutoUpload] = 1;
+  std::string shown;
+  pc.step([&](platform::HeadlessPc& p) { shown = p.video().rowText(25); });
+  answer("x");
+  {
+    testing_support::CapturedDescriptor out(1);
+    assembleCurrentSourceFiles(context);
+  }
+  EXPECT_TRUE(pc.scriptDone()) << "the message waits for its key";
+  EXPECT_NE(shown.find("1 error(s) in the assembly: see C:\\SRC\\PROG.LST"), std::string::npos) << shown;
+  EXPECT_EQ(port.sent(), "") << "neither the upload command nor the empty object went to the board";
+  EXPECT_TRUE(port.isOpen());
+}
+
+TEST_F(AssembleTest, TheErrorMessageNamesTheCountAndTheListFile) {
+  const struct {
+    int status;
+    std::string listPath;
+    std::string expected;
+  } cases[] = {
+      {3, "C:\\SRC\\PROG.LST",
+       "3 error(s) in the assembly: see C:\\SRC\\PROG.LST.  Press ANY KEY to continue."},
+      {255, "C:\\PROG.LST", "Fatal error in the assembly: see C:\\PROG.LST.  Press ANY KEY to continue."},
+      {1, "C:\\" + std::string(60, 'D') + "\\PROG.LST",
+       "1 error(s) in the assembly: see PROG.LST.  Press ANY KEY to continue."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(assemblyErrorMessage(c.status, c.listPath), c.expected) << c.status;
+}
+
+TEST_F(AssembleTest, AListShownOnTheScreenStaysUntilAKey) {
+  installAssembler();
+  settings[ui::setting::kListToScreen] = 1;
+  std::string shown;
+  {
+    testing_support::CapturedDescriptor out(1);
+    assembleCurrentSourceFiles(context);
+    shown = out.text();
+  }
+  EXPECT_NE(shown.find("ldaa"), std::string::npos) << shown;
+  ASSERT_EQ(pauses.size(), 1u);
+  EXPECT_EQ(pauses[0], "25:" + centredPrompt(kAssemblePausePrompt));
 }
 
 TEST_F(AssembleTest, InLiteModeTheCommandsGoToTheLauncher) {

@@ -21,11 +21,14 @@ TEST_F(DosPromptTest, TheInteractiveShellRunsWithThePortClosedAndTheDirectoryCom
   c.directory("WORK");
   drives.changeDirectory("\\WORK");
   const int opens = port.opens();
+  std::string shown;
   {
     testing_support::CapturedDescriptor out(1);
     dosPrompt(context);
+    shown = out.text();
   }
   setenv("SHELL", savedShell.c_str(), 1);
+  EXPECT_NE(shown.find(kDosPromptReturnHint), std::string::npos) << "the way back is told first: " << shown;
   EXPECT_EQ(c.read("NOTE.TXT"), c / "WORK\n");
   EXPECT_EQ(drives.currentDirectory('C'), "\\");
   EXPECT_EQ(port.opens(), opens + 1);

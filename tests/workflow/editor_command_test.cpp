@@ -1,6 +1,7 @@
 #include "workflow/editor_command.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "tests/workflow/workflow_fixture.h"
 #include "ui/table_numbers.h"
@@ -117,6 +118,34 @@ TEST_F(EditorCommandTest, TheModeBoxSetsTheEditorsRunMode) {
   answer("N");
   editorModeBox(context);
   EXPECT_EQ(settings[ui::setting::kEditorMode], 0);
+}
+
+TEST_F(EditorCommandTest, AnEditorMayBeAProgramNamedOnThePath) {
+  c.program("HOSTBIN/myedit", kEditor);
+  c.program("HOSTBIN/ve", kEditor);
+  const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", (c / "HOSTBIN").c_str(), 1);
+  const struct {
+    const char* typed;
+    const char* editor;  // afterwards
+  } cases[] = {
+      {"ve\r", "VE.EXE"},  // two letters, and still no drive
+      {"myedit\r", "MYEDIT.EXE"},
+      {"noedit\r", "MYEDIT.EXE"},  // not found: told, and the editor stays
+      {"\x1b", "MYEDIT.EXE"},
+  };
+  for (const auto& c : cases) {
+    answer("P");  // PROGRAM
+    answer(c.typed);
+    if (std::string(c.typed) == "noedit\r") answer("x");  // the message that it is not there
+    answer("N");                                          // the mode box: NORMAL
+    editMenuAction(context, 6);
+    EXPECT_EQ(strings.field(ui::entry::kEditor, 2), c.editor) << c.typed;
+    EXPECT_TRUE(pc.scriptDone()) << c.typed;
+  }
+  edit(2);
+  setenv("PATH", savedPath.c_str(), 1);
+  EXPECT_EQ(this->c.read("SRC/EDITED.TXT"), "PROG.ASM\n") << "the named editor runs";
 }
 
 TEST_F(EditorCommandTest, NamesThatLeaveTheSourceDirectoryAreRefused) {

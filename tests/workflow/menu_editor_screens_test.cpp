@@ -22,6 +22,9 @@ constexpr std::uint8_t kF6 = platform::key::kF1 + 5;
 
 class MenuEditorScreens : public testing::MenuEditorFixture, public ::testing::Test {
  protected:
+  // A scenario whose editor ended early would skip its later looks and
+  // golden screens unseen: every step of the script must have run.
+  void TearDown() override { EXPECT_TRUE(pc.scriptDone()) << "the editor ended before its script did"; }
   void golden(const std::string& name) {
     look([this, name] { EXPECT_TRUE(matchesGoldenScreen(pc.video(), "menu_editor_" + name)); });
   }
@@ -39,7 +42,6 @@ TEST_F(MenuEditorScreens, ProfileModeOpensAtTheSelectedProfileAndPutsTheScreenBa
   EXPECT_EQ(tk.workBackground, 1);
   // The working copy of the selected profile again.
   EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "M6800");
-  EXPECT_TRUE(pc.scriptDone());
 }
 
 TEST_F(MenuEditorScreens, UtilityModeShowsTheSelectedProfilesUtilities) {

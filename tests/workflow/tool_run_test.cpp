@@ -112,11 +112,19 @@ TEST_F(ToolRunTest, ANormalRunRunsTheCommandsAndPausesOnRequest) {
   }
   EXPECT_EQ(c.read("WORK/OUT.TXT"), "ran\n");
   ASSERT_EQ(pauses.size(), 1u);
-  EXPECT_EQ(pauses[0], "25:Press any key to return to terminal.");
+  EXPECT_EQ(pauses[0], "25:" + centredPrompt("Press any key to return to terminal."));
   EXPECT_TRUE(port.isOpen());
   EXPECT_EQ(port.opens(), opens + 1);
   EXPECT_EQ(drives.currentDirectory('C'), "\\") << "the run ends back home";
   EXPECT_TRUE(replacements.empty());
+}
+
+TEST_F(ToolRunTest, APromptIsCentredAsTheStatusLineCentresIt) {
+  const std::string prompt = "Press any key to return to terminal.";  // 36 characters
+  EXPECT_EQ(centredPrompt(prompt), std::string(22, ' ') + prompt + std::string(22, ' '));
+  EXPECT_EQ(centredPrompt("odd"), std::string(38, ' ') + "odd" + std::string(39, ' '))
+      << "one too many: the first blank goes";
+  EXPECT_EQ(centredPrompt(std::string(85, 'x')), std::string(85, 'x')) << "a long prompt is left whole";
 }
 
 TEST_F(ToolRunTest, LiteModeFromTheParametersLastsOneRun) {

@@ -1,0 +1,155 @@
+// What ships beside the configuration: korvidane-setup's choice of an
+// editor that exists, and boardgo, the program of the board-run utility.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "tests/dos/temp_tree.h"
+
+namespace {
+
+using testing_support::TempTree;
+
+std::string shellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char ch : text) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return quoted + "'";
+}
+
+// The shell's exit status of `command`.
+int run(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool onPath(const std::string& name) { return run("command -v " + name + " >/dev/null 2>&1") == 0; }
+
+TEST(DeliveredTools, SetupChoosesAnEditorThatExists) {
+#ifndef KORV_SETUP_PATH
+  GTEST_SKIP() << "korvidane-setup is not built";
+#else
+  // What the setup falls back on is whatever this machine has.
+  const std::string fallback = onPath("nano") ? "NANO.EXE" : onPath("vi") ? "VI.EXE" : "NANO.EXE";
+  const struct {
+    const char* visual;
+    const char* editor;
+    std::string expected;
+  } cases[] = {
+      {"korvvisual -f", "korveditor", "KORVVISUAL.EXE"},
+      {"/nowhere/korvmissing", "korveditor", "KORVEDITOR.EXE"},
+      {"", "/some/dir/korveditor --wait", "KORVEDITOR.EXE"},
+      {"korvmissing", "korvmissing2", fallback},
+  };
+  for (const auto& c : cases) {
+    TempTree t;
+    t.program("tools/korvvisual", "#!/bin/sh\n");
+    t.program("tools/korveditor", "#!/bin/sh\n");
+    const std::string command = "VISUAL=" + shellQuoted(c.visual) + " EDITOR=" + shellQuoted(c.editor) +
+                                " PATH=" + shellQuoted(t / "tools") + ":\"$PATH\" " + KORV_SETUP_PATH +
+                                " --com1 /dev/null " + shellQuoted(t / "home") + " >/dev/null 2>&1";
+    ASSERT_EQ(run(command), 0) << command;
+    const std::string config = t.read("home/KORVIDAN.CNF");
+    EXPECT_NE(config.find("\r\n\"\"\"" + c.expected + "\"\"\""), std::string::npos)
+        << "VISUAL=" << c.visual << " EDITOR=" << c.editor;
+    EXPECT_TRUE(t.exists("home/BIN/boardgo"));
+  }
+#endif
+}
+
+TEST(DeliveredTools, SetupDeliversThe68hc11ProfilesFileOnceAndKeepsItAfterwards) {
+#ifndef KORV_SETUP_PATH
+  GTEST_SKIP() << "korvidane-setup is not built";
+#else
+  TempTree t;
+  const std::string setup = std::string(KORV_SETUP_PATH) + " --com1 /dev/null " + shellQuoted(t / "home");
+  ASSERT_EQ(run(setup + " >/dev/null 2>&1"), 0);
+  EXPECT_NE(t.read("home/KORVIDAN.U03").find("\"DEMO11.ASM\""), std::string::npos);
+  EXPECT_TRUE(t.exists("home/DEMO11.ASM"));
+  t.file("home/KORVIDAN.U03", "the user's own 68HC11 context");
+  ASSERT_EQ(run(setup + " --force >/dev/null 2>&1"), 0);
+  EXPECT_EQ(t.read("home/KORVIDAN.U03"), "the user's own 68HC11 context")
+      << "even --force keeps a profile file";
+#endif
+}
+
+// boardgo against a pseudo-terminal whose master end is the board: the
+// test plays korvidan taking its port back, as the utility's run ends.
+class Boardgo : public ::testing::Test {
+ protected:
+  Boardgo() {
+    int slave = -1;
+    EXPECT_EQ(openpty(&board_, &slave, nullptr, nullptr, nullptr), 0);
+    device_ = ttyname(slave);
+    close(slave);
+    home_.program("BIN/boardgo", readHostFile(KORV_BOARDGO_PATH));
+    home_.file("korvidan.map", "; the board\nCOM2 = /dev/null\nCOM1 = " + device_ + "   ; boardsim\n");
+  }
+  ~Boardgo() override { close(board_); }
+
+  static std::string readHostFile(const std::string& path) {
+    std::string text;
+    const int fd = open(path.c_str(), O_RDONLY);
+    char buffer[4096];
+    for (ssize_t n; fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    if (fd >= 0) close(fd);
+    return text;
+  }
+
+  int boardgo(const std::string& s19) {
+    home_.file("PROG.S19", s19);
+    return run(home_ / "BIN/boardgo " + shellQuoted(home_ / "PROG.S19") + " </dev/null >/dev/null 2>&1");
+  }
+
+  // The port as korvidan opens it: its own line settings, then the input emptied.
+  int takePort() {
+    const int fd = open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    termios line{};
+    tcgetattr(fd, &line);
+    cfmakeraw(&line);
+    cfsetspeed(&line, B9600);
+    tcsetattr(fd, TCSANOW, &line);
+    tcflush(fd, TCIFLUSH);
+    return fd;
+  }
+
+  // What the board receives until `text` has come, or 20 s have passed.
+  std::string boardReceives(const std::string& text) {
+    std::string received;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (received.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      pollfd p{board_, POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      char buffer[256];
+      const ssize_t n = read(board_, buffer, sizeof buffer);
+      if (n > 0) received.append(buffer, static_cast<std::size_t>(n));
+    }
+    return received;
+  }
+
+  TempTree home_;
+  int board_ = -1;
+  std::string device_;
+};
+
+TEST_F(Boardgo, SendsGoWithTheStartAddressOnceThePortIsTakenBack) {
+  ASSERT_EQ(boardgo("S1071234860A3F00\r\nS9031234B6\r\n"), 0);
+  const int port = takePort();
+  EXPECT_EQ(boardReceives("G 1234\r"), "G 1234\r");
+  close(port);
+}
+
+TEST_F(Boardgo, AnObjectWithoutAStartAddressIsRefused) {
+  for (const char* s19 : {"", "S1071234860A3F00\r\n"}) {
+    EXPECT_EQ(boardgo(s19), 1) << "an empty or cut object: '" << s19 << "'";
+  }
+  EXPECT_EQ(run(home_ / "BIN/boardgo " + shellQuoted(home_ / "NONE.S19") + " </dev/null >/dev/null 2>&1"), 1);
+}
+
+}  // namespace
