@@ -1,0 +1,98 @@
+#include "cpu/opcode_table.h"
+
+#include <array>
+
+#include "cpu/opcodes_6800.h"
+#include "cpu/opcodes_6801.h"
+#include "cpu/opcodes_68hc11.h"
+
+namespace cpu {
+namespace {
+
+constexpr int pageOf(std::uint16_t code) {
+  for (int page = 1; page < kPageCount; ++page) {
+    if (code >> 8 == kPagePrefixes[page]) return page;
+  }
+  return 0;
+}
+
+struct Decode {
+  std::array<std::array<std::uint8_t, 256>, kPageCount> cycles{};
+  std::array<std::array<std::int16_t, 256>, kPageCount> row{};
+};
+
+template <std::size_t N>
+constexpr Decode buildDecode(const Opcode (&table)[N]) {
+  Decode decode;
+  for (auto& page : decode.row) page.fill(-1);
+  for (std::size_t i = 0; i < N; ++i) {
+    const int page = pageOf(table[i].code);
+    const auto opcode = static_cast<std::uint8_t>(table[i].code);
+    decode.cycles[page][opcode] = table[i].cycles;
+    decode.row[page][opcode] = static_cast<std::int16_t>(i);
+  }
+  return decode;
+}
+
+// Every row has a nonzero cycle count and no opcode appears twice.
+template <std::size_t N>
+constexpr bool wellFormed(const Opcode (&table)[N]) {
+  std::array<std::array<bool, 256>, kPageCount> seen{};
+  for (const Opcode& row : table) {
+    bool& slot = seen[pageOf(row.code)][row.code & 0xFF];
+    if (slot || row.cycles == 0) return false;
+    slot = true;
+  }
+  return true;
+}
+
+static_assert(std::size(kOpcodes6800) == 197 && wellFormed(kOpcodes6800));
+static_assert(std::size(kOpcodes6801) == 220 && wellFormed(kOpcodes6801));
+static_assert(std::size(kOpcodes68hc11) == 308 && wellFormed(kOpcodes68hc11));
+
+constexpr Decode kDecode6800 = buildDecode(kOpcodes6800);
+constexpr Decode kDecode6801 = buildDecode(kOpcodes6801);
+constexpr Decode kDecode68hc11 = buildDecode(kOpcodes68hc11);
+
+const Decode& decodeOf(Model model) {
+  switch (model) {
+    case Model::m6800:
+      return kDecode6800;
+    case Model::m6801:
+      return kDecode6801;
+    case Model::m68hc11:
+      break;
+  }
+  return kDecode68hc11;
+}
+
+}  // namespace
+
+int pageOfPrefix(Model model, std::uint8_t byte) {
+  if (model != Model::m68hc11) return 0;
+  for (int page = 1; page < kPageCount; ++page) {
+    if (byte == kPagePrefixes[page]) return page;
+  }
+  return 0;
+}
+
+std::span<const Opcode> opcodeTable(Model model) {
+  switch (model) {
+    case Model::m6800:
+      return kOpcodes6800;
+    case Model::m6801:
+      return kOpcodes6801;
+    case Model::m68hc11:
+      break;
+  }
+  return kOpcodes68hc11;
+}
+
+const Opcode* findOpcode(Model model, int page, std::uint8_t opcode) {
+  const int row = decodeOf(model).row[page][opcode];
+  return row < 0 ? nullptr : &opcodeTable(model)[row];
+}
+
+const std::uint8_t* cycleTable(Model model, int page) { return decodeOf(model).cycles[page].data(); }
+
+}  // namespace cpu
