@@ -2,7 +2,7 @@
 // What the CPU sees: the 64 KB memory with the serial device's registers
 // laid over their addresses. Everything else is RAM; the monitor's own
 // commands (LOAD, MD, MM) reach the memory directly, not the device.
-#include <cpu/bus.h>
+#include "cpu/bus.h"
 
 #include "memory_dump.h"
 #include "serial_device.h"

@@ -41,6 +41,15 @@ Machine::Machine(const Personality& personality)
   }
 }
 
+void Machine::startRun() {
+  passBreakpoint_ = true;
+  if (!halted_) return;
+  const cpu::Registers kept = core_.registers();
+  core_.reset();
+  core_.registers() = kept;
+  halted_ = false;
+}
+
 Outcome Machine::run(std::uint64_t cycleBudget) {
   const std::uint64_t end = cycles() + cycleBudget;
   while (cycles() < end) {
@@ -64,8 +73,10 @@ Outcome Machine::step() {
     case cpu::StepResult::executed:
       return Outcome::executed;
     case cpu::StepResult::waiting:
+      halted_ = true;
       return Outcome::waitForInterrupt;
     case cpu::StepResult::stopped:
+      halted_ = true;
       return Outcome::stopInstruction;
     case cpu::StepResult::illegalOpcode:
       break;

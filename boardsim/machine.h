@@ -8,7 +8,7 @@
 //
 // SWI ends a run with PC after the SWI, as a monitor's SWI handler leaves
 // it, so G (or P) carries on behind it.
-#include <cpu/core.h>
+#include "cpu/core.h"
 
 #include <array>
 #include <cstdint>
@@ -51,9 +51,10 @@ class Machine {
   std::uint64_t cycles() const { return core_.cycles() + routineCycles_; }
   std::uint16_t illegalAddress() const { return core_.illegalAddress(); }
 
-  // The next run does not stop at a breakpoint on its first instruction
-  // (G from, or P at, a breakpoint's address).
-  void passBreakpointOnce() { passBreakpoint_ = true; }
+  // Before G or P: the run does not stop at a breakpoint on its first
+  // instruction (G from, or P at, a breakpoint's address), and a CPU halted
+  // by WAI or STOP wakes, its registers as they are.
+  void startRun();
   Outcome run(std::uint64_t cycleBudget);
   // One instruction or routine, for tracing: breakpoints do not stop it.
   Outcome step();
@@ -89,6 +90,7 @@ class Machine {
   std::vector<std::uint16_t> breakpoints_;
   std::uint64_t routineCycles_ = 0;
   bool passBreakpoint_ = false;
+  bool halted_ = false;  // by WAI or STOP
 };
 
 }  // namespace boardsim

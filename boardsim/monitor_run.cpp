@@ -57,7 +57,7 @@ std::string Monitor::go(const Arguments& args) {
     machine_.registers().pc = static_cast<std::uint16_t>(*address);
   }
   machine_.line().received.clear();  // typed before the run: meant for the monitor
-  machine_.passBreakpointOnce();
+  machine_.startRun();
   waitingForInput_ = false;
   mode_ = Mode::running;
   return {};
@@ -75,7 +75,8 @@ std::string Monitor::runSlice(std::uint64_t cycles) {
   if (outcome == Outcome::waitingForInput) {
     waitingForInput_ = true;
   } else if (outcome != Outcome::sliceDone && outcome != Outcome::executed) {
-    text += std::string(kCrLf) + stopReport(outcome) + prompt();
+    text += std::string(kCrLf) + stopReport(outcome);
+    text += prompt();  // after the report, which ends the run
   }
   return text;
 }

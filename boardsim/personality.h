@@ -2,7 +2,7 @@
 // The boards boardsim can be: which CPU, which serial chip where, the
 // monitor routines it serves, and how its monitor talks. One table of
 // them, chosen with --board.
-#include <cpu/core.h>
+#include "cpu/core.h"
 
 #include <memory>
 #include <span>
