@@ -41,10 +41,4 @@ const Personality* findPersonality(std::string_view optionName) {
   return nullptr;
 }
 
-std::string personalityNames() {
-  std::string names;
-  for (const Personality& p : kPersonalities) names += (names.empty() ? "" : ", ") + std::string(p.optionName);
-  return names;
-}
-
 }  // namespace boardsim

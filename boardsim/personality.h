@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "routines.h"
@@ -32,7 +31,5 @@ struct Personality {
 const Personality& personality(BoardKind kind);
 // Null when no board has that option name.
 const Personality* findPersonality(std::string_view optionName);
-// "6800, 68hc11": for messages.
-std::string personalityNames();
 
 }  // namespace boardsim
