@@ -1,0 +1,109 @@
+// A program nobody here wrote, assembled by xasm and run on the board:
+// copy.6800 from Debian's crasm examples (programs/COPY6800.ASM tells its
+// story). crasm, where installed, assembles the original as the reference
+// for xasm's bytes. It sits at $8000, where the 6800 board has its ACIA,
+// so it runs on the 68HC11 evaluation board, which executes the 6800's
+// instructions unchanged.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "board_process.h"
+#include "srecord.h"
+
+namespace boardsim::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOriginal = "/usr/share/doc/crasm/examples/copy.6800";
+
+class RealProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "boardsim-real-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs a shell command in the scratch directory; its exit status.
+  int run(const std::string& command) const {
+    const int status = std::system(("cd '" + dir_.string() + "' && " + command + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Assembles COPY6800.ASM with xasm; the S-record lines.
+  std::vector<std::string> assembled() const {
+    fs::copy_file(fs::path(PROGRAMS_DIR) / "COPY6800.ASM", dir_ / "COPY6800.ASM");
+    EXPECT_EQ(run(std::string("'") + XASM_PATH + "' COPY6800.ASM"), 0);
+    std::vector<std::string> lines;
+    std::ifstream in(dir_ / "COPY6800.s19");
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  fs::path dir_;
+};
+
+// The bytes that S1 records put in memory, by address.
+std::map<std::uint16_t, std::uint8_t> image(const std::vector<std::string>& lines) {
+  std::map<std::uint16_t, std::uint8_t> bytes;
+  for (const std::string& line : lines) {
+    const RecordCheck check = checkRecord(line);
+    EXPECT_EQ(check.error, RecordError::None) << line;
+    if (check.record.type != '1') continue;
+    for (std::size_t i = 0; i < check.record.data.size(); ++i) {
+      bytes[static_cast<std::uint16_t>(check.record.address + i)] = check.record.data[i];
+    }
+  }
+  return bytes;
+}
+
+TEST_F(RealProgram, XasmMakesTheBytesCrasmMakesOfTheOriginal) {
+  if (run("command -v crasm") != 0 || !fs::exists(kOriginal)) GTEST_SKIP() << "crasm and its examples are not here";
+  ASSERT_EQ(run(std::string("crasm -o original.s19 ") + kOriginal), 0);
+  std::vector<std::string> original;
+  std::ifstream in(dir_ / "original.s19");
+  for (std::string line; std::getline(in, line);) original.push_back(line);
+  const auto reference = image(original);
+  EXPECT_EQ(reference.size(), 0x3Cu);
+  EXPECT_EQ(image(assembled()), reference);
+}
+
+TEST_F(RealProgram, CopiesItsBlockOnTheEvaluationBoard) {
+  const std::vector<std::string> records = assembled();
+  ASSERT_FALSE(records.empty());
+  BoardProcess board({"--board", "68hc11", "--speed", "max", "--no-echo"});
+  board.connect();
+  board.exchange("LOAD T\r");
+  for (const std::string& record : records) board.exchange(record + "\r");
+  // Marks at the block's two ends, and one just past it that must stay.
+  board.send("MM 4000\r11\r22\r.\rMM 542E\r33\r44\r55\r.\r");
+  board.receiveUntil("\r\n>\r\n>");
+  // The program keeps its variables at $40-$45, where the monitor puts the
+  // user stack; as on the real board, the stack goes elsewhere first: RM
+  // sets P and S (the top of the board's user RAM).
+  board.send("RM\r8000\r\r\r\r\r\rDFFF\r");
+  board.receiveUntil("S-DFFF\r\n>");
+  board.send("G\r");
+  EXPECT_EQ(board.receiveUntil("\r\n>"),
+            "\r\n\r\nWAI: no interrupt can come; stopped\r\n"
+            "P-8013 Y-0000 X-5430 A-44 B-30 C-D4 S-DFF6\r\n>");
+  EXPECT_EQ(board.exchange("MD 6000 6001\r"), "\r\n6000  11 22\r\n>");
+  EXPECT_EQ(board.exchange("MD 742E 7430\r"), "\r\n742E  33 44 00\r\n>");
+  EXPECT_EQ(board.exchange("MD 40 45\r"), "\r\n0040  54 30 74 30 00 00\r\n>");
+}
+
+}  // namespace
+}  // namespace boardsim::test
