@@ -87,15 +87,15 @@ TEST_F(RealProgram, CopiesItsBlockOnTheEvaluationBoard) {
   BoardProcess board({"--board", "68hc11", "--speed", "max", "--no-echo"});
   board.connect();
   board.exchange("LOAD T\r");
-  for (const std::string& record : records) board.exchange(record + "\r");
+  for (const std::string& record : records) ASSERT_TRUE(board.exchange(record + "\r").ends_with(">"));
   // Marks at the block's two ends, and one just past it that must stay.
   board.send("MM 4000\r11\r22\r.\rMM 542E\r33\r44\r55\r.\r");
-  board.receiveUntil("\r\n>\r\n>");
+  ASSERT_TRUE(board.receiveUntil("5431 00 \r\n>").ends_with("5431 00 \r\n>"));
   // The program keeps its variables at $40-$45, where the monitor puts the
   // user stack; as on the real board, the stack goes elsewhere first: RM
   // sets P and S (the top of the board's user RAM).
   board.send("RM\r8000\r\r\r\r\r\rDFFF\r");
-  board.receiveUntil("S-DFFF\r\n>");
+  ASSERT_TRUE(board.receiveUntil("S-DFFF\r\n>").ends_with("S-DFFF\r\n>"));
   board.send("G\r");
   EXPECT_EQ(board.receiveUntil("\r\n>"),
             "\r\n\r\nWAI: no interrupt can come; stopped\r\n"
