@@ -170,6 +170,9 @@ std::string Monitor::takeLoadLine(std::string_view line) {
     for (std::size_t i = 0; i < record.data.size(); ++i) memory[(record.address + i) % kMemorySize] = record.data[i];
   }
   if (record.type != '9') return {};
+  // The S9 address is where the program starts, so G alone runs it; 0000
+  // is what assemblers write when the source names no start.
+  if (record.address != 0) machine_.registers().pc = record.address;
   mode_ = Mode::command;
   return lineOf("Load done, records: " + std::to_string(loadedRecords_) + ", errors: " + std::to_string(loadErrors_));
 }

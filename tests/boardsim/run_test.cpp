@@ -34,6 +34,17 @@ TEST(Run, ProgramTalksThroughTheCharacterRoutinesAndStopsAtSwi) {
   EXPECT_EQ(runToStop(monitor), "!\r\nP-1018 X-0000 A-21 B-00 C-D0 S-A042\r\n>");
 }
 
+TEST(Run, GAloneStartsAtTheAddressOfTheLoadsS9) {
+  Monitor monitor{quiet(BoardKind::m6800)};
+  monitor.receive("LOAD T\rS1061000862A3FFA\rS9030000FC\r");
+  EXPECT_EQ(monitor.receive("RM\r.\r"), "\r\nP-0000 X-0000 A-00 B-00 C-D0 S-A042\r\nP-0000 \r\n"
+                                         "P-0000 X-0000 A-00 B-00 C-D0 S-A042\r\n>")
+      << "S9 0000 names no start";
+  monitor.receive("LOAD T\rS1061000862A3FFA\rS9031000EC\r");
+  monitor.receive("G\r");
+  EXPECT_EQ(runToStop(monitor), "\r\nP-1003 X-0000 A-2A B-00 C-D0 S-A042\r\n>");
+}
+
 TEST(Run, StopsAtBreakpointsAndProceeds) {
   Monitor monitor{quiet(BoardKind::m6800)};
   monitor.receive(storeKeys("1000", kGreeter));
