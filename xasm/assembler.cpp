@@ -8,7 +8,7 @@
 
 namespace xasm {
 
-Assembler::Assembler(std::ostream& out, std::ostream& object, SourceLoader loader)
+Assembler::Assembler(std::ostream& out, std::ostream& object, SourceLoader loader, Cpu cpu)
     : out_(out),
       loader_(std::move(loader)),
       diagnostics_(state_, out),
@@ -17,7 +17,8 @@ Assembler::Assembler(std::ostream& out, std::ostream& object, SourceLoader loade
       listing_(state_, out),
       evaluator_(state_, symbols_, forwardRefs_, diagnostics_),
       directives_(state_, evaluator_, symbols_, sink_, listing_, diagnostics_),
-      encoder_(state_, evaluator_, symbols_, sink_, directives_, diagnostics_) {}
+      encoder_(state_, InstructionSet::of(cpu), evaluator_, symbols_, sink_, directives_,
+               diagnostics_) {}
 
 void Assembler::run(const std::vector<std::string>& files) {
   runPass(1, files);

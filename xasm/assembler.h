@@ -15,6 +15,7 @@
 
 #include "xasm/assembly_state.h"
 #include "xasm/byte_sink.h"
+#include "xasm/cpu.h"
 #include "xasm/diagnostics.h"
 #include "xasm/directives.h"
 #include "xasm/encoder.h"
@@ -31,7 +32,7 @@ using SourceLoader = std::function<std::optional<std::string>(const std::string&
 
 class Assembler {
  public:
-  Assembler(std::ostream& out, std::ostream& object, SourceLoader loader);
+  Assembler(std::ostream& out, std::ostream& object, SourceLoader loader, Cpu cpu = Cpu::m6800);
 
   // The option flags as the command line set them; call before run().
   AssemblyState& state() { return state_; }

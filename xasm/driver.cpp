@@ -26,8 +26,8 @@ struct Options {
   bool crossReference = false;
 };
 
-void printUsage(const std::string& program, std::ostream& out) {
-  out << "Usage:  " << program << " [files] [- options]\n";
+void printUsage(const std::string& program, Cpu cpu, std::ostream& out) {
+  out << "Usage:  " << program << " [files] [- options]" << cpuInfo(cpu).usageNote << '\n';
   out << "Example:  " << program << " FILE1.ASM FILE2.ASM - CRE L\n";
 }
 
@@ -66,13 +66,13 @@ Options parseCommandLine(const std::vector<std::string>& args, std::ostream& out
   return options;
 }
 
-int assemble(const std::vector<std::string>& args, std::ostream& out) {
+int assemble(const std::vector<std::string>& args, std::ostream& out, Cpu cpu) {
   const std::string objectName = objectFileName(args[1]);
   std::ofstream object(objectName, std::ios::binary | std::ios::trunc);
   if (!object) fatal(msg::cannotCreateObject);
 
   const Options options = parseCommandLine(args, out);
-  Assembler assembler(out, object, readSourceFile);
+  Assembler assembler(out, object, readSourceFile, cpu);
   AssemblyState& state = assembler.state();
   state.listing = options.listing;
   state.cycleCounting = options.cycleCounting;
@@ -110,19 +110,29 @@ std::optional<std::string> readSourceFile(const std::string& name) {
   return text;
 }
 
-int runXasm(const std::vector<std::string>& args, std::ostream& out) {
+int runXasm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, Cpu cpu) {
+  const std::string program = args.empty() ? std::string("xasm") : args[0];
+  int status = fatalStatus;
   if (args.size() < 2) {
-    printUsage(args.empty() ? std::string("xasm") : args[0], out);
-    return usageStatus;
+    printUsage(program, cpu, out);
+    status = usageStatus;
+  } else {
+    try {
+      status = assemble(args, out, cpu);
+    } catch (const FatalError& e) {
+      out << e.what() << '\n';
+    } catch (const std::bad_alloc&) {
+      out << msg::outOfMemory << '\n';
+    }
   }
-  try {
-    return assemble(args, out);
-  } catch (const FatalError& e) {
-    out << e.what() << '\n';
-  } catch (const std::bad_alloc&) {
-    out << msg::outOfMemory << '\n';
+  // A listing cut by a full disk or a closed pipe must not pass for a
+  // finished run; the listing stream itself cannot carry the message.
+  out.flush();
+  if (!out) {
+    err << program << ": " << msg::listingWriteError << '\n';
+    return fatalStatus;
   }
-  return fatalStatus;
+  return status;
 }
 
 }  // namespace xasm

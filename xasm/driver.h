@@ -2,6 +2,8 @@
 //
 //   xasm FILE1.ASM [FILE2.ASM ...] [- option words]
 //
+// xasm01 and xasm11 are the same program for another CPU.
+//
 // Everything is written to `out`. The exit status is the number of errors
 // (at most 254), 1 after the usage text and 255 after a fatal message.
 #pragma once
@@ -10,6 +12,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "xasm/cpu.h"
 
 namespace xasm {
 
@@ -24,7 +28,10 @@ std::string objectFileName(const std::string& firstArgument);
 // The bytes of a source file, or nothing when it cannot be read.
 std::optional<std::string> readSourceFile(const std::string& name);
 
-// `args` holds the program name as invoked, then the arguments.
-int runXasm(const std::vector<std::string>& args, std::ostream& out);
+// `args` holds the program name as invoked, then the arguments. The listing
+// and messages go to `out`; a failure to write them is reported on `err`
+// and ends with the fatal status.
+int runXasm(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            Cpu cpu = Cpu::m6800);
 
 }  // namespace xasm

@@ -23,13 +23,19 @@ int digitValue(char c, int base) {
   return value < base ? value : -1;
 }
 
-std::uint16_t readNumber(Cursor& cursor, int base) {
+// Digits accumulate modulo 65536: a number is a value from 0 to 65535.
+Value readNumber(Cursor& cursor, int base) {
   std::uint16_t value = 0;
   for (int digit; (digit = digitValue(cursor.peek(), base)) >= 0; cursor.advance()) {
     value = static_cast<std::uint16_t>(value * base + digit);
   }
   return value;
 }
+
+// Wrapping arithmetic on the wide type: no overflow is undefined, and the low
+// 16 bits are those 16-bit arithmetic gives.
+Value wrap(std::uint64_t bits) { return static_cast<Value>(bits); }
+std::uint64_t bitsOf(Value v) { return static_cast<std::uint64_t>(v); }
 
 }  // namespace
 
@@ -45,50 +51,43 @@ bool Evaluator::evaluate(Cursor& cursor) {
     cursor.advance();
   }
 
-  std::uint16_t value = 0;
+  Value value = 0;
   if (!readTerm(cursor, value)) return false;
   while (operators.find(cursor.peek()) != std::string_view::npos) {
     const char op = cursor.peek();
     cursor.advance();
-    std::uint16_t right = 0;
+    Value right = 0;
     if (!readTerm(cursor, right)) return false;
     value = combine(op, value, right);
   }
-  result_ = static_cast<std::int16_t>(value);
+  result_ = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
   if (isExpressionEnd(cursor.peek())) return true;
   diagnostics_.error(msg::improperCharacter);
   return false;
 }
 
-std::uint16_t Evaluator::combine(char op, std::uint16_t left, std::uint16_t right) {
-  const int a = static_cast<std::int16_t>(left);
-  const int b = static_cast<std::int16_t>(right);
+Value Evaluator::combine(char op, Value left, Value right) {
   switch (op) {
-    case '+': return static_cast<std::uint16_t>(left + right);
-    case '-': return static_cast<std::uint16_t>(left - right);
-    case '*': return static_cast<std::uint16_t>(a * b);
+    case '+': return wrap(bitsOf(left) + bitsOf(right));
+    case '-': return wrap(bitsOf(left) - bitsOf(right));
+    case '*': return wrap(bitsOf(left) * bitsOf(right));
     case '&': return left & right;
     case '|': return left | right;
     case '^': return left ^ right;
     default: break;
   }
-  // Division and remainder: a zero divisor, or a quotient that does not fit
-  // in 16 bits, is reported and gives 0 so the run goes on.
-  if (b == 0) {
+  // Division and remainder work on the wide values, so $FC19/256 is $FC
+  // while -10/3 is still -3. A zero divisor is reported and gives 0 so the
+  // run goes on.
+  if (right == 0) {
     diagnostics_.error(msg::divisionByZero);
     return 0;
   }
-  if (op == '/') {
-    if (a == -32768 && b == -1) {
-      diagnostics_.error(msg::divisionOverflow);
-      return 0;
-    }
-    return static_cast<std::uint16_t>(a / b);
-  }
-  return static_cast<std::uint16_t>(a % b);
+  if (right == -1) return op == '/' ? wrap(0 - bitsOf(left)) : 0;
+  return op == '/' ? left / right : left % right;
 }
 
-bool Evaluator::readTerm(Cursor& cursor, std::uint16_t& value) {
+bool Evaluator::readTerm(Cursor& cursor, Value& value) {
   value = 0;
   bool negate = false;
   if (cursor.peek() == '-') {
@@ -108,11 +107,11 @@ bool Evaluator::readTerm(Cursor& cursor, std::uint16_t& value) {
     value = 0;
     return false;
   }
-  if (negate) value = static_cast<std::uint16_t>(-value);
+  if (negate) value = wrap(0 - bitsOf(value));
   return true;
 }
 
-bool Evaluator::readPrimary(Cursor& cursor, std::uint16_t& value) {
+bool Evaluator::readPrimary(Cursor& cursor, Value& value) {
   const char c = cursor.peek();
   switch (c) {
     case '%':
@@ -137,7 +136,7 @@ bool Evaluator::readPrimary(Cursor& cursor, std::uint16_t& value) {
         diagnostics_.error(msg::nullCharacter);
         return false;
       }
-      value = static_cast<std::uint16_t>(static_cast<std::int8_t>(cursor.peek()));
+      value = static_cast<std::int8_t>(cursor.peek());
       cursor.advance();
       if (cursor.peek() == '\'') cursor.advance();
       return true;
@@ -155,14 +154,14 @@ bool Evaluator::readPrimary(Cursor& cursor, std::uint16_t& value) {
   return false;
 }
 
-std::uint16_t Evaluator::readSymbol(Cursor& cursor) {
+Value Evaluator::readSymbol(Cursor& cursor) {
   const std::size_t start = cursor.pos;
   while (isSymbolContinuation(cursor.peek())) cursor.advance();
   const std::string_view name = cursor.text.substr(start, cursor.pos - start);
 
-  std::uint16_t value = 0;
+  Value value = 0;
   if (Symbol* symbol = symbols_.find(name)) {
-    if (state_.pass == 2) symbol->references.push_back(state_.globalLine);
+    if (state_.pass == 2) symbols_.addReference(*symbol, state_.globalLine);
     value = static_cast<std::uint16_t>(symbol->value);
   } else if (state_.pass == 1) {
     forwardRefs_.record(state_.fileIndex, state_.globalLine);

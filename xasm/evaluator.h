@@ -5,7 +5,10 @@
 //   term       := [-] {#} [-] primary    (one minus at most)
 //   primary    := %binary | @octal | $hex | decimal | * | 'c['] | symbol
 //
-// Values are signed 16 bits and wrap. A leading `<` forces the direct form,
+// Numbers, symbols and `*` are values from 0 to 65535; a minus sign makes a
+// negative value. The arithmetic is done wider and the result is cut to 16
+// bits, so `/` and `%` of addresses give what users write them for
+// ($FC19/256 is $FC) while -10/3 is -3. A leading `<` forces the direct form,
 // a leading `>` or a forward reference the extended form.
 #pragma once
 
@@ -18,6 +21,9 @@
 #include "xasm/symbol_table.h"
 
 namespace xasm {
+
+// An expression value before it is cut to the 16 bits of the result.
+using Value = std::int64_t;
 
 class Evaluator {
  public:
@@ -35,10 +41,10 @@ class Evaluator {
   bool forceExtended() const { return forceExtended_; }
 
  private:
-  bool readTerm(Cursor& cursor, std::uint16_t& value);
-  bool readPrimary(Cursor& cursor, std::uint16_t& value);
-  std::uint16_t readSymbol(Cursor& cursor);
-  std::uint16_t combine(char op, std::uint16_t left, std::uint16_t right);
+  bool readTerm(Cursor& cursor, Value& value);
+  bool readPrimary(Cursor& cursor, Value& value);
+  Value readSymbol(Cursor& cursor);
+  Value combine(char op, Value left, Value right);
 
   AssemblyState& state_;
   SymbolTable& symbols_;

@@ -2,21 +2,34 @@
 
 namespace xasm {
 
-namespace {
-
-template <std::size_t N>
-const Mnemonic* search(const std::array<Mnemonic, N>& table, std::string_view name) {
-  const auto it =
-      std::lower_bound(table.begin(), table.end(), name,
-                       [](const Mnemonic& m, std::string_view n) { return m.name < n; });
-  return it != table.end() && it->name == name ? &*it : nullptr;
+InstructionSet::InstructionSet(Cpu cpu) : cpu_(cpu), info_(cpuInfo(cpu)) {
+  for (const InstructionRow& row : instructionRows()) {
+    if (cycles(row) == no) continue;
+    // The rows are sorted by mnemonic, so a new name starts a new entry.
+    if (instructions_.empty() || instructions_.back().name != row.mnemonic)
+      instructions_.push_back({row.mnemonic, {}});
+    instructions_.back().forms[static_cast<std::size_t>(row.mode)] = &row;
+  }
+  for (std::size_t i = 0; i < instructions_.size(); ++i)
+    instructionIndex_.add(instructions_[i].name, static_cast<int>(i));
+  for (std::size_t i = 0; i < directiveTable.size(); ++i)
+    directiveIndex_.add(directiveTable[i].name, static_cast<int>(i));
 }
 
-}  // namespace
+const InstructionSet& InstructionSet::of(Cpu cpu) {
+  static const std::array<InstructionSet, cpuCount> sets = {
+      InstructionSet(Cpu::m6800), InstructionSet(Cpu::m6801), InstructionSet(Cpu::m68hc11)};
+  return sets[static_cast<std::size_t>(cpu)];
+}
 
-const Mnemonic* findMnemonic(std::string_view name) {
-  if (const Mnemonic* m = search(instructionTable, name)) return m;
-  return search(directiveTable, name);
+const Instruction* InstructionSet::findInstruction(std::string_view name) const {
+  const int i = instructionIndex_.find(name);
+  return i == NameIndex::notFound ? nullptr : &instructions_[static_cast<std::size_t>(i)];
+}
+
+const Directive* InstructionSet::findDirective(std::string_view name) const {
+  const int i = directiveIndex_.find(name);
+  return i == NameIndex::notFound ? nullptr : &directiveTable[static_cast<std::size_t>(i)];
 }
 
 }  // namespace xasm

@@ -1,46 +1,48 @@
 #include "xasm/listing.h"
 
-#include <cstdio>
-#include <string>
+#include "xasm/text_format.h"
 
 namespace xasm {
 
 namespace {
 
 constexpr std::size_t bytesPerListingLine = 6;
-
-void appendFormatted(std::string& out, const char* format, auto... values) {
-  char buffer[64];
-  const int n = std::snprintf(buffer, sizeof buffer, format, values...);
-  out.append(buffer, static_cast<std::size_t>(n));
-}
+constexpr std::size_t symbolNameColumns = 16;
+constexpr std::size_t pageHeaderNameColumns = 40;
 
 }  // namespace
 
 void Listing::printLine(std::string_view source) {
-  std::string line;
-  line.reserve(48 + source.size());
-  appendFormatted(line, "%04u ", static_cast<unsigned>(state_.globalLine));
+  std::string& line = line_;
+  line.clear();
+  appendZeroPadded(line, state_.globalLine, 4);
+  line += ' ';
   if (state_.listedCount > 0 || state_.showAddress) {
-    appendFormatted(line, "%04x", static_cast<unsigned>(state_.lineAddress));
+    appendHex4(line, state_.lineAddress);
   } else {
     line += "    ";
   }
   for (std::size_t i = 0; i < bytesPerListingLine; ++i) {
-    if (i < state_.listedCount)
-      appendFormatted(line, " %02x", static_cast<unsigned>(state_.listedBytes[i]));
-    else
+    if (i < state_.listedCount) {
+      line += ' ';
+      appendHex2(line, state_.listedBytes[i]);
+    } else {
       line += "   ";
+    }
   }
   line += "  ";
-  if (state_.cycleCounting && state_.lineCycles != 0)
-    appendFormatted(line, "[%3d ] ", state_.lineCycles);
-  else
+  if (state_.cycleCounting && state_.lineCycles != 0) {
+    line += '[';
+    appendRightAligned(line, state_.lineCycles, 3);
+    line += " ] ";
+  } else {
     line += "       ";
+  }
   line += source;
   for (std::size_t i = bytesPerListingLine; i < state_.listedCount; ++i) {
     if (i % bytesPerListingLine == 0) line += "\n         ";
-    appendFormatted(line, " %02x", static_cast<unsigned>(state_.listedBytes[i]));
+    line += ' ';
+    appendHex2(line, state_.listedBytes[i]);
   }
   line += '\n';
   out_ << line;
@@ -48,8 +50,10 @@ void Listing::printLine(std::string_view source) {
 
 void Listing::printPageHeader(int pageNumber) {
   std::string header = "\f";
-  appendFormatted(header, "%-40s", state_.fileName.c_str());
-  appendFormatted(header, "     page %3d\n", pageNumber);
+  appendLeftAligned(header, state_.fileName, pageHeaderNameColumns);
+  header += "     page ";
+  appendRightAligned(header, pageNumber, 3);
+  header += '\n';
   out_ << header;
 }
 
@@ -59,14 +63,14 @@ void Listing::printCycleTotal() {
 }
 
 void Listing::printSymbolTable(const SymbolTable& symbols) {
-  std::string line;
-  for (const auto& [name, symbol] : symbols.symbols()) {
-    line.clear();
-    appendFormatted(line, "%-16s", name.c_str());
-    appendFormatted(line, " %04x\n",
-                    static_cast<unsigned>(static_cast<std::uint16_t>(symbol.value)));
-    out_ << line;
+  std::string text;
+  for (const Symbol* symbol : symbols.sorted()) {
+    appendLeftAligned(text, symbols.name(*symbol), symbolNameColumns);
+    text += ' ';
+    appendHex4(text, static_cast<std::uint16_t>(symbol->value));
+    text += '\n';
   }
+  out_ << text;
 }
 
 }  // namespace xasm

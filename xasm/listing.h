@@ -9,6 +9,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "xasm/assembly_state.h"
@@ -29,6 +30,7 @@ class Listing {
  private:
   const AssemblyState& state_;
   std::ostream& out_;
+  std::string line_;  // reused, so a listed line allocates nothing
 };
 
 }  // namespace xasm

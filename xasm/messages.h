@@ -15,7 +15,6 @@ inline constexpr std::string_view nullCharacter = "NULL character constant not a
 inline constexpr std::string_view whitespace = "Whitespace not allowed in expression";
 inline constexpr std::string_view missingOperand = "Missing or unidentifiable operand ";
 inline constexpr std::string_view divisionByZero = "Division by zero; 0 used";
-inline constexpr std::string_view divisionOverflow = "Division overflow (-32768/-1); 0 used";
 // Symbol table
 inline constexpr std::string_view illegalSymbol = "Illegal Symbol Name";
 inline constexpr std::string_view symbolRedefined = "Symbol Redefined";
@@ -27,6 +26,10 @@ inline constexpr std::string_view immediateIllegal = "Immediate Addressing Illeg
 inline constexpr std::string_view branchOutOfRange = "Branch out of Range";
 inline constexpr std::string_view indexedAssumed = "Indexed Addressing Assumed";
 inline constexpr std::string_view offsetTruncated = "Value Truncated";
+// "Operand A is read as an address; for the accumulator write asla"
+inline constexpr std::string_view accumulatorOperand = "Operand ";
+inline constexpr std::string_view accumulatorOperandHint =
+    " is read as an address; for the accumulator write ";
 inline constexpr std::string_view mnemonicTable = "Error in Mnemonic table";
 // Directives
 inline constexpr std::string_view byteTruncated = "Value truncated";
@@ -45,6 +48,8 @@ inline constexpr std::string_view pseudoError = "Pseudo error";
 inline constexpr std::string_view nameTooLong = "First file name too long";
 inline constexpr std::string_view cannotCreateObject = "Can't create object file";
 inline constexpr std::string_view objectWriteError = "Error writing object file";
+inline constexpr std::string_view listingWriteError =
+    "Error writing the listing to standard output (disk full or output closed?)";
 inline constexpr std::string_view outOfMemory = "Out of memory";
 inline constexpr std::string_view badOptionWord = "\nUnrecognized option on command line\n";
 inline constexpr std::string_view validOptions = "Valid options are:\n";

@@ -2,14 +2,17 @@
 // each definition against the stored value and appends every use to the
 // symbol's reference list, whose first entry is the line that defined it.
 //
-// An ordered map keeps lookups logarithmic and gives the byte-order walk of
-// the printouts, however the labels were ordered in the source; reference
-// lists are vectors, so appending a use costs the same for the thousandth
-// reference as for the first.
+// An open-addressing hash table over flat arrays: a lookup hashes the name
+// once and compares it with the one or two candidates whose stored hash
+// matches, however long the prefixes the program's labels share (generated
+// sources name thousands of labels L1000000a, L1000001a, ...). The names
+// live in one character pool and the reference lists are chains in one
+// array, appended at their tail, so a program of 100,000 labels makes a few
+// large allocations, not 200,000 small ones. The printouts sort the names
+// once, at the end.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +23,14 @@ namespace xasm {
 
 struct Symbol {
   std::int16_t value = 0;
-  std::vector<std::uint32_t> references;  // global line numbers
+  std::uint32_t nameOffset = 0;  // in the table's name pool
+  std::uint32_t nameLength = 0;
+  std::uint32_t firstReference = 0;  // in the table's reference chains
+  std::uint32_t lastReference = 0;
 };
 
 class SymbolTable {
  public:
-  using Map = std::map<std::string, Symbol, std::less<>>;
-
   Symbol* find(std::string_view name);
 
   // Defines `name` with `value` on the current line. Reports "Illegal Symbol
@@ -35,11 +39,40 @@ class SymbolTable {
   bool define(std::string_view name, std::int16_t value, const AssemblyState& state,
               Diagnostics& diagnostics);
 
-  // In byte order of the names.
-  const Map& symbols() const { return symbols_; }
+  // Appends a use on global line `line` to the symbol's reference list.
+  void addReference(Symbol& symbol, std::uint32_t line);
+
+  std::string_view name(const Symbol& symbol) const {
+    return std::string_view(names_).substr(symbol.nameOffset, symbol.nameLength);
+  }
+  // The global line numbers of the definition, then of every use.
+  std::vector<std::uint32_t> references(const Symbol& symbol) const;
+
+  // Every symbol in byte order of the names (upper case before lower case).
+  std::vector<const Symbol*> sorted() const;
 
  private:
-  Map symbols_;
+  static constexpr std::uint32_t noSymbol = 0xFFFFFFFF;
+  static constexpr std::uint32_t endOfChain = 0;  // entry 0 is never a reference
+
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t symbol = noSymbol;
+  };
+  struct Reference {
+    std::uint32_t line;
+    std::uint32_t next;
+  };
+
+  static std::uint32_t hashOf(std::string_view name);
+  // The slot holding `name`, or the empty slot where it would go.
+  std::size_t slotOf(std::string_view name, std::uint32_t hash) const;
+  void grow();
+
+  std::vector<Slot> slots_ = std::vector<Slot>(1024);
+  std::vector<Symbol> symbols_;
+  std::string names_;
+  std::vector<Reference> references_ = std::vector<Reference>(1);
 };
 
 }  // namespace xasm

@@ -1,6 +1,9 @@
-// Assembles generated programs of 20 000 and 200 000 lines with listing,
-// cycle counting, symbol table and cross reference on, and reports lines per
-// second and the peak resident memory of the process after each size.
+// The assembler core alone, in process: generated programs of 20 000 and
+// 200 000 lines held in memory, listing, cycle counting, symbol table and
+// cross reference on, output counted and discarded. No file is read or
+// written and no process is started, so this is not the program's speed:
+// bench_xasm_vs_gnu_as measures the xasm program end to end against GNU as.
+// Reports lines per second and the peak resident memory after each size.
 //
 // The program has sequential labels (the worst order for an unbalanced
 // tree), a few symbols used thousands of times (long reference lists), a
@@ -64,7 +67,7 @@ long peakResidentKilobytes() {
   return usage.ru_maxrss;
 }
 
-void assembleProgram(benchmark::State& state) {
+void coreInProcessNoFileOutput(benchmark::State& state) {
   const std::string source = generateProgram(static_cast<int>(state.range(0)));
   const auto lines = std::count(source.begin(), source.end(), '\n');
   for (auto _ : state) {
@@ -89,5 +92,5 @@ void assembleProgram(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(assembleProgram)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(coreInProcessNoFileOutput)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

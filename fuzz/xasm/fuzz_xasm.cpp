@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes through the whole line pipeline (line reader,
 // scanner, evaluator, encoder, directives, listing and object writers) in
 // both passes. The first byte chooses the listing, cycle, symbol-table and
-// cross-reference options; the rest is the source file.
+// cross-reference options and the CPU (6800, 6801 or 68HC11); the rest is
+// the source file.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::ostringstream listing;
   std::ostringstream object;
-  xasm::Assembler assembler(listing, object, [&](const std::string&) { return source; });
+  const auto cpu = static_cast<xasm::Cpu>((options >> 4) % xasm::cpuCount);
+  xasm::Assembler assembler(listing, object, [&](const std::string&) { return source; }, cpu);
   xasm::AssemblyState& state = assembler.state();
   state.listing = options & 1;
   state.cycleCounting = options & 2;

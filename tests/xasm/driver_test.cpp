@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -23,8 +26,19 @@ struct RunResult {
 
 RunResult run(const std::vector<std::string>& args) {
   std::ostringstream out;
-  const int status = runXasm(args, out);
+  std::ostringstream err;
+  const int status = runXasm(args, out, err);
+  EXPECT_EQ(err.str(), "");
   return {status, out.str()};
+}
+
+// Runs the built program with its standard output sent to `stdoutTarget`.
+RunResult runProgram(const fs::path& dir, const std::string& args, const std::string& stdoutTarget) {
+  const fs::path errFile = dir / "stderr.txt";
+  const std::string command = "cd '" + dir.string() + "' && '" XASM_PROGRAM "' " + args + " > " +
+                              stdoutTarget + " 2> '" + errFile.string() + "'";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::readFile(errFile)};
 }
 
 class DriverTest : public ::testing::Test {
@@ -111,6 +125,25 @@ TEST_F(DriverTest, ExitStatusIsTheErrorCountButNeverWrapsToSuccess) {
   const RunResult r = run({"xasm", path("many.asm")});
   EXPECT_NE(r.out.find("Number of errors 256\n"), std::string::npos);
   EXPECT_EQ(r.status, 254);
+}
+
+// A listing cut by a full disk, or an object file that cannot be written,
+// is a failed run with a message, never status 0.
+TEST_F(DriverTest, FailedWritesAreReportedWithAFatalStatus) {
+  test::writeFile(dir / "p.asm", " ldaa #1\n");
+  const RunResult listing = runProgram(dir, "p.asm - l", "/dev/full");
+  EXPECT_EQ(listing.status, 255);
+  EXPECT_NE(listing.out.find("Error writing the listing to standard output"), std::string::npos)
+      << listing.out;
+  // Without a listing the summary lines still go to standard output.
+  EXPECT_EQ(runProgram(dir, "p.asm", "/dev/full").status, 255);
+  EXPECT_EQ(runProgram(dir, "p.asm - l", "/dev/null").status, 0);
+
+  fs::remove(dir / "p.s19");
+  fs::create_symlink("/dev/full", dir / "p.s19");
+  const RunResult object = run({"xasm", path("p.asm")});
+  EXPECT_EQ(object.status, 255);
+  EXPECT_NE(object.out.find("Error writing object file\n"), std::string::npos) << object.out;
 }
 
 TEST_F(DriverTest, LeavesNoScratchFileBehind) {

@@ -110,9 +110,28 @@ TEST_F(EvaluatorTest, TermsCharactersAndSigns) {
       {"x+1", true, 8, "", ""},
       {"1/0", true, 0, "", "Error -> Division by zero; 0 used"},
       {"5%0", true, 0, "", "Error -> Division by zero; 0 used"},
-      {"-32768/-1", true, 0, "", "Error -> Division overflow (-32768/-1); 0 used"},
-      {"$8000/-1+3", true, 3, "", "Error -> Division overflow (-32768/-1); 0 used"},
+      {"-32768/-1", true, -32768, "", ""},
+      {"$8000/-1+3", true, -32765, "", ""},
       {"-32768%-1", true, 0, "", ""},
+  };
+  check(cases);
+}
+
+// Values are 0 to 65535 and the arithmetic is wider than 16 bits, so `/`
+// and `%` of an address give its unsigned quotient; negative terms keep
+// their sign, and the result is cut to 16 bits.
+TEST_F(EvaluatorTest, DivisionOfAddressesIsUnsigned) {
+  const std::vector<Case> cases = {
+      {"$FC19/256", true, 0xFC, "", ""},
+      {"$FFFF/2", true, 0x7FFF, "", ""},
+      {"$8000%7", true, 1, "", ""},
+      {"$8000/2", true, 0x4000, "", ""},
+      {"$FFFF*2/2", true, -1, "", ""},
+      {"-10/3", true, -3, "", ""},
+      {"-10%3", true, -1, "", ""},
+      {"0-10/3", true, -3, "", ""},
+      {"big/256", true, 0x12, "", ""},
+      {"$FFFF*$FFFF*$FFFF*$FFFF*$FFFF", true, -1, "", ""},
   };
   check(cases);
 }
@@ -140,7 +159,7 @@ TEST_F(EvaluatorTest, ForceFlags) {
 TEST_F(EvaluatorTest, Pass2UsesAreAppendedToTheReferenceList) {
   Cursor cursor{"five+five"};
   evaluator.evaluate(cursor);
-  EXPECT_EQ(symbols.find("five")->references, (std::vector<std::uint32_t>{0, 3, 3}));
+  EXPECT_EQ(symbols.references(*symbols.find("five")), (std::vector<std::uint32_t>{0, 3, 3}));
 }
 
 }  // namespace

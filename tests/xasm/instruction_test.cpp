@@ -137,12 +137,19 @@ TEST(Instructions, RelativeBranches) {
   }
 }
 
-TEST(Instructions, TableHasEveryMnemonicOnce) {
-  // 53 + 20 + 18 + 5 + 13 + 4, checked by class in the header; here each
-  // name resolves to its own entry.
-  for (const Mnemonic& m : instructionTable) EXPECT_EQ(findMnemonic(m.name), &m) << m.name;
-  for (const Mnemonic& m : directiveTable) EXPECT_EQ(findMnemonic(m.name), &m) << m.name;
-  EXPECT_EQ(findMnemonic("lda"), nullptr);
+TEST(Instructions, EachCpuFindsEveryMnemonicOnce) {
+  const std::pair<Cpu, std::size_t> counts[] = {
+      {Cpu::m6800, 113}, {Cpu::m6801, 124}, {Cpu::m68hc11, 145}};
+  for (const auto& [cpu, count] : counts) {
+    const InstructionSet& set = InstructionSet::of(cpu);
+    EXPECT_EQ(set.instructions().size(), count);
+    for (const Instruction& i : set.instructions()) EXPECT_EQ(set.findInstruction(i.name), &i);
+    for (const Directive& d : directiveTable) {
+      EXPECT_EQ(set.findDirective(d.name), &d) << d.name;
+      EXPECT_EQ(set.findInstruction(d.name), nullptr) << d.name;
+    }
+    EXPECT_EQ(set.findInstruction("lda"), nullptr);
+  }
 }
 
 struct LineCase {
@@ -197,6 +204,25 @@ TEST(Instructions, EncodingErrors) {
       {" bra *-127\n", "20 FE", "Error -> Branch out of Range"},
       {" lda #1\n", "", "Error -> Unrecognized Mnemonic"},
   });
+}
+
+// `asl a` is a memory instruction on a symbol named a; the warning names
+// the accumulator form the writer probably meant.
+TEST(Instructions, AccumulatorWrittenAsOperandIsWarned) {
+  expectCases({
+      {"a equ $10\n asl a\n", "78 00 10",
+       "Warning --- Operand a is read as an address; for the accumulator write asla"},
+      {"B equ 1\n clr B ; comment\n", "7F 00 01",
+       "Warning --- Operand B is read as an address; for the accumulator write clrb"},
+      {"a equ 2\n tst a\n", "7D 00 02", "write tsta"},
+      {"a equ 2\n jmp a\n", "7E 00 02", ""},
+      {"ab equ 2\n asl ab\n", "78 00 02", ""},
+      {"a equ 2\n asl a+1\n", "78 00 03", ""},
+      {"a equ 2\n ldaa a\n", "96 02", ""},
+  });
+  const test::Result undefined = assemble(" neg a\n");
+  EXPECT_NE(undefined.out.find("for the accumulator write nega"), std::string::npos)
+      << undefined.out;
 }
 
 TEST(Instructions, ForwardReferencesKeepSizes) {

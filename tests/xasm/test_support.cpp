@@ -23,7 +23,7 @@ Result assembleFiles(const Sources& sources, const std::vector<std::string>& nam
       if (sourceName == name) return text;
     }
     return std::nullopt;
-  });
+  }, flags.cpu);
   AssemblyState& state = assembler.state();
   state.listing = flags.listing;
   state.cycleCounting = flags.cycleCounting;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "xasm/cpu.h"
+
 namespace xasm::test {
 
 struct Flags {
@@ -14,6 +16,7 @@ struct Flags {
   bool cycleCounting = false;
   bool symbolTable = false;
   bool crossReference = false;
+  Cpu cpu = Cpu::m6800;
 };
 
 struct Result {
