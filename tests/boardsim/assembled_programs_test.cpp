@@ -1,9 +1,11 @@
-// A program nobody here wrote, assembled by xasm and run on the board:
-// copy.6800 from Debian's crasm examples (programs/COPY6800.ASM tells its
-// story). crasm, where installed, assembles the original as the reference
-// for xasm's bytes. It sits at $8000, where the 6800 board has its ACIA,
-// so it runs on the 68HC11 evaluation board, which executes the 6800's
-// instructions unchanged.
+// Programs assembled by this project's assemblers and run on the board:
+// the delivered samples (data/DEMO.ASM, data/DEMO11.ASM) on their boards,
+// and a program nobody here wrote, copy.6800 from Debian's crasm examples
+// (programs/COPY6800.ASM tells its story). crasm, where installed,
+// assembles the original as the reference for xasm's bytes. copy.6800
+// sits at $8000, where the 6800 board has its ACIA, so it runs on the
+// 68HC11 evaluation board, which executes the 6800's instructions as they
+// are.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kOriginal = "/usr/share/doc/crasm/examples/copy.6800";
 
-class RealProgram : public ::testing::Test {
+class AssembledProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "boardsim-real-XXXXXX").string();
@@ -40,12 +42,12 @@ class RealProgram : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // Assembles COPY6800.ASM with xasm; the S-record lines.
-  std::vector<std::string> assembled() const {
-    fs::copy_file(fs::path(PROGRAMS_DIR) / "COPY6800.ASM", dir_ / "COPY6800.ASM");
-    EXPECT_EQ(run(std::string("'") + XASM_PATH + "' COPY6800.ASM"), 0);
+  // Assembles a source (NAME.ASM) with an assembler; the S-record lines.
+  std::vector<std::string> assembled(const fs::path& source, const char* assembler = XASM_PATH) const {
+    fs::copy_file(source, dir_ / source.filename());
+    EXPECT_EQ(run(std::string("'") + assembler + "' " + source.filename().string()), 0);
     std::vector<std::string> lines;
-    std::ifstream in(dir_ / "COPY6800.s19");
+    std::ifstream in(dir_ / (source.stem().string() + ".s19"));
     for (std::string line; std::getline(in, line);) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       lines.push_back(line);
@@ -55,6 +57,16 @@ class RealProgram : public ::testing::Test {
 
   fs::path dir_;
 };
+
+// Uploads the records as the environment does, each line paced by the prompt.
+void upload(BoardProcess& board, const std::vector<std::string>& records) {
+  ASSERT_FALSE(records.empty());
+  board.exchange("LOAD T\r");
+  for (const std::string& record : records) ASSERT_TRUE(board.exchange(record + "\r").ends_with(">"));
+}
+
+const fs::path kCopy = fs::path(PROGRAMS_DIR) / "COPY6800.ASM";
+const fs::path kSamples = SAMPLES_DIR;
 
 // The bytes that S1 records put in memory, by address.
 std::map<std::uint16_t, std::uint8_t> image(const std::vector<std::string>& lines) {
@@ -70,7 +82,28 @@ std::map<std::uint16_t, std::uint8_t> image(const std::vector<std::string>& line
   return bytes;
 }
 
-TEST_F(RealProgram, XasmMakesTheBytesCrasmMakesOfTheOriginal) {
+TEST_F(AssembledProgram, SampleOfThe6800BoardFillsItsBufferAndLoopsUntilEscape) {
+  BoardProcess board({"--no-echo"});
+  board.connect();
+  upload(board, assembled(kSamples / "DEMO.ASM"));
+  board.send("G 1000\r");
+  EXPECT_EQ(board.receiveUntil("\r\n"), "\r\n");
+  board.send("\x1b");
+  EXPECT_EQ(board.receiveUntil(">"), "\r\nStopped\r\nP-100C X-1110 A-10 B-00 C-D4 S-A042\r\n>");
+  EXPECT_EQ(board.exchange("MD 1100 10\r"), "\r\n1100  00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\r\n>");
+}
+
+TEST_F(AssembledProgram, SampleOfTheEvaluationBoardPrintsThroughTheJumpTable) {
+  BoardProcess board({"--board", "68hc11", "--no-echo"});
+  board.connect();
+  upload(board, assembled(kSamples / "DEMO11.ASM", XASM11_PATH));
+  board.send("G\r");
+  EXPECT_EQ(board.receiveUntil(">"),
+            "\r\n\r\nHello from the 68HC11!0123456789\r\n"
+            "\r\nP-0128 Y-014A X-013E A-04 B-00 C-D4 S-0041\r\n>");
+}
+
+TEST_F(AssembledProgram, XasmMakesTheBytesCrasmMakesOfTheOriginal) {
   if (run("command -v crasm") != 0 || !fs::exists(kOriginal)) GTEST_SKIP() << "crasm and its examples are not here";
   ASSERT_EQ(run(std::string("crasm -o original.s19 ") + kOriginal), 0);
   std::vector<std::string> original;
@@ -78,16 +111,13 @@ TEST_F(RealProgram, XasmMakesTheBytesCrasmMakesOfTheOriginal) {
   for (std::string line; std::getline(in, line);) original.push_back(line);
   const auto reference = image(original);
   EXPECT_EQ(reference.size(), 0x3Cu);
-  EXPECT_EQ(image(assembled()), reference);
+  EXPECT_EQ(image(assembled(kCopy)), reference);
 }
 
-TEST_F(RealProgram, CopiesItsBlockOnTheEvaluationBoard) {
-  const std::vector<std::string> records = assembled();
-  ASSERT_FALSE(records.empty());
+TEST_F(AssembledProgram, RealProgramCopiesItsBlockOnTheEvaluationBoard) {
   BoardProcess board({"--board", "68hc11", "--speed", "max", "--no-echo"});
   board.connect();
-  board.exchange("LOAD T\r");
-  for (const std::string& record : records) ASSERT_TRUE(board.exchange(record + "\r").ends_with(">"));
+  upload(board, assembled(kCopy));
   // Marks at the block's two ends, and one just past it that must stay.
   board.send("MM 4000\r11\r22\r.\rMM 542E\r33\r44\r55\r.\r");
   ASSERT_TRUE(board.receiveUntil("5431 00 \r\n>").ends_with("5431 00 \r\n>"));
