@@ -3,7 +3,6 @@
 // laid over their addresses. Everything else is RAM; the monitor's own
 // commands (LOAD, MD, MM) reach the memory directly, not the device.
 #include "cpu/bus.h"
-
 #include "memory_dump.h"
 #include "serial_device.h"
 

@@ -8,8 +8,6 @@
 //
 // SWI ends a run with PC after the SWI, as a monitor's SWI handler leaves
 // it, so G (or P) carries on behind it.
-#include "cpu/core.h"
-
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "board_bus.h"
+#include "cpu/core.h"
 #include "memory_dump.h"
 #include "personality.h"
 #include "serial_line.h"

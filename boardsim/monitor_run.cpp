@@ -129,10 +129,12 @@ std::string Monitor::trace(const Arguments& args) {
   for (std::size_t i = 0; i < *count; ++i) {
     const std::uint16_t pc = machine_.registers().pc;
     const Routine* routine = machine_.routineAt(pc);
-    std::string step = hexText(pc, 4) + "  " + (routine ? std::string(routine->name) : machine_.disassemble(pc));
+    std::string step =
+        hexText(pc, 4) + "  " + (routine ? std::string(routine->name) : machine_.disassemble(pc));
     const Outcome outcome = machine_.step();
     text += programOutput(machine_.line());
-    if (outcome != Outcome::executed && outcome != Outcome::softwareInterrupt) return text + stopReport(outcome);
+    if (outcome != Outcome::executed && outcome != Outcome::softwareInterrupt)
+      return text + stopReport(outcome);
     step.resize(std::max(step.size() + 1, kTraceColumn), ' ');
     text += lineOf(step + registerLine(machine_.registers(), machine_.personality().hasY));
     if (outcome == Outcome::softwareInterrupt) break;

@@ -2,12 +2,11 @@
 // The boards boardsim can be: which CPU, which serial chip where, the
 // monitor routines it serves, and how its monitor talks. One table of
 // them, chosen with --board.
-#include "cpu/core.h"
-
 #include <memory>
 #include <span>
 #include <string_view>
 
+#include "cpu/core.h"
 #include "routines.h"
 #include "serial_device.h"
 

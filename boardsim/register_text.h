@@ -2,11 +2,11 @@
 // The registers as an evaluation-board monitor shows them, one line:
 // "P-1000 Y-0000 X-0000 A-00 B-00 C-D0 S-0041" (no Y on a 6800 board),
 // and the same fields one at a time for RM to change.
-#include "cpu/registers.h"
-
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "cpu/registers.h"
 
 namespace boardsim {
 

@@ -4,13 +4,12 @@
 // work is done on the registers, the memory and the serial line at once,
 // then it returns as RTS would. A routine that reads a character and finds
 // none typed yet ends with needsInput and is entered again later.
-#include "cpu/bus.h"
-#include "cpu/registers.h"
-
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "cpu/bus.h"
+#include "cpu/registers.h"
 #include "serial_line.h"
 
 namespace boardsim {

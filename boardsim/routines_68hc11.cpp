@@ -27,7 +27,8 @@ void setZero(RoutineContext& c, bool zero) {
 bool isWhiteSpace(std::uint8_t c) { return c == ' ' || c == ',' || c == '\t'; }
 
 RoutineEnd upcase(RoutineContext& c) {
-  if (c.registers.a >= 'a' && c.registers.a <= 'z') c.registers.a = static_cast<std::uint8_t>(c.registers.a - 0x20);
+  if (c.registers.a >= 'a' && c.registers.a <= 'z')
+    c.registers.a = static_cast<std::uint8_t>(c.registers.a - 0x20);
   return RoutineEnd::returned;
 }
 
@@ -111,22 +112,14 @@ RoutineEnd lineAndString(RoutineContext& c) {
 }
 
 constexpr std::array kRoutines{
-    Routine{0xFFA0, ".UPCASE", upcase},
-    Routine{0xFFA3, ".WCHEK", whiteSpaceCheck},
-    Routine{0xFFA6, ".DCHEK", delimiterCheck},
-    Routine{0xFFA9, ".INIT", returns},
-    Routine{0xFFAC, ".INPUT", input},
-    Routine{0xFFAF, ".OUTPUT", outputA},
-    Routine{0xFFB2, ".OUTLHLF", leftHalf},
-    Routine{0xFFB5, ".OUTRHLF", rightHalf},
-    Routine{0xFFB8, ".OUTA", outputA},
-    Routine{0xFFBB, ".OUT1BYT", oneByte},
-    Routine{0xFFBE, ".OUT1BSP", oneByteSpace},
-    Routine{0xFFC1, ".OUT2BSP", twoBytesSpace},
-    Routine{0xFFC4, ".OUTCRLF", crLf},
-    Routine{0xFFC7, ".OUTSTRG", lineAndString},
-    Routine{0xFFCA, ".OUTSTRG0", stringAtX},
-    Routine{0xFFCD, ".INCHAR", readEchoed},
+    Routine{0xFFA0, ".UPCASE", upcase},        Routine{0xFFA3, ".WCHEK", whiteSpaceCheck},
+    Routine{0xFFA6, ".DCHEK", delimiterCheck}, Routine{0xFFA9, ".INIT", returns},
+    Routine{0xFFAC, ".INPUT", input},          Routine{0xFFAF, ".OUTPUT", outputA},
+    Routine{0xFFB2, ".OUTLHLF", leftHalf},     Routine{0xFFB5, ".OUTRHLF", rightHalf},
+    Routine{0xFFB8, ".OUTA", outputA},         Routine{0xFFBB, ".OUT1BYT", oneByte},
+    Routine{0xFFBE, ".OUT1BSP", oneByteSpace}, Routine{0xFFC1, ".OUT2BSP", twoBytesSpace},
+    Routine{0xFFC4, ".OUTCRLF", crLf},         Routine{0xFFC7, ".OUTSTRG", lineAndString},
+    Routine{0xFFCA, ".OUTSTRG0", stringAtX},   Routine{0xFFCD, ".INCHAR", readEchoed},
     Routine{0xFFD0, ".VECINIT", returns},
 };
 

@@ -30,7 +30,8 @@ void RunPacer::restart(Clock::time_point now, std::uint64_t cycles) {
 
 RunPacer::Clock::duration RunPacer::waitBeforeNextSlice(Clock::time_point now, std::uint64_t cycles) {
   if (mhz_ <= 0) return Clock::duration::zero();
-  const std::chrono::duration<double, std::micro> boardTime(static_cast<double>(cycles - startCycles_) / mhz_);
+  const std::chrono::duration<double, std::micro> boardTime(static_cast<double>(cycles - startCycles_) /
+                                                            mhz_);
   const auto due = start_ + std::chrono::duration_cast<Clock::duration>(boardTime);
   if (due + kMostBehind < now) {
     restart(now, cycles);

@@ -104,7 +104,8 @@ TEST_F(AssembledProgram, SampleOfTheEvaluationBoardPrintsThroughTheJumpTable) {
 }
 
 TEST_F(AssembledProgram, XasmMakesTheBytesCrasmMakesOfTheOriginal) {
-  if (run("command -v crasm") != 0 || !fs::exists(kOriginal)) GTEST_SKIP() << "crasm and its examples are not here";
+  if (run("command -v crasm") != 0 || !fs::exists(kOriginal))
+    GTEST_SKIP() << "crasm and its examples are not here";
   ASSERT_EQ(run(std::string("crasm -o original.s19 ") + kOriginal), 0);
   std::vector<std::string> original;
   std::ifstream in(dir_ / "original.s19");

@@ -1,12 +1,13 @@
 // The monitor routines served at their addresses: what each does to the
 // registers and the line, and that each returns as RTS would.
+#include "routines.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "board_bus.h"
 #include "memory_dump.h"
-#include "routines.h"
 
 namespace boardsim {
 namespace {
@@ -33,11 +34,11 @@ TEST(Routines, SitWhereTheBoardsProgramsCallThem) {
     std::uint16_t address;
   };
   constexpr Case kCases[] = {
-      {"INEEE", 0xE1AC},     {"OUTEEE", 0xE1D1},    {".UPCASE", 0xFFA0},  {".WCHEK", 0xFFA3},
-      {".DCHEK", 0xFFA6},    {".INIT", 0xFFA9},     {".INPUT", 0xFFAC},   {".OUTPUT", 0xFFAF},
-      {".OUTLHLF", 0xFFB2},  {".OUTRHLF", 0xFFB5},  {".OUTA", 0xFFB8},    {".OUT1BYT", 0xFFBB},
-      {".OUT1BSP", 0xFFBE},  {".OUT2BSP", 0xFFC1},  {".OUTCRLF", 0xFFC4}, {".OUTSTRG", 0xFFC7},
-      {".OUTSTRG0", 0xFFCA}, {".INCHAR", 0xFFCD},   {".VECINIT", 0xFFD0},
+      {"INEEE", 0xE1AC},     {"OUTEEE", 0xE1D1},   {".UPCASE", 0xFFA0},  {".WCHEK", 0xFFA3},
+      {".DCHEK", 0xFFA6},    {".INIT", 0xFFA9},    {".INPUT", 0xFFAC},   {".OUTPUT", 0xFFAF},
+      {".OUTLHLF", 0xFFB2},  {".OUTRHLF", 0xFFB5}, {".OUTA", 0xFFB8},    {".OUT1BYT", 0xFFBB},
+      {".OUT1BSP", 0xFFBE},  {".OUT2BSP", 0xFFC1}, {".OUTCRLF", 0xFFC4}, {".OUTSTRG", 0xFFC7},
+      {".OUTSTRG0", 0xFFCA}, {".INCHAR", 0xFFCD},  {".VECINIT", 0xFFD0},
   };
   for (const Case& c : kCases) {
     const Routine* routine = findRoutine(c.name);
@@ -90,7 +91,8 @@ TEST(Routines, DoTheirWorkAndReturnAsRtsWould) {
     MemoryBus bus;
     bus.memory[0x00F1] = 0x12;  // the return address on the stack
     bus.memory[0x00F2] = 0x34;
-    for (std::size_t i = 0; i < c.atX.size(); ++i) bus.memory[0x1000 + i] = static_cast<std::uint8_t>(c.atX[i]);
+    for (std::size_t i = 0; i < c.atX.size(); ++i)
+      bus.memory[0x1000 + i] = static_cast<std::uint8_t>(c.atX[i]);
     SerialLine line;
     for (const char byte : c.typed) line.received.push_back(static_cast<std::uint8_t>(byte));
     cpu::Registers registers;

@@ -14,8 +14,7 @@ MonitorSettings quiet(BoardKind board) { return MonitorSettings{false, ">", 0, b
 
 // 1000: LDAA #'H'; JSR OUTEEE; LDAA #'I'; JSR OUTEEE; JSR INEEE; INCA;
 // JSR OUTEEE; SWI; then at 1012: LDAA #'!'; JSR OUTEEE; SWI.
-constexpr const char* kGreeter =
-    "86 48 BD E1 D1 86 49 BD E1 D1 BD E1 AC 4C BD E1 D1 3F 86 21 BD E1 D1 3F";
+constexpr const char* kGreeter = "86 48 BD E1 D1 86 49 BD E1 D1 BD E1 AC 4C BD E1 D1 3F 86 21 BD E1 D1 3F";
 
 TEST(Run, ProgramTalksThroughTheCharacterRoutinesAndStopsAtSwi) {
   Monitor monitor{quiet(BoardKind::m6800)};
@@ -37,8 +36,9 @@ TEST(Run, ProgramTalksThroughTheCharacterRoutinesAndStopsAtSwi) {
 TEST(Run, GAloneStartsAtTheAddressOfTheLoadsS9) {
   Monitor monitor{quiet(BoardKind::m6800)};
   monitor.receive("LOAD T\rS1061000862A3FFA\rS9030000FC\r");
-  EXPECT_EQ(monitor.receive("RM\r.\r"), "\r\nP-0000 X-0000 A-00 B-00 C-D0 S-A042\r\nP-0000 \r\n"
-                                         "P-0000 X-0000 A-00 B-00 C-D0 S-A042\r\n>")
+  EXPECT_EQ(monitor.receive("RM\r.\r"),
+            "\r\nP-0000 X-0000 A-00 B-00 C-D0 S-A042\r\nP-0000 \r\n"
+            "P-0000 X-0000 A-00 B-00 C-D0 S-A042\r\n>")
       << "S9 0000 names no start";
   monitor.receive("LOAD T\rS1061000862A3FFA\rS9031000EC\r");
   monitor.receive("G\r");
@@ -84,11 +84,13 @@ TEST(Run, NamesWhyAProgramStopped) {
     const char* stop;
   };
   const Case kCases[] = {
-      {BoardKind::m6800, "01 41", "\r\nIllegal opcode 41 at 1001\r\nP-1001 X-0000 A-00 B-00 C-D0 S-A042\r\n>"},
+      {BoardKind::m6800, "01 41",
+       "\r\nIllegal opcode 41 at 1001\r\nP-1001 X-0000 A-00 B-00 C-D0 S-A042\r\n>"},
       {BoardKind::m68hc11, "18 41",
        "\r\nIllegal opcode 18 at 1000\r\nP-1000 Y-0000 X-0000 A-00 B-00 C-D0 S-0041\r\n>"},
-      {BoardKind::m6800, "8E 01 00 3E", "\r\nWAI: no interrupt can come; stopped\r\n"
-                                         "P-1004 X-0000 A-00 B-00 C-D0 S-00F9\r\n>"},
+      {BoardKind::m6800, "8E 01 00 3E",
+       "\r\nWAI: no interrupt can come; stopped\r\n"
+       "P-1004 X-0000 A-00 B-00 C-D0 S-00F9\r\n>"},
   };
   for (const Case& c : kCases) {
     Monitor monitor{quiet(c.board)};
