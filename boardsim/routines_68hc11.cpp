@@ -111,17 +111,28 @@ RoutineEnd lineAndString(RoutineContext& c) {
   return stringAtX(c);
 }
 
+// One routine a line, in the table's order.
+// clang-format off
 constexpr std::array kRoutines{
-    Routine{0xFFA0, ".UPCASE", upcase},        Routine{0xFFA3, ".WCHEK", whiteSpaceCheck},
-    Routine{0xFFA6, ".DCHEK", delimiterCheck}, Routine{0xFFA9, ".INIT", returns},
-    Routine{0xFFAC, ".INPUT", input},          Routine{0xFFAF, ".OUTPUT", outputA},
-    Routine{0xFFB2, ".OUTLHLF", leftHalf},     Routine{0xFFB5, ".OUTRHLF", rightHalf},
-    Routine{0xFFB8, ".OUTA", outputA},         Routine{0xFFBB, ".OUT1BYT", oneByte},
-    Routine{0xFFBE, ".OUT1BSP", oneByteSpace}, Routine{0xFFC1, ".OUT2BSP", twoBytesSpace},
-    Routine{0xFFC4, ".OUTCRLF", crLf},         Routine{0xFFC7, ".OUTSTRG", lineAndString},
-    Routine{0xFFCA, ".OUTSTRG0", stringAtX},   Routine{0xFFCD, ".INCHAR", readEchoed},
+    Routine{0xFFA0, ".UPCASE", upcase},
+    Routine{0xFFA3, ".WCHEK", whiteSpaceCheck},
+    Routine{0xFFA6, ".DCHEK", delimiterCheck},
+    Routine{0xFFA9, ".INIT", returns},
+    Routine{0xFFAC, ".INPUT", input},
+    Routine{0xFFAF, ".OUTPUT", outputA},
+    Routine{0xFFB2, ".OUTLHLF", leftHalf},
+    Routine{0xFFB5, ".OUTRHLF", rightHalf},
+    Routine{0xFFB8, ".OUTA", outputA},
+    Routine{0xFFBB, ".OUT1BYT", oneByte},
+    Routine{0xFFBE, ".OUT1BSP", oneByteSpace},
+    Routine{0xFFC1, ".OUT2BSP", twoBytesSpace},
+    Routine{0xFFC4, ".OUTCRLF", crLf},
+    Routine{0xFFC7, ".OUTSTRG", lineAndString},
+    Routine{0xFFCA, ".OUTSTRG0", stringAtX},
+    Routine{0xFFCD, ".INCHAR", readEchoed},
     Routine{0xFFD0, ".VECINIT", returns},
 };
+// clang-format on
 
 // The table is three bytes an entry, without gaps.
 constexpr bool evenlySpaced() {
