@@ -83,7 +83,7 @@ std::string Monitor::runSlice(std::uint64_t cycles) {
 
 Reply Monitor::receiveWhileRunning(char byte) {
   if (byte != kEscape && byte != kCtrlC) {
-    machine_.line().received.push_back(static_cast<std::uint8_t>(byte));
+    machine_.line().type(static_cast<std::uint8_t>(byte));
     waitingForInput_ = false;
     return {};
   }

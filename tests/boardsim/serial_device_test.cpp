@@ -9,6 +9,15 @@
 namespace boardsim {
 namespace {
 
+TEST(SerialLine, KeepsABoundedNumberOfUnreadTypedBytes) {
+  SerialLine line;
+  for (std::size_t i = 0; i < SerialLine::kMaxWaiting + 10; ++i) line.type(static_cast<std::uint8_t>(i));
+  EXPECT_EQ(line.received.size(), SerialLine::kMaxWaiting);
+  EXPECT_EQ(line.take(), 0);
+  line.type('z');
+  EXPECT_EQ(line.received.back(), 'z') << "room again once the program reads";
+}
+
 TEST(Acia6850, ShowsTypedBytesInItsStatusAndSendsWhatIsWritten) {
   SerialLine line;
   Acia6850 acia(0x8004, line);
