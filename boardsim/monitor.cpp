@@ -58,7 +58,7 @@ struct CommandTable {
       Command{"LOAD", &Monitor::load, "LOAD T           load S-records from this line, up to S9"},
       Command{"MD", &Monitor::memoryDump, "MD addr [count]  dump memory (hex address, hex count)", dumpsACount},
       Command{"MD", &Monitor::memoryDump, "MD addr [addr2]  dump memory from addr to addr2 (hex)", dumpsToLastAddress},
-      Command{"MM", &Monitor::memoryModify, "MM addr          modify memory: a hex byte a line, Enter skips, - back, ."},
+      Command{"MM", &Monitor::memoryModify, "MM addr          modify memory, a byte a line: hex, Enter skips, - back, . ends"},
       Command{"RM", &Monitor::registerModify, "RM               show the registers and modify them one a line, . ends"},
       Command{"G", &Monitor::go, "G [addr]         run from addr (or PC) until SWI, a breakpoint, Esc or Ctrl+C"},
       Command{"BR", &Monitor::breakpoints, "BR [addr]...     set breakpoints (at most 4), list them; BR - clears them"},

@@ -58,13 +58,13 @@ constexpr std::array kOptions{
                [](Options& o, std::string_view v) { o.dumpPath = v; return !v.empty(); }},
     OptionRule{"--log", "FILE", "write every byte received to FILE",
                [](Options& o, std::string_view v) { o.logPath = v; return !v.empty(); }},
-    OptionRule{"--board", "NAME", "the board: 6800 (default; ACIA, INEEE/OUTEEE) or 68hc11 (evaluation board)",
+    OptionRule{"--board", "NAME", "the board: 6800 (default) or 68hc11 (the evaluation board)",
                [](Options& o, std::string_view v) {
                  const Personality* board = findPersonality(v);
                  if (board) o.board = board->kind;
                  return board != nullptr;
                }},
-    OptionRule{"--speed", "MHZ", "E clock of a running program in MHz (default 2), or max: as fast as it can",
+    OptionRule{"--speed", "MHZ", "a program's E clock in MHz (default 2), or max (as fast as it can)",
                [](Options& o, std::string_view v) {
                  if (v == "max") {
                    o.speedMhz = 0;

@@ -11,7 +11,7 @@ namespace {
 const std::string kHelp =
     "LOAD T           load S-records from this line, up to S9\r\n"
     "MD addr [count]  dump memory (hex address, hex count)\r\n"
-    "MM addr          modify memory: a hex byte a line, Enter skips, - back, .\r\n"
+    "MM addr          modify memory, a byte a line: hex, Enter skips, - back, . ends\r\n"
     "RM               show the registers and modify them one a line, . ends\r\n"
     "G [addr]         run from addr (or PC) until SWI, a breakpoint, Esc or Ctrl+C\r\n"
     "BR [addr]...     set breakpoints (at most 4), list them; BR - clears them\r\n"
