@@ -64,7 +64,7 @@ constexpr std::array kOptions{
                  if (board) o.board = board->kind;
                  return board != nullptr;
                }},
-    OptionRule{"--speed", "MHZ", "a program's E clock in MHz (default 2), or max (as fast as it can)",
+    OptionRule{"--speed", "MHZ", "a program's E clock in MHz (default 2), or max: full speed",
                [](Options& o, std::string_view v) {
                  if (v == "max") {
                    o.speedMhz = 0;
