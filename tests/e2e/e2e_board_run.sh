@@ -5,6 +5,7 @@
 # at the terminal runs it, a key typed answers its question, and what it
 # printed (through the board's OUTEEE, its input echoed by INEEE) shows on
 # the screen and lands in the capture file, with the registers at its SWI.
+# A loop that never ends is stopped by Ctrl+C typed at the terminal.
 # Usage: e2e_board_run.sh BIN_DIR
 set -uo pipefail
 bin=${1:?give the directory holding korvidan, boardsim, xasm and korvidane-setup}
@@ -39,6 +40,7 @@ print   ldaa    0,x             the text at X up to its zero byte
         inx
         bra     print
 printed rts
+forever bra     forever         a loop for Esc to stop
 ask     fcc     /PRESS A KEY: /
         fcb     0
 thanks  fcb     $0d,$0a
@@ -90,11 +92,17 @@ keys "G 1000" Enter
 expect "^PRESS A KEY:"
 keys Q
 expect "^HELLO FROM THE 6800 BOARD"
-expect "^P-1014 X-104A A-51 B-00 C-D0 S-A042"
+expect "^P-1014 X-104C A-51 B-00 C-D0 S-A042"
 toggle_capture
+
+keys "G 101F" Enter
+expect "^>G 101F"
+keys C-c
+expect "^Stopped"
+expect "^P-101F X-104C A-51 B-00 C-D0 S-A042"
 
 quit_korvidan
 stop_board
-printf 'G 1000\r\nPRESS A KEY: Q\r\nHELLO FROM THE 6800 BOARD\r\n\r\nP-1014 X-104A A-51 B-00 C-D0 S-A042\r\n>' |
+printf 'G 1000\r\nPRESS A KEY: Q\r\nHELLO FROM THE 6800 BOARD\r\n\r\nP-1014 X-104C A-51 B-00 C-D0 S-A042\r\n>' |
   cmp - "$capture" || fail "the capture holds '$(cat -v "$capture")'"
 echo "PASS"
