@@ -51,16 +51,22 @@ void Machine::startRun() {
 }
 
 Outcome Machine::run(std::uint64_t cycleBudget) {
+  updateInterruptLine();  // characters may have been typed since the last slice
   const std::uint64_t end = cycles() + cycleBudget;
   while (cycles() < end) {
     if ((marks_[core_.registers().pc] & kBreakpoint) != 0 && !passBreakpoint_) return Outcome::breakpoint;
-    const Outcome outcome = step();
+    const Outcome outcome = stepOnce();
     if (outcome != Outcome::executed) return outcome;
   }
   return Outcome::sliceDone;
 }
 
 Outcome Machine::step() {
+  updateInterruptLine();
+  return stepOnce();
+}
+
+Outcome Machine::stepOnce() {
   cpu::Registers& r = core_.registers();
   const std::uint16_t pc = r.pc;
   if (const Routine* routine = routineAt(pc)) return serveRoutine(*routine);
@@ -69,11 +75,14 @@ Outcome Machine::step() {
     r.pc = static_cast<std::uint16_t>(pc + 1);
     return Outcome::softwareInterrupt;
   }
-  switch (core_.step()) {
+  const cpu::StepResult result = core_.step();
+  if (bus_.takeDeviceTouched()) updateInterruptLine();
+  switch (result) {
     case cpu::StepResult::executed:
       return Outcome::executed;
     case cpu::StepResult::waiting:
       halted_ = true;
+      if (device_->interruptsOnInput() && (r.ccr & cpu::kIrqMask) == 0) return Outcome::waitingForInput;
       return Outcome::waitForInterrupt;
     case cpu::StepResult::stopped:
       halted_ = true;
@@ -88,6 +97,7 @@ Outcome Machine::serveRoutine(const Routine& routine) {
   RoutineContext context{core_.registers(), bus_, line_};
   if (routine.body(context) == RoutineEnd::needsInput) return Outcome::waitingForInput;
   returnFromRoutine(context);
+  updateInterruptLine();  // the routine may have taken a typed character
   routineCycles_ += kRoutineCycles;
   passBreakpoint_ = false;
   return Outcome::executed;

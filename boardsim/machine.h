@@ -7,7 +7,9 @@
 // wake it) or waits for a character no one has typed yet.
 //
 // SWI ends a run with PC after the SWI, as a monitor's SWI handler leaves
-// it, so G (or P) carries on behind it.
+// it, so G (or P) carries on behind it. The serial chip's interrupt request
+// drives the CPU's IRQ; WAI with receive interrupts on and IRQ unmasked
+// waits for a typed character, as on the board.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -76,6 +78,8 @@ class Machine {
   static constexpr std::uint8_t kRoutineBits = 0x7F;
 
   Outcome serveRoutine(const Routine& routine);
+  Outcome stepOnce();
+  void updateInterruptLine() { core_.setIrq(device_->interruptRequest()); }
 
   const Personality& personality_;
   Memory memory_{};

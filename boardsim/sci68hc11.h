@@ -4,7 +4,9 @@
 // It starts as the evaluation board's monitor leaves it: 9600 baud, the
 // transmitter and receiver on. Writing SCDR sends while TE is on; RDRF is
 // set while typed bytes wait and RE is on; reading SCDR takes one. The
-// transmitter is as fast as the program (TDRE and TC always set).
+// transmitter is as fast as the program (TDRE and TC always set). Its
+// interrupts are not raised: they have a vector of their own ($FFD6),
+// which is not the CPU's IRQ.
 #include "serial_device.h"
 #include "serial_line.h"
 
@@ -25,6 +27,8 @@ class Sci68hc11 final : public SerialDevice {
   std::uint16_t size() const override { return kCount; }
   std::uint8_t read(std::uint16_t offset) override;
   void write(std::uint16_t offset, std::uint8_t value) override;
+  bool interruptRequest() const override { return false; }
+  bool interruptsOnInput() const override { return false; }
 
  private:
   bool receiving() const { return (sccr2_ & kReceiverOn) != 0; }

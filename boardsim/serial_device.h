@@ -13,6 +13,11 @@ class SerialDevice {
   virtual std::uint16_t size() const = 0;
   virtual std::uint8_t read(std::uint16_t offset) = 0;
   virtual void write(std::uint16_t offset, std::uint8_t value) = 0;
+  // The chip asks for the CPU's IRQ now.
+  virtual bool interruptRequest() const = 0;
+  // A typed character would make the chip ask for an interrupt, so a CPU
+  // in WAI has something to wait for.
+  virtual bool interruptsOnInput() const = 0;
 };
 
 }  // namespace boardsim

@@ -77,6 +77,23 @@ TEST(Run, EscapeOrCtrlCStopsAProgramThatNeverEnds) {
   }
 }
 
+TEST(Run, AciaReceiveInterruptsWakeAProgramInWai) {
+  Monitor monitor{quiet(BoardKind::m6800)};
+  // 1000: LDS #$0100; LDX #$1020; STX $FFF8 (the IRQ vector); LDAA #$80;
+  // STAA $8004 (receive interrupts on); CLI; WAI; BRA to the WAI.
+  // 1020: LDAA $8005; JSR OUTEEE; CMPA #'q'; BNE to the RTI; SWI; RTI.
+  monitor.receive(storeKeys("1000", "8E 01 00 CE 10 20 FF FF F8 86 80 B7 80 04 0E 3E 20 FD"));
+  monitor.receive(storeKeys("1020", "B6 80 05 BD E1 D1 81 71 26 01 3F 3B"));
+  monitor.receive("G 1000\r");
+  EXPECT_EQ(runToStop(monitor), "");
+  EXPECT_FALSE(monitor.runnable()) << "WAI waits for a typed character";
+  monitor.receive("ab");
+  EXPECT_EQ(runToStop(monitor), "ab");
+  EXPECT_FALSE(monitor.runnable());
+  monitor.receive("q");
+  EXPECT_EQ(runToStop(monitor), "q\r\nP-102B X-1020 A-71 B-00 C-D4 S-00F9\r\n>");
+}
+
 TEST(Run, NamesWhyAProgramStopped) {
   struct Case {
     BoardKind board;

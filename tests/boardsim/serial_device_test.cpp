@@ -35,6 +35,30 @@ TEST(Acia6850, ShowsTypedBytesInItsStatusAndSendsWhatIsWritten) {
   EXPECT_EQ(line.sent, "ok");
 }
 
+TEST(Acia6850, AsksForAnInterruptAsItsControlRegisterSays) {
+  struct Case {
+    std::uint8_t control;
+    bool typed;
+    bool request;
+  };
+  constexpr Case kCases[] = {
+      {0x15, true, false},   // no interrupts
+      {0x95, false, false},  // receive interrupts, nothing typed
+      {0x95, true, true},    // receive interrupts, a byte waits
+      {0x35, false, true},   // transmit interrupts: the transmitter is always empty
+      {0x55, false, false},  // RTS high, transmit interrupts off
+  };
+  for (const Case& c : kCases) {
+    SerialLine line;
+    if (c.typed) line.type('x');
+    Acia6850 acia(0x8004, line);
+    acia.write(0, c.control);
+    EXPECT_EQ(acia.interruptRequest(), c.request) << int{c.control};
+    EXPECT_EQ((acia.read(0) & Acia6850::kInterruptRequest) != 0, c.request) << int{c.control};
+    EXPECT_EQ(acia.interruptsOnInput(), (c.control & 0x80) != 0) << int{c.control};
+  }
+}
+
 TEST(Sci68hc11, StartsAsTheMonitorLeftItAndObeysTeAndRe) {
   SerialLine line;
   Sci68hc11 sci(0x102B, line);
