@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -15,18 +16,27 @@ namespace {
 
 // Beyond this much unhandled input we stop reading and let the line buffer.
 constexpr std::size_t kMaxUnhandledInput = 1 << 16;
+// A program stops running while this much of its output waits for the
+// line, as it would wait for its serial chip.
+constexpr std::size_t kMaxOutputBacklog = 1 << 16;
+
+int millisecondsUntil(std::chrono::steady_clock::time_point due) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
 
 std::string errorText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 }  // namespace
 
 BoardLoop::BoardLoop(int lineFd, int stopFd, Monitor& monitor, LoopSettings settings)
-    : lineFd_(lineFd), stopFd_(stopFd), monitor_(monitor), settings_(settings) {}
+    : lineFd_(lineFd), stopFd_(stopFd), monitor_(monitor), settings_(settings), pacer_(settings.speedMhz) {}
 
 std::string BoardLoop::run() {
   if (settings_.floodNow) output_.push(floodText(settings_.floodBytes));
   for (;;) {
     processInput();
+    runProgram();
     std::array<pollfd, 2> fds{pollfd{stopFd_, POLLIN, 0}, pollfd{lineFd_, 0, 0}};
     if (input_.size() < kMaxUnhandledInput) fds[1].events |= POLLIN;
     if (!output_.sendable().empty()) fds[1].events |= POLLOUT;
@@ -90,10 +100,30 @@ void BoardLoop::endBusyWhenDue() {
   busy_ = false;
 }
 
+bool BoardLoop::programMayRun() const { return monitor_.runnable() && output_.size() < kMaxOutputBacklog; }
+
+void BoardLoop::runProgram() {
+  if (!monitor_.runnable()) paced_ = false;  // after a stop or a wait, count anew
+  if (!programMayRun()) return;
+  Clock::time_point now = Clock::now();
+  if (!paced_) {
+    pacer_.restart(now, monitor_.cycles());
+    paced_ = true;
+    nextSlice_ = now;
+  }
+  if (now < nextSlice_) return;
+  output_.push(monitor_.runSlice(pacer_.sliceCycles()));
+  now = Clock::now();
+  nextSlice_ = now + pacer_.waitBeforeNextSlice(now, monitor_.cycles());
+}
+
 int BoardLoop::pollTimeoutMs() const {
-  if (!busy_) return -1;
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(busyUntil_ - Clock::now());
-  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+  int timeout = busy_ ? millisecondsUntil(busyUntil_) : -1;
+  if (programMayRun()) {
+    const int untilSlice = millisecondsUntil(nextSlice_);
+    timeout = timeout < 0 ? untilSlice : std::min(timeout, untilSlice);
+  }
+  return timeout;
 }
 
 }  // namespace boardsim

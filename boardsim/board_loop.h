@@ -5,12 +5,19 @@
 // through the monitor. With busy pacing, a handled LOAD line is answered by
 // XOFF at once and, after the busy time, XON and the monitor's reply; input
 // meanwhile waits unprocessed, as on a board that is writing its memory.
+//
+// A running program runs in slices between the polls: after each slice
+// the poll sleeps until the pacer's time for the next one (or at once at
+// full speed), so typed bytes and Esc reach the program between slices.
+// While the line has not taken much of its output, or while the program
+// waits for a typed character, it does not run and the poll just waits.
 #include <chrono>
 #include <cstddef>
 #include <string>
 
 #include "monitor.h"
 #include "output_queue.h"
+#include "run_pacer.h"
 #include "receive_log.h"
 
 namespace boardsim {
@@ -20,6 +27,7 @@ struct LoopSettings {
   bool floodNow = false;
   std::size_t floodBytes = 0;
   ReceiveLog* log = nullptr;  // not owned; none: no log
+  double speedMhz = 2.0;      // a running program's E clock; 0: full speed
 };
 
 class BoardLoop {
@@ -36,6 +44,8 @@ class BoardLoop {
   std::string writeLine();
   void processInput();
   void endBusyWhenDue();
+  void runProgram();
+  bool programMayRun() const;
   int pollTimeoutMs() const;
 
   int lineFd_;
@@ -47,6 +57,9 @@ class BoardLoop {
   bool busy_ = false;
   Clock::time_point busyUntil_{};
   std::string replyAfterBusy_;
+  RunPacer pacer_;
+  bool paced_ = false;  // the pacer counts from the current run's start
+  Clock::time_point nextSlice_{};
 };
 
 }  // namespace boardsim

@@ -28,7 +28,8 @@ int writeDump(const Options& options, const Monitor& monitor) {
 }
 
 int runBoard(const Options& options) {
-  Monitor monitor(MonitorSettings{options.echo, options.prompt, options.floodBytes});
+  Monitor monitor(
+      MonitorSettings{options.echo, options.prompt, options.floodBytes, options.board, options.speedMhz});
   // A dump file that cannot be written is better found now than at the end.
   if (writeDump(options, monitor) != 0) return 1;
   std::optional<ReceiveLog> log;
@@ -42,7 +43,7 @@ int runBoard(const Options& options) {
   std::fflush(stdout);
 
   const LoopSettings loopSettings{std::chrono::milliseconds(options.busyMs), options.floodNow, options.floodBytes,
-                                  log ? &*log : nullptr};
+                                  log ? &*log : nullptr, options.speedMhz};
   const std::string loopError = BoardLoop(terminal.master(), stopSignals.readFd(), monitor, loopSettings).run();
   const int loopStatus = loopError.empty() ? 0 : fail(loopError);
   const int dumpStatus = writeDump(options, monitor);

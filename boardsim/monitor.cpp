@@ -1,20 +1,18 @@
 #include "monitor.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
-#include <charconv>
-#include <optional>
 #include <utility>
 
 #include "flood_pattern.h"
+#include "monitor_text.h"
+#include "register_text.h"
+#include "run_pacer.h"
 #include "srecord.h"
 
 namespace boardsim {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr char kCtrlC = 0x03;
 constexpr char kBackspace = 0x08;
 constexpr char kDelete = 0x7F;
@@ -42,48 +40,41 @@ std::string_view recordErrorText(RecordError error) {
   return "?";
 }
 
-bool sameWord(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return std::toupper(static_cast<unsigned char>(x)) == y; });
-}
+bool dumpsToLastAddress(const Personality& p) { return p.dumpTakesLastAddress; }
+bool dumpsACount(const Personality& p) { return !p.dumpTakesLastAddress; }
 
-Monitor::Arguments splitWords(std::string_view line) {
-  Monitor::Arguments words;
-  std::size_t pos = 0;
-  while ((pos = line.find_first_not_of(' ', pos)) != std::string_view::npos) {
-    const std::size_t end = std::min(line.find(' ', pos), line.size());
-    words.push_back(line.substr(pos, end - pos));
-    pos = end;
-  }
-  return words;
-}
-
-std::optional<std::size_t> hexNumber(std::string_view text, std::size_t max) {
-  std::size_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-  if (ec != std::errc() || end != text.data() + text.size() || value > max) return std::nullopt;
-  return value;
-}
-
-std::string lineOf(std::string_view text) { return std::string(text) + std::string(kCrLf); }
+struct Command {
+  std::string_view name;
+  Monitor::Handler handler;
+  std::string_view help;
+  bool (*onBoard)(const Personality&) = nullptr;  // exists on the boards that pass; null: on all
+};
 
 }  // namespace
 
 // Commands in the order HELP lists them; names are upper case.
 struct CommandTable {
-  struct Command {
-    std::string_view name;
-    Monitor::Handler handler;
-    std::string_view help;
-  };
   static constexpr std::array kCommands{
       Command{"LOAD", &Monitor::load, "LOAD T           load S-records from this line, up to S9"},
-      Command{"MD", &Monitor::memoryDump, "MD addr [count]  dump memory (hex address, hex count)"},
+      Command{"MD", &Monitor::memoryDump, "MD addr [count]  dump memory (hex address, hex count)", dumpsACount},
+      Command{"MD", &Monitor::memoryDump, "MD addr [addr2]  dump memory from addr to addr2 (hex)", dumpsToLastAddress},
+      Command{"MM", &Monitor::memoryModify, "MM addr          modify memory, a byte a line: hex, Enter skips, - back, . ends"},
+      Command{"RM", &Monitor::registerModify, "RM               show the registers and modify them one a line, . ends"},
+      Command{"G", &Monitor::go, "G [addr]         run from addr (or PC) until SWI, a breakpoint, Esc or Ctrl+C"},
+      Command{"BR", &Monitor::breakpoints, "BR [addr]...     set breakpoints (at most 4), list them; BR - clears them"},
+      Command{"T", &Monitor::trace, "T [n]            trace n instructions (hex, default 1), registers after each"},
+      Command{"P", &Monitor::proceed, "P                proceed from a breakpoint"},
       Command{"FLOOD", &Monitor::flood, "FLOOD            send a block of test text"},
       Command{"HELP", &Monitor::help, "HELP             list the commands"},
   };
+
+  static bool available(const Command& command, const Personality& board) {
+    return command.onBoard == nullptr || command.onBoard(board);
+  }
 };
 
-Monitor::Monitor(MonitorSettings settings) : settings_(std::move(settings)) {}
+Monitor::Monitor(MonitorSettings settings)
+    : settings_(std::move(settings)), machine_(personality(settings_.board)) {}
 
 std::string Monitor::receive(std::string_view bytes) {
   std::string text;
@@ -92,8 +83,9 @@ std::string Monitor::receive(std::string_view bytes) {
 }
 
 Reply Monitor::receive(char byte) {
+  if (running()) return receiveWhileRunning(byte);
   if (byte == '\r') {
-    const bool wasLoading = loading_;
+    const bool wasLoading = loading();
     std::string text = endLine();
     return {std::move(text), wasLoading};
   }
@@ -112,13 +104,44 @@ Reply Monitor::receive(char byte) {
 
 std::string Monitor::endLine() {
   const std::string line = std::exchange(line_, {});
-  const std::string output = loading_ ? takeLoadLine(line) : runCommand(line);
-  return std::string(kCrLf) + output + settings_.prompt;
+  std::string output;
+  switch (mode_) {
+    case Mode::loading:
+      output = takeLoadLine(line);
+      break;
+    case Mode::modifyingMemory:
+      output = takeMemoryValue(line);
+      break;
+    case Mode::modifyingRegisters:
+      output = takeRegisterValue(line);
+      break;
+    case Mode::command:
+    case Mode::running:
+      output = runCommand(line);
+      break;
+  }
+  return std::string(kCrLf) + output + prompt();
+}
+
+// What the board sends when it waits for the next line.
+std::string Monitor::prompt() {
+  switch (mode_) {
+    case Mode::modifyingMemory:
+      return hexText(modifyAddress_, 4) + " " + hexText(machine_.memory()[modifyAddress_], 2) + " ";
+    case Mode::modifyingRegisters:
+      return fieldText(registerFields()[modifyField_], machine_.registers()) + " ";
+    case Mode::running:
+      return {};
+    case Mode::command:
+    case Mode::loading:
+      break;
+  }
+  return settings_.prompt;
 }
 
 std::string Monitor::cancel() {
   line_.clear();
-  const bool wasLoading = std::exchange(loading_, false);
+  const bool wasLoading = std::exchange(mode_, Mode::command) == Mode::loading;
   return std::string(kCrLf) + (wasLoading ? lineOf("Load cancelled") : "") + settings_.prompt;
 }
 
@@ -126,7 +149,7 @@ std::string Monitor::runCommand(std::string_view line) {
   const Arguments words = splitWords(line);
   if (words.empty()) return {};
   for (const auto& command : CommandTable::kCommands) {
-    if (sameWord(words.front(), command.name)) {
+    if (sameWord(words.front(), command.name) && CommandTable::available(command, machine_.personality())) {
       return (this->*command.handler)(Arguments(words.begin() + 1, words.end()));
     }
   }
@@ -142,17 +165,21 @@ std::string Monitor::takeLoadLine(std::string_view line) {
   }
   ++loadedRecords_;
   const SRecord& record = check.record;
+  Memory& memory = machine_.memory();
   if (record.type == '1') {
-    for (std::size_t i = 0; i < record.data.size(); ++i) memory_[(record.address + i) % kMemorySize] = record.data[i];
+    for (std::size_t i = 0; i < record.data.size(); ++i) memory[(record.address + i) % kMemorySize] = record.data[i];
   }
   if (record.type != '9') return {};
-  loading_ = false;
+  // The S9 address is where the program starts, so G alone runs it; 0000
+  // is what assemblers write when the source names no start.
+  if (record.address != 0) machine_.registers().pc = record.address;
+  mode_ = Mode::command;
   return lineOf("Load done, records: " + std::to_string(loadedRecords_) + ", errors: " + std::to_string(loadErrors_));
 }
 
 std::string Monitor::load(const Arguments& args) {
   if (args.size() > 1 || (args.size() == 1 && !sameWord(args[0], "T"))) return lineOf("What?");
-  loading_ = true;
+  mode_ = Mode::loading;
   loadedRecords_ = 0;
   loadErrors_ = 0;
   return {};
@@ -161,15 +188,25 @@ std::string Monitor::load(const Arguments& args) {
 std::string Monitor::memoryDump(const Arguments& args) {
   if (args.empty() || args.size() > 2) return lineOf("What?");
   const auto address = hexNumber(args[0], kMemorySize - 1);
-  const auto count = args.size() == 2 ? hexNumber(args[1], kMemorySize) : kDefaultDumpCount;
-  if (!address || !count) return lineOf("What?");
-  return dumpLines(memory_, static_cast<std::uint16_t>(*address), *count);
+  if (!address) return lineOf("What?");
+  std::optional<std::size_t> count = kDefaultDumpCount;
+  if (args.size() == 2 && machine_.personality().dumpTakesLastAddress) {
+    const auto last = hexNumber(args[1], kMemorySize - 1);
+    count = last && *last >= *address ? std::optional<std::size_t>(*last - *address + 1) : std::nullopt;
+  } else if (args.size() == 2) {
+    count = hexNumber(args[1], kMemorySize);
+  }
+  if (!count) return lineOf("What?");
+  return dumpLines(machine_.memory(), static_cast<std::uint16_t>(*address), *count);
 }
 
 std::string Monitor::help(const Arguments&) {
   std::string text;
-  for (const auto& command : CommandTable::kCommands) text += lineOf(command.help);
-  return text;
+  for (const auto& command : CommandTable::kCommands) {
+    if (CommandTable::available(command, machine_.personality())) text += lineOf(command.help);
+  }
+  text += lineOf("Board: " + std::string(machine_.personality().description));
+  return text + lineOf("Speed: " + speedText(settings_.speedMhz));
 }
 
 std::string Monitor::flood(const Arguments& args) {

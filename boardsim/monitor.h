@@ -2,16 +2,25 @@
 // The board's monitor program, without any device: bytes typed on the
 // serial line go in, the bytes the board answers come out. It assembles a
 // line with echo and backspace, and on carriage return answers CR LF, the
-// command's output and the prompt. LOAD T switches to loading: every line
-// up to the S9 record is checked and stored, and answered by the prompt so
-// an uploader that waits for the prompt after each line keeps going.
-// Commands are case-insensitive; anything unknown answers "What?".
+// command's output and the prompt. Commands are case-insensitive; anything
+// unknown answers "What?".
+//
+// Some commands take the following lines: LOAD T takes S-records up to S9,
+// each answered by the prompt so an uploader that waits for the prompt
+// keeps going; MM and RM take one value a line, prompting with the address
+// or register they change. G and P start the program: from then on typed
+// bytes go to the program's serial line (Esc or Ctrl+C stop it) and the
+// caller runs it in slices with runSlice() until it stops and the prompt
+// comes back.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "machine.h"
 #include "memory_dump.h"
+#include "personality.h"
 
 namespace boardsim {
 
@@ -19,6 +28,8 @@ struct MonitorSettings {
   bool echo = true;
   std::string prompt = ">";
   std::size_t floodBytes = 4096;  // sent by the FLOOD command
+  BoardKind board = BoardKind::m6800;
+  double speedMhz = 2.0;  // shown by HELP; 0 is as fast as it can
 };
 
 struct Reply {
@@ -34,31 +45,59 @@ class Monitor {
   // All replies to a run of bytes, joined.
   std::string receive(std::string_view bytes);
 
-  const Memory& memory() const { return memory_; }
-  bool loading() const { return loading_; }
+  // A program runs (between G or P and its stop).
+  bool running() const { return mode_ == Mode::running; }
+  // It runs and is not waiting for a character to be typed.
+  bool runnable() const { return running() && !waitingForInput_; }
+  // Runs the program for up to `cycles` E-clock cycles; returns what it
+  // sent, and when it stopped, the reason, the registers and the prompt.
+  std::string runSlice(std::uint64_t cycles);
+  std::uint64_t cycles() const { return machine_.cycles(); }
+
+  const Memory& memory() const { return machine_.memory(); }
+  bool loading() const { return mode_ == Mode::loading; }
 
   using Arguments = std::vector<std::string_view>;
   using Handler = std::string (Monitor::*)(const Arguments&);
 
  private:
+  enum class Mode { command, loading, modifyingMemory, modifyingRegisters, running };
+
   std::string endLine();
+  std::string prompt();
   std::string runCommand(std::string_view line);
   std::string takeLoadLine(std::string_view line);
+  std::string takeMemoryValue(std::string_view line);
+  std::string takeRegisterValue(std::string_view line);
   std::string cancel();
+  Reply receiveWhileRunning(char byte);
+  // The reason a run or trace stopped and the registers; back to commands.
+  std::string stopReport(Outcome outcome);
+  std::string registerText();
+  void skipRegistersNotShown();
 
   std::string load(const Arguments& args);
   std::string memoryDump(const Arguments& args);
+  std::string memoryModify(const Arguments& args);
+  std::string registerModify(const Arguments& args);
+  std::string go(const Arguments& args);
+  std::string proceed(const Arguments& args);
+  std::string breakpoints(const Arguments& args);
+  std::string trace(const Arguments& args);
   std::string help(const Arguments& args);
   std::string flood(const Arguments& args);
 
   friend struct CommandTable;
 
   MonitorSettings settings_;
-  Memory memory_{};
+  Machine machine_;
+  Mode mode_ = Mode::command;
   std::string line_;
-  bool loading_ = false;
   std::size_t loadedRecords_ = 0;
   std::size_t loadErrors_ = 0;
+  std::uint16_t modifyAddress_ = 0;  // MM's current address
+  std::size_t modifyField_ = 0;      // RM's current register
+  bool waitingForInput_ = false;
 };
 
 }  // namespace boardsim

@@ -12,6 +12,8 @@ namespace {
 
 constexpr unsigned kMaxBusyMs = 60000;
 constexpr std::size_t kMaxFloodBytes = 64u << 20;
+// Far beyond any 6800-family part; a typo such as 20000 is refused.
+constexpr double kMaxSpeedMhz = 1000;
 
 template <typename Number>
 std::optional<Number> decimal(std::string_view text, Number max) {
@@ -56,6 +58,24 @@ constexpr std::array kOptions{
                [](Options& o, std::string_view v) { o.dumpPath = v; return !v.empty(); }},
     OptionRule{"--log", "FILE", "write every byte received to FILE",
                [](Options& o, std::string_view v) { o.logPath = v; return !v.empty(); }},
+    OptionRule{"--board", "NAME", "the board: 6800 (default) or 68hc11 (the evaluation board)",
+               [](Options& o, std::string_view v) {
+                 const Personality* board = findPersonality(v);
+                 if (board) o.board = board->kind;
+                 return board != nullptr;
+               }},
+    OptionRule{"--speed", "MHZ", "a program's E clock in MHz (default 2), or max: full speed",
+               [](Options& o, std::string_view v) {
+                 if (v == "max") {
+                   o.speedMhz = 0;
+                   return true;
+                 }
+                 double mhz = 0;
+                 const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), mhz);
+                 if (ec != std::errc() || end != v.data() + v.size() || !(mhz > 0 && mhz <= kMaxSpeedMhz)) return false;
+                 o.speedMhz = mhz;
+                 return true;
+               }},
     OptionRule{"--help", "", "show this text",
                [](Options& o, std::string_view) { o.help = true; return true; }},
 };
@@ -99,7 +119,8 @@ std::string usageText() {
       "Usage: boardsim [OPTION]...\n"
       "A simulated board monitor on a pseudo-terminal. Prints the slave device\n"
       "path, then answers on it until SIGINT or SIGTERM. Commands on the line:\n"
-      "LOAD T (S-records up to S9), MD addr [count], FLOOD, HELP.\n\n"
+      "LOAD T (S-records up to S9), MD, MM, RM, G, BR, T, P, FLOOD, HELP;\n"
+      "HELP on the line lists them for the chosen board.\n\n"
       "Options:\n";
   for (const OptionRule& option : kOptions) {
     std::string left = "  " + std::string(option.name);

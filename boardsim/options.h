@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "personality.h"
+
 namespace boardsim {
 
 struct Options {
@@ -16,6 +18,8 @@ struct Options {
   std::string linkPath;
   std::string dumpPath;
   std::string logPath;
+  BoardKind board = BoardKind::m6800;
+  double speedMhz = 2.0;  // 0: as fast as it can
 };
 
 struct ParsedOptions {

@@ -20,6 +20,8 @@ class OutputQueue {
   // The bytes that may go out now: nothing while the peer has sent XOFF.
   std::string_view sendable() const { return stopped_ ? std::string_view() : std::string_view(queued_); }
   void consume(std::size_t count) { queued_.erase(0, count); }
+  // Everything still to send, held back or not.
+  std::size_t size() const { return queued_.size(); }
 
  private:
   std::string queued_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 namespace boardsim {
@@ -10,8 +11,16 @@ namespace {
 const std::string kHelp =
     "LOAD T           load S-records from this line, up to S9\r\n"
     "MD addr [count]  dump memory (hex address, hex count)\r\n"
+    "MM addr          modify memory, a byte a line: hex, Enter skips, - back, . ends\r\n"
+    "RM               show the registers and modify them one a line, . ends\r\n"
+    "G [addr]         run from addr (or PC) until SWI, a breakpoint, Esc or Ctrl+C\r\n"
+    "BR [addr]...     set breakpoints (at most 4), list them; BR - clears them\r\n"
+    "T [n]            trace n instructions (hex, default 1), registers after each\r\n"
+    "P                proceed from a breakpoint\r\n"
     "FLOOD            send a block of test text\r\n"
-    "HELP             list the commands\r\n";
+    "HELP             list the commands\r\n"
+    "Board: 6800 board, MC6850 ACIA at 8004, INEEE E1AC, OUTEEE E1D1\r\n"
+    "Speed: E clock 2 MHz\r\n";
 
 TEST(Monitor, AnswersLinesAndCommands) {
   struct Case {
@@ -101,6 +110,90 @@ TEST(Monitor, CtrlCCancelsALoad) {
   ASSERT_TRUE(monitor.loading());
   EXPECT_EQ(monitor.receive("S1\x03"), "\r\nLoad cancelled\r\n>");
   EXPECT_FALSE(monitor.loading());
+}
+
+}  // namespace
+}  // namespace boardsim
+
+namespace boardsim {
+namespace {
+
+struct Exchange {
+  const char* typed;
+  const char* answer;
+};
+
+void expectSession(Monitor& monitor, std::span<const Exchange> session) {
+  for (const Exchange& step : session) EXPECT_EQ(monitor.receive(step.typed), step.answer) << step.typed;
+}
+
+MonitorSettings quiet(BoardKind board) { return MonitorSettings{false, ">", 0, board}; }
+
+TEST(Monitor, EvaluationBoardDumpsUpToALastAddressAndNamesItself) {
+  Monitor monitor{MonitorSettings{false, ">", 0, BoardKind::m68hc11, 0}};
+  constexpr Exchange kSession[] = {
+      {"MD 1000 1003\r", "\r\n1000  00 00 00 00\r\n>"},
+      {"MD fff0 ffff\r", "\r\nFFF0  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00\r\n>"},
+      {"MD 1003 1000\r", "\r\nWhat?\r\n>"},
+      {"MD 1000 10000\r", "\r\nWhat?\r\n>"},
+  };
+  expectSession(monitor, kSession);
+  const std::string help = monitor.receive("HELP\r");
+  EXPECT_NE(help.find("\r\nMD addr [addr2]  dump memory from addr to addr2 (hex)\r\n"), std::string::npos);
+  EXPECT_EQ(help.find("[count]"), std::string::npos);
+  EXPECT_TRUE(help.ends_with("Board: 68HC11 evaluation board, SCI at 102B, jump table FFA0-FFD0\r\n"
+                             "Speed: as fast as it can\r\n>"))
+      << help;
+}
+
+TEST(Monitor, ModifiesMemoryALineAtATime) {
+  Monitor monitor{quiet(BoardKind::m6800)};
+  constexpr Exchange kSession[] = {
+      {"MM 1000\r", "\r\n1000 00 "}, {"41\r", "\r\n1001 00 "},      {"\r", "\r\n1002 00 "},
+      {"-\r", "\r\n1001 00 "},      {"zz\r", "\r\nWhat?\r\n1001 00 "}, {"1FF\r", "\r\nWhat?\r\n1001 00 "},
+      {" 7e \r", "\r\n1002 00 "},   {".\r", "\r\n>"},                 {"MD 1000 3\r", "\r\n1000  41 7E 00\r\n>"},
+      {"MM ffff\r", "\r\nFFFF 00 "}, {"1\r", "\r\n0000 00 "},         {"\x03", "\r\n>"},
+      {"MM\r", "\r\nWhat?\r\n>"},    {"MD ffff 2\r", "\r\nFFFF  01 00\r\n>"},
+  };
+  expectSession(monitor, kSession);
+}
+
+TEST(Monitor, ModifiesTheRegistersOfEachBoard) {
+  Monitor board6800{quiet(BoardKind::m6800)};
+  constexpr Exchange k6800[] = {
+      {"RM\r", "\r\nP-0000 X-0000 A-00 B-00 C-D0 S-A042\r\nP-0000 "},
+      {"1000\r", "\r\nX-0000 "},
+      {"\r", "\r\nA-00 "},
+      {"1FF\r", "\r\nWhat?\r\nA-00 "},
+      {"41\r", "\r\nB-00 "},
+      {".\r", "\r\nP-1000 X-0000 A-41 B-00 C-D0 S-A042\r\n>"},
+  };
+  expectSession(board6800, k6800);
+
+  Monitor board68hc11{quiet(BoardKind::m68hc11)};
+  constexpr Exchange k68hc11[] = {
+      {"RM\r", "\r\nP-0000 Y-0000 X-0000 A-00 B-00 C-D0 S-0041\r\nP-0000 "},
+      {"C000\r", "\r\nY-0000 "},
+      {"1234\r", "\r\nX-0000 "},
+      {"\r\r\r\r", "\r\nA-00 \r\nB-00 \r\nC-D0 \r\nS-0041 "},
+      {"DFFF\r", "\r\nP-C000 Y-1234 X-0000 A-00 B-00 C-D0 S-DFFF\r\n>"},
+      {"RM 1\r", "\r\nWhat?\r\n>"},
+  };
+  expectSession(board68hc11, k68hc11);
+}
+
+TEST(Monitor, KeepsUpToFourBreakpoints) {
+  Monitor monitor{quiet(BoardKind::m6800)};
+  constexpr Exchange kSession[] = {
+      {"BR\r", "\r\nBreakpoints: none\r\n>"},
+      {"BR 1000 1005\r", "\r\nBreakpoints: 1000 1005\r\n>"},
+      {"br 1000\r", "\r\nBreakpoints: 1000 1005\r\n>"},
+      {"BR 1 2 3\r", "\r\nFull: at most 4 breakpoints\r\n>"},
+      {"BR\r", "\r\nBreakpoints: 1000 1005 0001 0002\r\n>"},
+      {"BR xyz\r", "\r\nWhat?\r\n>"},
+      {"BR -\r", "\r\nBreakpoints: none\r\n>"},
+  };
+  expectSession(monitor, kSession);
 }
 
 }  // namespace

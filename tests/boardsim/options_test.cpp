@@ -14,7 +14,8 @@ ParsedOptions parse(std::vector<const char*> words) {
 
 TEST(Options, ReadsEveryOption) {
   const ParsedOptions parsed = parse({"--no-echo", "--prompt", "*", "--busy", "25", "--flood", "100", "--flood-now",
-                                      "--link", "/tmp/board", "--dump", "mem.bin", "--log", "rx.log"});
+                                      "--link", "/tmp/board", "--dump", "mem.bin", "--log", "rx.log", "--board", "68hc11",
+                                      "--speed", "0.9216"});
   ASSERT_EQ(parsed.error, "");
   const Options& o = parsed.options;
   EXPECT_FALSE(o.echo);
@@ -25,7 +26,19 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o.linkPath, "/tmp/board");
   EXPECT_EQ(o.dumpPath, "mem.bin");
   EXPECT_EQ(o.logPath, "rx.log");
+  EXPECT_EQ(o.board, BoardKind::m68hc11);
+  EXPECT_EQ(o.speedMhz, 0.9216);
   EXPECT_FALSE(o.help);
+}
+
+TEST(Options, DefaultsToThe6800BoardAt2MhzAndTakesFullSpeed) {
+  const ParsedOptions defaults = parse({});
+  EXPECT_EQ(defaults.options.board, BoardKind::m6800);
+  EXPECT_EQ(defaults.options.speedMhz, 2.0);
+  const ParsedOptions full = parse({"--speed", "max", "--board", "6800"});
+  ASSERT_EQ(full.error, "");
+  EXPECT_EQ(full.options.speedMhz, 0.0);
+  EXPECT_EQ(full.options.board, BoardKind::m6800);
 }
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
@@ -40,6 +53,13 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
       {{"--busy", "-5"}, "bad value \"-5\" for --busy"},
       {{"--busy", "60001"}, "bad value \"60001\" for --busy"},
       {{"--prompt", ""}, "bad value \"\" for --prompt"},
+      {{"--board", "6809"}, "bad value \"6809\" for --board"},
+      {{"--board", "68HC11"}, "bad value \"68HC11\" for --board"},
+      {{"--speed", "0"}, "bad value \"0\" for --speed"},
+      {{"--speed", "-2"}, "bad value \"-2\" for --speed"},
+      {{"--speed", "2MHz"}, "bad value \"2MHz\" for --speed"},
+      {{"--speed", "20000"}, "bad value \"20000\" for --speed"},
+      {{"--speed", "nan"}, "bad value \"nan\" for --speed"},
   };
   for (const Case& c : kCases) EXPECT_EQ(parse(c.words).error, c.error) << c.error;
 }
@@ -47,7 +67,7 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
 TEST(Options, UsageListsEveryOption) {
   const std::string usage = usageText();
   for (const char* name : {"--link", "--no-echo", "--prompt", "--busy", "--flood", "--flood-now", "--dump", "--log",
-                           "--help"}) {
+                           "--board", "--speed", "--help"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }
 }

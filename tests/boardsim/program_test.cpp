@@ -91,3 +91,47 @@ TEST_F(BoardsimProgram, RefusesToReplaceAFileWithTheLink) {
 
 }  // namespace
 }  // namespace boardsim::test
+
+namespace boardsim::test {
+namespace {
+
+using BoardsimRun = ScratchFiles;
+
+// The keys that store hex bytes with MM on a board without echo.
+std::string storeWithoutEcho(BoardProcess& board, const std::string& address, const std::string& bytes) {
+  std::string keys = "MM " + address + "\r";
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 3) keys += bytes.substr(i, 2) + "\r";
+  board.send(keys + ".\r");
+  return board.receiveUntil("\r\n>");
+}
+
+TEST_F(BoardsimRun, EvaluationBoardProgramPrintsThroughTheJumpTableAndReadsTheLine) {
+  BoardProcess board({"--board", "68hc11", "--speed", "max", "--no-echo"});
+  board.connect();
+  // C000: LDX #C010; JSR .OUTSTRG; JSR .INCHAR; JSR .OUTA; SWI; C010: "READY" EOT
+  storeWithoutEcho(board, "C000", "CE C0 10 BD FF C7 BD FF CD BD FF B8 3F 00 00 00 52 45 41 44 59 04 ");
+  board.send("G C000\r");
+  EXPECT_EQ(board.receiveUntil("READY"), "\r\n\r\nREADY");
+  board.send("q");
+  EXPECT_EQ(board.receiveUntil(">"), "qq\r\nP-C00D Y-0000 X-C015 A-71 B-00 C-D8 S-0041\r\n>");
+}
+
+TEST_F(BoardsimRun, PacedProgramEchoesThroughTheAciaUntilEscape) {
+  BoardProcess board({"--no-echo"});
+  board.connect();
+  // 1000: LDAA $8004; ANDA #1; BEQ 1000; LDAA $8005; STAA $8005; BRA 1000
+  storeWithoutEcho(board, "1000", "B6 80 04 84 01 27 F9 B6 80 05 B7 80 05 20 F1 ");
+  board.send("G 1000\r");
+  EXPECT_EQ(board.receiveUntil("\r\n"), "\r\n");
+  board.send("abc");
+  EXPECT_EQ(board.receiveUntil("abc"), "abc");
+  board.send("\x1b");
+  const std::string stop = board.receiveUntil(">");
+  EXPECT_TRUE(stop.starts_with("\r\nStopped\r\nP-10")) << stop;
+  EXPECT_TRUE(stop.ends_with(" S-A042\r\n>")) << stop;
+  EXPECT_EQ(board.exchange("MD 1000 2\r"), "\r\n1000  B6 80\r\n>");
+  EXPECT_EQ(board.stop(), 0);
+}
+
+}  // namespace
+}  // namespace boardsim::test

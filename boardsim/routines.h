@@ -1,0 +1,45 @@
+#pragma once
+// The monitor routines a board's programs call, served by the simulator
+// itself when the program counter reaches their address: the routine's
+// work is done on the registers, the memory and the serial line at once,
+// then it returns as RTS would. A routine that reads a character and finds
+// none typed yet ends with needsInput and is entered again later.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "cpu/bus.h"
+#include "cpu/registers.h"
+#include "serial_line.h"
+
+namespace boardsim {
+
+struct RoutineContext {
+  cpu::Registers& registers;
+  cpu::Bus& bus;
+  SerialLine& line;
+};
+
+enum class RoutineEnd { returned, needsInput };
+
+struct Routine {
+  std::uint16_t address;
+  std::string_view name;
+  RoutineEnd (*body)(RoutineContext&);
+};
+
+// INEEE and OUTEEE of the 6800 board's monitor.
+std::span<const Routine> routines6800();
+// The jump table of the 68HC11 evaluation board's monitor, $FFA0-$FFD0.
+std::span<const Routine> routines68hc11();
+
+// Pulls the return address into PC, as RTS does.
+void returnFromRoutine(RoutineContext& context);
+
+// Shared by both tables.
+void sendHexDigit(SerialLine& line, unsigned value);
+// The next typed character without its parity bit, echoed; needsInput
+// when none is waiting.
+RoutineEnd readEchoed(RoutineContext& context);
+
+}  // namespace boardsim
