@@ -17,6 +17,7 @@
 
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_map.h"
+#include "platform/dos/host_file_calls.h"
 #include "platform/dos/host_names.h"
 
 namespace platform::dos {
@@ -61,6 +62,11 @@ class Drives {
   // a component holding wildcards or control characters.
   Result<ResolvedPath> resolve(std::string_view dosPath) const;
 
+  // The host calls that file replacements on these drives make (a test
+  // puts a fault-injecting set in; it must outlive the drives' use).
+  HostFileCalls& fileCalls() const { return *fileCalls_; }
+  void useFileCalls(HostFileCalls& calls) { fileCalls_ = &calls; }
+
  private:
   static int index(char drive);
   Status checkDrive(char drive) const;
@@ -68,6 +74,7 @@ class Drives {
   DriveMap map_;
   char defaultDrive_ = 'C';
   std::array<std::vector<std::string>, 26> current_;
+  HostFileCalls* fileCalls_ = &systemFileCalls();
 };
 
 }  // namespace platform::dos
