@@ -58,7 +58,8 @@ Drives::Drives(DriveMap map, const std::string& startDirectory) : map_(std::move
 
 Drives Drives::atStartDirectory(const std::string& startDirectory, std::vector<std::string>& problems) {
   DriveMapReading reading = loadDriveMap(startDirectory);
-  problems = std::move(reading.problems);
+  problems.clear();
+  if (!reading.badLines.empty()) problems.push_back(driveMapProblemMessage(reading.badLines));
   return Drives(std::move(reading.map), startDirectory);
 }
 

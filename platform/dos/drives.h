@@ -37,7 +37,8 @@ class Drives {
   // that holds it, and that drive the default drive. When no mapped drive
   // holds it, C: is the start directory whatever the map said.
   Drives(DriveMap map, const std::string& startDirectory);
-  // The map of `startDirectory` read and applied; its complaints go to `problems`.
+  // The map of `startDirectory` read and applied; the lines it did not
+  // understand are named in `problems`, all in one message.
   static Drives atStartDirectory(const std::string& startDirectory, std::vector<std::string>& problems);
 
   const DriveMap& map() const { return map_; }
