@@ -37,11 +37,14 @@ class Drives {
   // that holds it, and that drive the default drive. When no mapped drive
   // holds it, C: is the start directory whatever the map said.
   Drives(DriveMap map, const std::string& startDirectory);
-  // The map of `startDirectory` read and applied; the lines it did not
-  // understand are named in `problems`, all in one message.
+  // The map of `startDirectory` read and applied; its complaints go to
+  // `problems`, one per line not understood.
   static Drives atStartDirectory(const std::string& startDirectory, std::vector<std::string>& problems);
 
   const DriveMap& map() const { return map_; }
+  // The lines of KORVIDAN.MAP not understood (driveMapProblemMessage tells
+  // the user of all of them at once).
+  const std::vector<int>& badMapLines() const { return badMapLines_; }
   bool isMapped(char drive) const { return !map_.drive(drive).empty(); }
 
   char defaultDrive() const { return defaultDrive_; }
@@ -76,6 +79,7 @@ class Drives {
   char defaultDrive_ = 'C';
   std::array<std::vector<std::string>, 26> current_;
   HostFileCalls* fileCalls_ = &systemFileCalls();
+  std::vector<int> badMapLines_;
 };
 
 }  // namespace platform::dos
