@@ -16,10 +16,13 @@ namespace {
 
 Status numberError(workflow::NumberWord word) {
   switch (word) {
-    case workflow::NumberWord::TooLarge: return DosError::Overflow;
-    case workflow::NumberWord::NotANumber: return DosError::TypeMismatch;
+    case workflow::NumberWord::TooLarge:
+      return DosError::Overflow;
+    case workflow::NumberWord::NotANumber:
+      return DosError::TypeMismatch;
     case workflow::NumberWord::Read:
-    case workflow::NumberWord::End: break;
+    case workflow::NumberWord::End:
+      break;
   }
   return {};
 }
@@ -75,8 +78,8 @@ Status readConfiguration(std::istream& in, ui::SettingsTable& settings, ui::Stri
   return readConfiguration(text, settings, strings, extent);
 }
 
-Status loadConfiguration(const platform::dos::Drives& drives, std::string_view path, ui::SettingsTable& settings,
-                         ui::StringTable& strings, ConfigurationExtent* extent) {
+Status loadConfiguration(const platform::dos::Drives& drives, std::string_view path,
+                         ui::SettingsTable& settings, ui::StringTable& strings, ConfigurationExtent* extent) {
   auto file = platform::dos::File::open(drives, path, platform::dos::File::Mode::Read);
   if (!file) return file.error();
   std::string text;

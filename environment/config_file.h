@@ -57,8 +57,8 @@ std::string configurationText(const ui::SettingsTable& settings, const ui::Strin
 platform::dos::Status readConfiguration(std::string_view text, ui::SettingsTable& settings,
                                         ui::StringTable& strings, ConfigurationExtent* extent = nullptr);
 // The same from a stream, read to its end first.
-platform::dos::Status readConfiguration(std::istream& in, ui::SettingsTable& settings, ui::StringTable& strings,
-                                        ConfigurationExtent* extent = nullptr);
+platform::dos::Status readConfiguration(std::istream& in, ui::SettingsTable& settings,
+                                        ui::StringTable& strings, ConfigurationExtent* extent = nullptr);
 
 // The file at a DOS path. Loading reports PathNotFound (76) when the
 // file's directory does not exist and FileNotFound (53) when only the file

@@ -64,14 +64,16 @@ void tellCutShort(Environment& env, const std::string& path, const Configuration
 
 }  // namespace
 
-std::vector<std::string> configurationCutShortMessage(const std::string& path, const ConfigurationExtent& extent) {
+std::vector<std::string> configurationCutShortMessage(const std::string& path,
+                                                      const ConfigurationExtent& extent) {
   std::vector<std::string> lines = {"The configuration file", path.substr(0, kLongestShownPath)};
   if (extent.settings == 0) {
     lines.push_back("is empty: every setting is 0 and every text empty.");
   } else {
     lines.push_back("ends early: it holds " + std::to_string(extent.settings) + " of the " +
-                    std::to_string(ui::SettingsTable::kCount) + " settings and " + std::to_string(extent.entries) +
-                    " of the " + std::to_string(ui::StringTable::kEntries) + " entries;");
+                    std::to_string(ui::SettingsTable::kCount) + " settings and " +
+                    std::to_string(extent.entries) + " of the " + std::to_string(ui::StringTable::kEntries) +
+                    " entries;");
     lines.push_back("the rest is 0 or empty.");
   }
   lines.push_back("File > Exit will not save over it; Opts > Save Configuration will.");

@@ -27,6 +27,7 @@ void readConfigurationAtStartUp(Environment& env);
 void saveConfigurationCommand(Environment& env);
 
 // The lines of the box that tells of a file that is empty or cut short.
-std::vector<std::string> configurationCutShortMessage(const std::string& path, const ConfigurationExtent& extent);
+std::vector<std::string> configurationCutShortMessage(const std::string& path,
+                                                      const ConfigurationExtent& extent);
 
 }  // namespace environment

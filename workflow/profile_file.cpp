@@ -57,7 +57,8 @@ std::string readWholeFile(WorkflowContext& context, const std::string& path) {
 // Replaced whole: a failed write keeps the old file and says why.
 void writeContextFile(WorkflowContext& context, std::string_view path) {
   const std::string text = profileFileText(context.settings(), context.strings());
-  context.files.errors.check(platform::dos::replaceFile(context.files.drives, path, text), device(context, path));
+  const platform::dos::Status written = platform::dos::replaceFile(context.files.drives, path, text);
+  context.files.errors.check(written, device(context, path));
 }
 
 bool fileExists(WorkflowContext& context, std::string_view path) {

@@ -1,8 +1,8 @@
 #include "workflow/stored_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <algorithm>
 #include <cstdlib>
 #include <limits>
 

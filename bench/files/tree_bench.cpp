@@ -61,7 +61,8 @@ std::string makeTree() {
   int made = 0;
   for (int top = 0; top < 10; ++top) {
     makeDirectory(drive + "/TOP" + std::to_string(top));
-    for (int mid = 0; mid < 10; ++mid) makeDirectory(drive + "/TOP" + std::to_string(top) + "/MID" + std::to_string(mid));
+    for (int mid = 0; mid < 10; ++mid)
+      makeDirectory(drive + "/TOP" + std::to_string(top) + "/MID" + std::to_string(mid));
   }
   made = 110;
   for (int k = 0; made < kDirectories; ++k, ++made) {

@@ -7,7 +7,9 @@
 
 namespace platform::dos {
 
-int HostFileCalls::createUnique(std::string& pathTemplate) { return ::mkostemp(pathTemplate.data(), O_CLOEXEC); }
+int HostFileCalls::createUnique(std::string& pathTemplate) {
+  return ::mkostemp(pathTemplate.data(), O_CLOEXEC);
+}
 
 long HostFileCalls::write(int fd, const char* bytes, std::size_t count) { return ::write(fd, bytes, count); }
 

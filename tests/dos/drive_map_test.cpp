@@ -49,7 +49,8 @@ TEST(DriveMap, TheBadLinesAreToldInOneMessageThatFitsTheStatusLine) {
       {{}, ""},
       {{4}, "KORVIDAN.MAP: line 4 not understood (D: = directory, COM1 = device)"},
       {{1, 2, 3}, "KORVIDAN.MAP: lines 1, 2, 3 not understood (D: = directory, COM1 = device)"},
-      {{10, 20, 30, 40, 50, 60, 70}, "KORVIDAN.MAP: lines 10, 20, ... not understood (D: = directory, COM1 = device)"},
+      {{10, 20, 30, 40, 50, 60, 70},
+       "KORVIDAN.MAP: lines 10, 20, ... not understood (D: = directory, COM1 = device)"},
   };
   for (const auto& c : cases) {
     const std::string message = driveMapProblemMessage(c.lines);

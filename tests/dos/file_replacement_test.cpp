@@ -48,7 +48,8 @@ TEST(FileReplacement, AKillAtAnyCallLeavesTheOldOrTheNewFile) {
             return;
           }
           const std::string now = tree.read("KORVIDAN.CNF");
-          EXPECT_TRUE(now == kNew || (oldExists && now == kOld)) << "a cut file of " << now.size() << " bytes";
+          EXPECT_TRUE(now == kNew || (oldExists && now == kOld))
+              << "a cut file of " << now.size() << " bytes";
           seen.push_back(now == kNew ? "new" : "old");
         });
     EXPECT_GT(runs, 10) << "a save of many writes";
