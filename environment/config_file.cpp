@@ -1,15 +1,11 @@
 #include "environment/config_file.h"
 
-#include <cctype>
-#include <charconv>
-#include <filesystem>
 #include <istream>
-#include <limits>
-#include <ostream>
-#include <sstream>
+#include <iterator>
 
-#include "files/stored_text.h"
 #include "platform/dos/file.h"
+#include "platform/dos/file_replacement.h"
+#include "workflow/stored_text.h"
 
 namespace environment {
 
@@ -18,58 +14,73 @@ using platform::dos::Status;
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
-// The directory the file lies in, as DOS tells "path not found" from "file not found".
-bool directoryExists(const std::string& hostPath) {
-  const std::filesystem::path path(hostPath);
-  std::error_code ec;
-  return std::filesystem::is_directory(path.has_parent_path() ? path.parent_path() : ".", ec);
-}
-
-}  // namespace
-
-void writeConfiguration(std::ostream& out, const ui::SettingsTable& settings,
-                        const ui::StringTable& strings) {
-  for (int number = 1; number <= ui::SettingsTable::kCount; ++number) {
-    out << files::numberZone(settings[number]);
-    if (number % kNumbersPerLine == 0 || number == ui::SettingsTable::kCount) out << kCrLf;
-  }
-  out << kConfigMarkerLine << kCrLf << kCrLf;
-  for (int entry = 1; entry <= ui::StringTable::kEntries; ++entry) {
-    for (int field = 1; field <= ui::StringTable::kFields; ++field) {
-      out << '"' << files::storableField(strings.field(entry, field)) << '"';
-    }
-    out << kCrLf;
-  }
-}
-
-std::string configurationText(const ui::SettingsTable& settings, const ui::StringTable& strings) {
-  std::ostringstream out;
-  writeConfiguration(out, settings, strings);
-  return out.str();
-}
-
-Status readConfiguration(std::istream& in, ui::SettingsTable& settings, ui::StringTable& strings) {
-  std::string word;
-  for (int number = 1; number <= ui::SettingsTable::kCount; ++number) {
-    if (!files::nextStoredNumberWord(in, word)) return {};
-    if (Status parsed = files::parseStoredNumber(word, settings[number]); !parsed) return parsed;
-  }
-  files::skipStoredLine(in);  // the line end after the last number
-  files::skipStoredLine(in);  // the marker line
-  files::skipStoredLine(in);  // the empty line
-  std::string line;
-  for (int entry = 1; entry <= ui::StringTable::kEntries && std::getline(in, line); ++entry) {
-    files::readQuotedFields(line, strings, entry);
+Status numberError(workflow::NumberWord word) {
+  switch (word) {
+    case workflow::NumberWord::TooLarge:
+      return DosError::Overflow;
+    case workflow::NumberWord::NotANumber:
+      return DosError::TypeMismatch;
+    case workflow::NumberWord::Read:
+    case workflow::NumberWord::End:
+      break;
   }
   return {};
 }
 
-Status loadConfiguration(const std::string& hostPath, ui::SettingsTable& settings, ui::StringTable& strings) {
-  if (!directoryExists(hostPath)) return DosError::PathNotFound;
+}  // namespace
 
-  auto file = platform::dos::File::openHost(hostPath, platform::dos::File::Mode::Read);
+std::string configurationText(const ui::SettingsTable& settings, const ui::StringTable& strings) {
+  std::string text;
+  for (int number = 1; number <= ui::SettingsTable::kCount; ++number) {
+    text += workflow::numberZone(settings[number]);
+    if (number % kNumbersPerLine == 0 || number == ui::SettingsTable::kCount) text += workflow::kLineEnd;
+  }
+  text += kConfigMarkerLine;
+  text += workflow::kLineEnd;
+  text += workflow::kLineEnd;
+  for (int entry = 1; entry <= ui::StringTable::kEntries; ++entry) {
+    for (int field = 1; field <= ui::StringTable::kFields; ++field)
+      text += '"' + workflow::storableField(strings.field(entry, field)) + '"';
+    text += workflow::kLineEnd;
+  }
+  return text;
+}
+
+Status readConfiguration(std::string_view text, ui::SettingsTable& settings, ui::StringTable& strings,
+                         ConfigurationExtent* extent) {
+  ConfigurationExtent found;
+  const auto done = [&](Status status) {
+    if (extent) *extent = found;
+    return status;
+  };
+  workflow::StoredTextReader reader(text);
+  for (int number = 1; number <= ui::SettingsTable::kCount; ++number) {
+    const workflow::NumberWord word = reader.separatedNumber(settings[number]);
+    if (word == workflow::NumberWord::End) return done({});
+    if (word != workflow::NumberWord::Read) return done(numberError(word));
+    found.settings = number;
+  }
+  reader.skipLine();  // the line end after the last number
+  reader.skipLine();  // the marker line
+  reader.skipLine();  // the empty line
+  std::string line;
+  for (int entry = 1; entry <= ui::StringTable::kEntries && reader.lineToLineFeed(line); ++entry) {
+    const std::vector<std::string> fields = workflow::quotedFields(line, ui::StringTable::kFields);
+    for (std::size_t k = 0; k < fields.size(); ++k) strings.field(entry, static_cast<int>(k) + 1) = fields[k];
+    found.entries = entry;
+  }
+  return done({});
+}
+
+Status readConfiguration(std::istream& in, ui::SettingsTable& settings, ui::StringTable& strings,
+                         ConfigurationExtent* extent) {
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return readConfiguration(text, settings, strings, extent);
+}
+
+Status loadConfiguration(const platform::dos::Drives& drives, std::string_view path,
+                         ui::SettingsTable& settings, ui::StringTable& strings, ConfigurationExtent* extent) {
+  auto file = platform::dos::File::open(drives, path, platform::dos::File::Mode::Read);
   if (!file) return file.error();
   std::string text;
   char buffer[8192];
@@ -79,17 +90,12 @@ Status loadConfiguration(const std::string& hostPath, ui::SettingsTable& setting
     if (*count == 0) break;
     text.append(buffer, *count);
   }
-  std::istringstream in(text);
-  return readConfiguration(in, settings, strings);
+  return readConfiguration(text, settings, strings, extent);
 }
 
-Status saveConfiguration(const std::string& hostPath, const ui::SettingsTable& settings,
-                         const ui::StringTable& strings) {
-  if (!directoryExists(hostPath)) return DosError::PathNotFound;
-  auto file = platform::dos::File::openHost(hostPath, platform::dos::File::Mode::Create);
-  if (!file) return file.error();
-  if (Status written = file->write(configurationText(settings, strings)); !written) return written;
-  return file->close();
+Status saveConfiguration(const platform::dos::Drives& drives, std::string_view path,
+                         const ui::SettingsTable& settings, const ui::StringTable& strings) {
+  return platform::dos::replaceFile(drives, path, configurationText(settings, strings));
 }
 
 }  // namespace environment

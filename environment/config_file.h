@@ -12,7 +12,8 @@
 // the rest of the line holding the 200th number, the marker line and the
 // empty line are skipped; each entry line gives its fields as the texts
 // between pairs of double quotes. A file that ends early leaves the rest of
-// both tables as they were (so a fresh start passes zeroed tables).
+// both tables as they were (so a fresh start passes zeroed tables); the
+// reading says how far it got, so the start-up can tell the user.
 //
 // The format has no escape for a double quote inside a field, and a line end
 // inside a field would break the line structure. Writing therefore stores a
@@ -31,33 +32,44 @@
 #include <string_view>
 
 #include "platform/dos/dos_error.h"
+#include "platform/dos/drives.h"
 #include "ui/tables.h"
 
 namespace environment {
-
-// Trapped-error numbers beyond the DOS layer's own.
 
 inline constexpr std::string_view kConfigFileName = "KORVIDAN.CNF";
 inline constexpr std::string_view kConfigMarkerLine = "End of Tags...  Strings of File Data Follow.";
 inline constexpr int kNumbersPerLine = 6;
 
+// How much of the tables a reading found in the file. A whole file holds
+// all 200 settings and all 50 entry lines; anything less is a file that is
+// empty or was cut short.
+struct ConfigurationExtent {
+  int settings = 0;
+  int entries = 0;
+  bool whole() const { return settings == ui::SettingsTable::kCount && entries == ui::StringTable::kEntries; }
+};
 
-void writeConfiguration(std::ostream& out, const ui::SettingsTable& settings, const ui::StringTable& strings);
 std::string configurationText(const ui::SettingsTable& settings, const ui::StringTable& strings);
 
-// Fills the tables from the stream; an early end leaves the rest untouched.
+// Fills the tables from the text; an early end leaves the rest untouched.
 // On an error the tables hold what was read up to it.
+platform::dos::Status readConfiguration(std::string_view text, ui::SettingsTable& settings,
+                                        ui::StringTable& strings, ConfigurationExtent* extent = nullptr);
+// The same from a stream, read to its end first.
 platform::dos::Status readConfiguration(std::istream& in, ui::SettingsTable& settings,
-                                        ui::StringTable& strings);
+                                        ui::StringTable& strings, ConfigurationExtent* extent = nullptr);
 
-// The host file at `hostPath`. Loading reports PathNotFound (76) when the
+// The file at a DOS path. Loading reports PathNotFound (76) when the
 // file's directory does not exist and FileNotFound (53) when only the file
-// is missing; both leave the tables untouched. Saving creates or truncates
-// the file and reports PathNotFound for a missing directory, else the DOS
-// error of a failed create or write.
-platform::dos::Status loadConfiguration(const std::string& hostPath, ui::SettingsTable& settings,
-                                        ui::StringTable& strings);
-platform::dos::Status saveConfiguration(const std::string& hostPath, const ui::SettingsTable& settings,
-                                        const ui::StringTable& strings);
+// is missing; both leave the tables untouched. Saving replaces the file
+// whole (file_replacement.h): on any failure the old file stays as it was
+// and the DOS error says why (PathNotFound for a missing directory,
+// DiskFull, ...).
+platform::dos::Status loadConfiguration(const platform::dos::Drives& drives, std::string_view path,
+                                        ui::SettingsTable& settings, ui::StringTable& strings,
+                                        ConfigurationExtent* extent = nullptr);
+platform::dos::Status saveConfiguration(const platform::dos::Drives& drives, std::string_view path,
+                                        const ui::SettingsTable& settings, const ui::StringTable& strings);
 
 }  // namespace environment

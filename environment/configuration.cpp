@@ -1,6 +1,7 @@
 #include "environment/configuration.h"
 
 #include "environment/config_file.h"
+#include "ui/dialogs.h"
 #include "ui/menu_sets.h"
 #include "ui/primitives.h"
 
@@ -13,14 +14,10 @@ using platform::dos::Status;
 
 constexpr int kReadingMode = 3;
 constexpr int kSavingMode = -1;
+constexpr int kErrorBox = 7;
+constexpr std::size_t kLongestShownPath = 66;
 constexpr char kEnter = '\r';
 constexpr char kBackspace = '\b';
-
-Status loadFrom(Environment& env, const std::string& dosPath) {
-  auto resolved = env.drives.resolve(dosPath);
-  if (!resolved) return resolved.error();
-  return loadConfiguration(resolved->host, env.settings, env.strings);
-}
 
 // A line typed on the console, echoed, ended by Enter.
 std::string readTypedLine(Environment& env) {
@@ -56,12 +53,38 @@ std::string askForPath(Environment& env, const std::string& path) {
   return readTypedLine(env);
 }
 
+void tellCutShort(Environment& env, const std::string& path, const ConfigurationExtent& extent) {
+  const std::vector<std::string> lines = configurationCutShortMessage(path, extent);
+  ui::MessageLines message{};
+  for (std::size_t k = 0; k < lines.size() && k + 1 < message.size(); ++k) message[k + 1] = lines[k];
+  std::string button = " <CONTINUE> ";
+  int choice = 1;
+  ui::ChoiceBox(env.tk, 0, 0, kErrorBox, message, static_cast<int>(lines.size()), button, choice);
+}
+
 }  // namespace
+
+std::vector<std::string> configurationCutShortMessage(const std::string& path,
+                                                      const ConfigurationExtent& extent) {
+  std::vector<std::string> lines = {"The configuration file", path.substr(0, kLongestShownPath)};
+  if (extent.settings == 0) {
+    lines.push_back("is empty: every setting is 0 and every text empty.");
+  } else {
+    lines.push_back("ends early: it holds " + std::to_string(extent.settings) + " of the " +
+                    std::to_string(ui::SettingsTable::kCount) + " settings and " +
+                    std::to_string(extent.entries) + " of the " + std::to_string(ui::StringTable::kEntries) +
+                    " entries;");
+    lines.push_back("the rest is 0 or empty.");
+  }
+  lines.push_back("File > Exit will not save over it; Opts > Save Configuration will.");
+  return lines;
+}
 
 void readConfigurationAtStartUp(Environment& env) {
   std::string& path = env.startup.configurationPath;
+  ConfigurationExtent extent;
   for (;;) {
-    const Status status = loadFrom(env, path);
+    const Status status = loadConfiguration(env.drives, path, env.settings, env.strings, &extent);
     if (status.error() != DosError::PathNotFound) {
       env.errors.check(status, path);
       break;
@@ -71,6 +94,8 @@ void readConfigurationAtStartUp(Environment& env) {
     path = askForPath(env, path);
     env.errors.setConfigurationPath(path);
   }
+  env.files.keepConfigurationAtExit = !extent.whole();
+  if (env.files.keepConfigurationAtExit) tellCutShort(env, path, extent);
   env.status("Reading Configuration from " + path, kReadingMode);
 }
 
@@ -80,10 +105,8 @@ void saveConfigurationCommand(Environment& env) {
   ui::SaveBottomLines(tk);
   env.status("Saving Configuration to " + path, kSavingMode);
   ui::StoreMainStates(env.menus, env.settings, env.strings);
-  auto resolved = env.drives.resolve(path);
-  const Status status =
-      resolved ? saveConfiguration(resolved->host, env.settings, env.strings) : Status(resolved.error());
-  env.errors.check(status, path.substr(0, 2));
+  if (env.errors.check(saveConfiguration(env.drives, path, env.settings, env.strings), path.substr(0, 2)))
+    env.files.keepConfigurationAtExit = false;
   if (env.hooks.saveProfileFile) env.hooks.saveProfileFile(env);
   ui::RestoreSaved(tk);
 }

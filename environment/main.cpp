@@ -3,7 +3,6 @@
 // the main loop until File > Exit.
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "environment/start_up.h"
 #include "environment/workflow_link.h"
 #include "platform/dos/drive_map.h"
+#include "platform/dos/start_up.h"
 #include "platform/serial/device_serial_port.h"
 #include "platform/terminal_pc.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const environment::StartupSwitches switches = environment::parseCommandLine(joined(arguments));
-    const std::string home = std::filesystem::current_path().string();
+    const std::string home = platform::dos::hostStartDirectory();
     const platform::dos::DriveMap map = platform::dos::loadDriveMap(home).map;
 
     platform::TerminalOptions options;

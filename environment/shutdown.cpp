@@ -1,6 +1,8 @@
 // File > Exit: the port closed, a running capture ended, the configuration
-// saved, the screen handed back clean, and every drive's tree cache marked
-// stale so that the next start reads the tree afresh.
+// saved (unless the start found it empty or cut short and nothing saved it
+// since: zeros must not replace what the user had), the screen handed back
+// clean, and every drive's tree cache marked stale so that the next start
+// reads the tree afresh.
 #include "environment/commands.h"
 #include "environment/configuration.h"
 #include "files/tree_cache.h"
@@ -21,7 +23,7 @@ void shutdown(Environment& env) {
   ui::MouseHide(tk, tk.mouseFlag);
   env.port.close();
   terminal::endCapture(env.terminal);
-  saveConfigurationCommand(env);
+  if (!env.files.keepConfigurationAtExit) saveConfigurationCommand(env);
 
   tk.console.setColours(tk.colours.white, tk.colours.black);
   ui::SetBorderColour(tk, tk.workBackground);

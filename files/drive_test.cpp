@@ -20,4 +20,13 @@ int testDrive(FileContext& context, std::string_view path) {
   return 0;
 }
 
+int testChosenDrive(FileContext& context, std::string_view drive) {
+  if (!drive.empty() && !context.drives.isMapped(drive.front())) {
+    context.errors.trap(platform::dos::DosError::DiskNotReady, std::string(1, drive.front()) + ":");
+    context.errors.clearLastError();
+    return -1;
+  }
+  return testDrive(context, drive);
+}
+
 }  // namespace files

@@ -16,4 +16,10 @@ namespace files {
 // empty), -1 otherwise or when the path is empty or begins with ".".
 int testDrive(FileContext& context, std::string_view path);
 
+// Test drive for a drive the user chose from a selector's list: a letter
+// with no directory mapped behind it (A: and B:, which the list always
+// shows) is reported as a drive without a disk, "Disk in A: not ready",
+// instead of failing silently as a drive that does not exist.
+int testChosenDrive(FileContext& context, std::string_view drive);
+
 }  // namespace files

@@ -1,23 +1,10 @@
 #include "files/file_lookup.h"
 
 #include <cctype>
-#include <cstdlib>
 
 #include "platform/dos/program_search.h"
 
 namespace files {
-
-namespace {
-
-bool foundOnHostPath(std::string_view name) {
-  const char* path = std::getenv("PATH");
-  for (const std::string& directory : platform::dos::hostPathDirectories(path ? path : "")) {
-    if (platform::dos::programInHostDirectory(directory, name)) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 bool lookUpFile(FileContext& context, ScanKind kind, std::string_view name) {
   if (name.size() == 2) {
@@ -29,7 +16,7 @@ bool lookUpFile(FileContext& context, ScanKind kind, std::string_view name) {
   if (scanDirectory(context, full, kind, true).count > 0) return true;
   if (kind == ScanKind::Files && platform::dos::findProgram(context.drives, full, "")) return true;
   if (name.find('\\') != std::string_view::npos || kind != ScanKind::Files) return false;
-  return foundOnHostPath(name);
+  return platform::dos::programOnHostPath(name).has_value();
 }
 
 std::string directoryOrHome(FileContext& context, const std::string& directory) {

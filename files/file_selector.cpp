@@ -110,7 +110,7 @@ std::string browseForFile(ui::Toolkit& tk, FileContext& context, const FileReque
     // Drives are told by their place in the list, so no name can pass for one.
     if (choice <= context.driveCount) {
       const std::string drive = std::string(1, static_cast<char>('A' + choice - 1)) + ":";
-      if (testDrive(context, drive) == 0) {
+      if (testChosenDrive(context, drive) == 0) {
         directory = drive + "\\";
       } else {
         waitForButtonsUp(tk);

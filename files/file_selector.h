@@ -5,8 +5,9 @@
 // then the directories, sorted, each with a backslash (the "." entry left
 // out, ".." kept), then the files matching the filter, sorted; hidden and
 // read-only files are never listed. Choosing a drive moves to its root,
-// unless the drive cannot be entered (the error handler says why and the
-// list stays); choosing a directory moves into it, ".." one level up.
+// unless the drive cannot be entered (the error handler says why, "Disk in
+// A: not ready" for a letter nothing is mapped to, and the list stays);
+// choosing a directory moves into it, ".." one level up.
 // Choosing a file ends the walk with its full DOS path; Escape ends it with
 // an empty answer. Row 1 shows the directory (and the label, when there is
 // one) while the list runs; the whole screen is saved before and restored

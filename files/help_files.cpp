@@ -2,25 +2,10 @@
 
 #include <algorithm>
 
+#include "files/little_endian.h"
 #include "platform/dos/file.h"
 
 namespace files {
-
-namespace {
-
-int readInt16(std::string_view bytes, std::size_t offset) {
-  const auto low = static_cast<std::uint8_t>(bytes[offset]);
-  const auto high = static_cast<std::uint8_t>(bytes[offset + 1]);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
-}
-
-void appendInt16(std::string& bytes, int value) {
-  const auto word = static_cast<std::uint16_t>(value);
-  bytes += static_cast<char>(word & 0xFF);
-  bytes += static_cast<char>(word >> 8);
-}
-
-}  // namespace
 
 std::vector<HelpTopic> parseHelpIndex(std::string_view bytes) {
   std::vector<HelpTopic> topics;

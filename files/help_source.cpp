@@ -144,6 +144,8 @@ class Builder {
     if (!inTopic_) return;
     HelpTopic& topic = build_.topics[topicIndex_];
     if (topicLines() == 0) error("topic \"" + topic.title + "\" has no text");
+    // Blank lines to the end of the last page, so it never shows the next topic's first lines.
+    while (topicLines() % kHelpPageLines != 0) build_.lines.emplace_back();
     topic.end = record();
     for (const std::size_t sub : subs_) build_.topics[sub].end = topic.end;
     subs_.clear();

@@ -14,8 +14,10 @@
 //                       ─ │ ├ └ ═ ▒ ↑ ↓ • (in UTF-8), up to 80 columns once
 //                       the backquote pairs marking highlights are removed
 //
-// Topic lines are kept together: a topic's end mark is one past its last
-// line, so its page count is its line count divided by 23, rounded up.
+// Topic lines are kept together and filled with blank lines to whole pages
+// of 23, so a topic's last page never shows the first lines of the next
+// one; its end mark is one past that filling, so its page count is its
+// line count divided by 23, rounded up.
 #pragma once
 
 #include <string>

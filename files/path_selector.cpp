@@ -85,7 +85,7 @@ std::string pathSelector(ui::Toolkit& tk, FileContext& context, TreeTable& table
     const std::string& item = shown.items[static_cast<std::size_t>(choice - 1)];
     if (const std::size_t mark = item.find("[-"); mark != std::string::npos && mark + 2 < item.size()) {
       const std::string picked = std::string(1, item[mark + 2]) + ":";
-      if (testDrive(context, picked + "\\") != 0) {
+      if (testChosenDrive(context, picked + "\\") != 0) {
         waitUntilNoButtonHeld(tk);
         continue;
       }

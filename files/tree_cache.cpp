@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "files/little_endian.h"
 #include "files/tree_record.h"
 #include "platform/dos/file.h"
 
@@ -15,16 +16,12 @@ using platform::dos::File;
 
 constexpr std::size_t kRecord = kTreeRecordWidth;
 
-int readCount(std::string_view bytes) {
-  if (bytes.size() < kTreeCacheHeader) return 0;
-  const auto low = static_cast<std::uint8_t>(bytes[0]);
-  const auto high = static_cast<std::uint8_t>(bytes[1]);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
-}
+int readCount(std::string_view bytes) { return bytes.size() < kTreeCacheHeader ? 0 : readInt16(bytes, 0); }
 
 std::string countBytes(int count) {
-  const auto value = static_cast<std::uint16_t>(count);
-  return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+  std::string bytes;
+  appendInt16(bytes, count);
+  return bytes;
 }
 
 std::string driveName(char letter) {

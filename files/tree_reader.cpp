@@ -1,22 +1,21 @@
 #include "files/tree_reader.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <unordered_set>
 
 #include "files/sort_texts.h"
 #include "files/tree_cache.h"
 #include "files/tree_choice_box.h"
 #include "files/tree_record.h"
 #include "platform/dos/dos_path.h"
-#include "platform/dos/find.h"
+#include "platform/dos/directory_handle.h"
 #include "ui/primitives.h"
 
 namespace files {
 
 namespace {
-
-namespace attribute = platform::dos::attribute;
 
 constexpr int kCounterColumn = 63;
 constexpr int kCounterAttr = 0x4F;
@@ -34,22 +33,24 @@ bool showable(const std::string& name, int level) {
          static_cast<int>(name.size()) <= longestNameAt(level) && platform::dos::isValidNameComponent(name);
 }
 
-bool isLink(const std::string& hostPath) {
-  std::error_code error;
-  return std::filesystem::is_symlink(hostPath, error);
-}
-
 // List directories, one instance per reading: the record writer and the
-// counter live across the recursion.
+// counter live across the recursion. The counter is drawn at most once a
+// frame (and once at the end), not once a directory: on a large tree the
+// drawing and its look at the keyboard would cost more than the reading.
 class TreeLister {
  public:
-  TreeLister(ui::Toolkit& tk, FileContext& context, bool unsorted, std::vector<std::string>& records)
-      : tk_(tk), context_(context), unsorted_(unsorted), records_(records) {}
+  TreeLister(ui::Toolkit& tk, bool unsorted, std::vector<std::string>& records)
+      : tk_(tk), unsorted_(unsorted), records_(records) {}
 
-  void list(int level, const std::string& dosPath, const std::string& hostPath) {
+  void list(int level, const platform::dos::DirectoryHandle& directory) {
     if (level >= kDeepestLevel) return;
-    std::vector<std::string> names = directoriesIn(dosPath);
-    std::erase_if(names, [level](const std::string& name) { return !showable(name, level); });
+    std::vector<std::string> names;
+    std::unordered_set<std::string> links;
+    for (platform::dos::Subdirectory& sub : directory.subdirectories()) {
+      if (!showable(sub.name, level)) continue;
+      if (sub.link) links.insert(sub.name);
+      names.push_back(std::move(sub.name));
+    }
     if (names.empty()) return;
     if (!unsorted_) {
       for (std::string& name : names) {
@@ -60,28 +61,25 @@ class TreeLister {
     }
     for (std::size_t k = 0; k < names.size(); ++k) {
       records_.push_back(writer_.record(level, k + 1 == names.size(), names[k]));
-      showCount();
-      const std::string childHost = hostPath + "/" + names[k];
-      if (!isLink(childHost)) list(level + 1, dosPath + names[k] + "\\", childHost);
+      showCount(false);
+      if (links.contains(names[k])) continue;
+      if (auto child = directory.child(names[k])) list(level + 1, *child);
     }
   }
 
- private:
-  // The directories (attribute exactly 10h) of a directory, without "." and "..".
-  std::vector<std::string> directoriesIn(const std::string& dosPath) {
-    std::vector<std::string> names;
-    auto search =
-        platform::dos::DirectorySearch::findFirst(context_.drives, dosPath + "*.*", attribute::kDirectory);
-    if (!search) return names;
-    do {
-      const platform::dos::DirectoryEntry& entry = search->entry();
-      if (entry.attributes == attribute::kDirectory && entry.name != "." && entry.name != "..")
-        names.push_back(entry.name);
-    } while (search->findNext().ok());
-    return names;
+  // The count as it stood after the last directory written.
+  void finish() {
+    if (records_.size() > 1) showCount(true);
   }
 
-  void showCount() {
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration kFrame = std::chrono::milliseconds(16);
+
+  void showCount(bool last) {
+    const Clock::time_point now = Clock::now();
+    if (!last && now - shown_ < kFrame) return;
+    shown_ = now;
     char text[32];
     std::snprintf(text, sizeof text, " No. Dir's: %04d ", static_cast<int>(records_.size()) - 1);
     ui::FastPrint(tk_, text, tk_.rows(), kCounterColumn, kCounterAttr);
@@ -89,10 +87,10 @@ class TreeLister {
   }
 
   ui::Toolkit& tk_;
-  FileContext& context_;
   bool unsorted_;
   std::vector<std::string>& records_;
   TreeRecordWriter writer_;
+  Clock::time_point shown_{};
 };
 
 void status(ui::Toolkit& tk, const std::string& message) {
@@ -105,13 +103,14 @@ TreeReading listTree(ui::Toolkit& tk, FileContext& context, std::string_view dri
   TreeReading reading;
   const std::string root = upperDrive(drive) + "\\";
   reading.records.push_back(rootRecord(root));
-  auto resolved = context.drives.resolve(root);
-  if (!resolved) {
-    context.errors.trap(resolved.error(), upperDrive(drive));
+  auto directory = platform::dos::DirectoryHandle::open(context.drives, root);
+  if (!directory) {
+    context.errors.trap(directory.error(), upperDrive(drive));
     return reading;
   }
-  TreeLister(tk, context, unsorted, reading.records)
-      .list(1, root, resolved->host == "/" ? "" : resolved->host);
+  TreeLister lister(tk, unsorted, reading.records);
+  lister.list(1, *directory);
+  lister.finish();
   return reading;
 }
 

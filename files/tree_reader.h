@@ -6,7 +6,10 @@
 // DOS gives with /NS). Directories of level 32 and below are not read. The
 // records are built in memory and written over the start of the cache in one
 // piece, so an interrupted reading never leaves a half-written cache behind
-// a valid count. The progress counter on the last row is the only output.
+// a valid count. The progress counter on the last row is the only output;
+// it is drawn once a frame, not once a directory. Each directory is opened
+// once, relative to its parent, and a plain directory needs no stat
+// (platform/dos/directory_handle.h).
 //
 // Directories that cannot be shown are left out with their subtrees: a name
 // too long for its 26-cell record, or one the path rebuilt from the record

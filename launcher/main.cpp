@@ -1,6 +1,6 @@
 // korvchan: runs the commands korvidan left in KORVCHAN.DAT, then starts
 // korvidan again, from beside this program, with the same arguments.
-#include <filesystem>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,14 +8,16 @@
 #include "launcher/chain_launcher.h"
 #include "platform/dos/command_processor.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/start_up.h"
 #include "platform/program_chain.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  std::error_code error;
-  const std::string home = std::filesystem::current_path(error).string();
-  if (error) {
-    std::cerr << "korvchan: cannot read the current directory: " << error.message() << '\n';
+  std::string home;
+  try {
+    home = platform::dos::hostStartDirectory();
+  } catch (const std::exception& e) {
+    std::cerr << "korvchan: cannot read the current directory: " << e.what() << '\n';
     return 1;
   }
   std::vector<std::string> problems;

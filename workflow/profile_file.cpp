@@ -3,8 +3,8 @@
 #include <array>
 
 #include "files/file_lookup.h"
-#include "files/stored_text.h"
 #include "platform/dos/file.h"
+#include "platform/dos/file_replacement.h"
 #include "ui/menu_sets.h"
 #include "workflow/stored_text.h"
 
@@ -29,7 +29,7 @@ constexpr int kEmptyLines = 2;
 
 void appendEntry(std::string& text, const ui::StringTable& strings, int entry) {
   for (int field = 1; field <= ui::StringTable::kFields; ++field)
-    text += "\"" + files::storableField(strings.field(entry, field)) + "\"";
+    text += "\"" + storableField(strings.field(entry, field)) + "\"";
   text += kLineEnd;
 }
 
@@ -54,13 +54,11 @@ std::string readWholeFile(WorkflowContext& context, const std::string& path) {
   return text;
 }
 
+// Replaced whole: a failed write keeps the old file and says why.
 void writeContextFile(WorkflowContext& context, std::string_view path) {
   const std::string text = profileFileText(context.settings(), context.strings());
-  auto file = File::open(context.files.drives, path, File::Mode::Create);
-  if (!context.files.errors.check(file ? platform::dos::Status{} : file.error(), device(context, path)))
-    return;
-  if (!context.files.errors.check(file->write(text), device(context, path))) return;
-  context.files.errors.check(file->close(), device(context, path));
+  const platform::dos::Status written = platform::dos::replaceFile(context.files.drives, path, text);
+  context.files.errors.check(written, device(context, path));
 }
 
 bool fileExists(WorkflowContext& context, std::string_view path) {
@@ -79,7 +77,7 @@ std::string profileFileText(const ui::SettingsTable& settings, const ui::StringT
   for (const SettingRange& range : kSettingRanges) {
     int onLine = 0;
     for (int s = range.first; s <= range.last; ++s) {
-      text += files::numberZone(settings[s]);
+      text += numberZone(settings[s]);
       // Line 11 runs on across the two ranges: its count started with 61.
       const bool lastOfFirstRange = &range == &kSettingRanges[0] && s == range.last;
       if (++onLine == kNumbersPerLine || (s == range.last && !lastOfFirstRange)) {

@@ -32,8 +32,9 @@ inline constexpr int kMoveTemporaryProfile = 99;  // KORVIDAN.U99, while the edi
 std::string profileFileText(const ui::SettingsTable& settings, const ui::StringTable& strings);
 void readProfileText(std::string_view text, ui::SettingsTable& settings, ui::StringTable& strings);
 
-// Writes the present context into profile file n, replacing it. Disk errors
-// go to the program-wide handler.
+// Writes the present context into profile file n, replacing it whole (a
+// kill or a full disk leaves the old file). Disk errors go to the
+// program-wide handler.
 void saveProfileFile(WorkflowContext& context, int n);
 
 // Replaces the context by profile file n (first writing one from the

@@ -3,20 +3,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "environment/config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   ui::SettingsTable settings;
   ui::StringTable strings;
-  if (!environment::readConfiguration(in, settings, strings)) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (!environment::readConfiguration(bytes, settings, strings)) return 0;
 
-  std::istringstream again(environment::configurationText(settings, strings));
+  // What was read writes back whole and reads back the same.
+  const std::string again = environment::configurationText(settings, strings);
   ui::SettingsTable settings2;
   ui::StringTable strings2;
-  if (!environment::readConfiguration(again, settings2, strings2) || !(settings == settings2)) std::abort();
+  environment::ConfigurationExtent extent;
+  if (!environment::readConfiguration(again, settings2, strings2, &extent) || !extent.whole() ||
+      !(settings == settings2))
+    std::abort();
   return 0;
 }

@@ -9,6 +9,8 @@ enum class TokenKind { Word, Pipe, Input, Output, Append };
 struct Token {
   TokenKind kind;
   std::string text;
+  std::size_t begin = 0;  // where the token stands in the line
+  std::size_t end = 0;
 };
 
 std::vector<Token> tokenize(std::string_view line) {
@@ -16,37 +18,42 @@ std::vector<Token> tokenize(std::string_view line) {
   std::string word;
   bool inWord = false;
   bool quoted = false;
-  const auto endWord = [&] {
-    if (inWord) tokens.push_back({TokenKind::Word, std::move(word)});
+  std::size_t wordBegin = 0;
+  const auto endWord = [&](std::size_t at) {
+    if (inWord) tokens.push_back({TokenKind::Word, std::move(word), wordBegin, at});
     word.clear();
     inWord = false;
+  };
+  const auto startWord = [&](std::size_t at) {
+    if (!inWord) wordBegin = at;
+    inWord = true;
   };
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (c == '"') {
       quoted = !quoted;
-      inWord = true;
+      startWord(i);
     } else if (quoted) {
       word += c;
     } else if (c == ' ' || c == '\t') {
-      endWord();
+      endWord(i);
     } else if (c == '|') {
-      endWord();
-      tokens.push_back({TokenKind::Pipe, {}});
+      endWord(i);
+      tokens.push_back({TokenKind::Pipe, {}, i, i + 1});
     } else if (c == '<') {
-      endWord();
-      tokens.push_back({TokenKind::Input, {}});
+      endWord(i);
+      tokens.push_back({TokenKind::Input, {}, i, i + 1});
     } else if (c == '>') {
-      endWord();
+      endWord(i);
       const bool append = i + 1 < line.size() && line[i + 1] == '>';
+      tokens.push_back({append ? TokenKind::Append : TokenKind::Output, {}, i, i + (append ? 2 : 1)});
       if (append) ++i;
-      tokens.push_back({append ? TokenKind::Append : TokenKind::Output, {}});
     } else {
+      startWord(i);
       word += c;
-      inWord = true;
     }
   }
-  endWord();
+  endWord(line.size());
   return tokens;
 }
 
@@ -57,6 +64,10 @@ std::optional<std::vector<CommandStage>> parseCommandLine(std::string_view line)
   std::vector<CommandStage> stages;
   if (tokens.empty()) return stages;
   stages.emplace_back();
+  std::size_t writtenFrom = 0;  // the part of the line the current stage's text goes on from
+  const auto takeWritten = [&](std::size_t upTo) {
+    stages.back().written += line.substr(writtenFrom, upTo - writtenFrom);
+  };
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     CommandStage& stage = stages.back();
     switch (tokens[i].kind) {
@@ -65,13 +76,17 @@ std::optional<std::vector<CommandStage>> parseCommandLine(std::string_view line)
         break;
       case TokenKind::Pipe:
         if (stage.words.empty()) return std::nullopt;
+        takeWritten(tokens[i].begin);
+        writtenFrom = tokens[i].end;
         stages.emplace_back();
         break;
       case TokenKind::Input:
       case TokenKind::Output:
       case TokenKind::Append: {
         if (i + 1 >= tokens.size() || tokens[i + 1].kind != TokenKind::Word) return std::nullopt;
+        takeWritten(tokens[i].begin);
         const std::string& file = tokens[++i].text;
+        writtenFrom = tokens[i].end;
         if (tokens[i - 1].kind == TokenKind::Input) {
           stage.input = file;
         } else {
@@ -83,6 +98,7 @@ std::optional<std::vector<CommandStage>> parseCommandLine(std::string_view line)
     }
   }
   if (stages.back().words.empty() && stages.size() > 1) return std::nullopt;
+  takeWritten(line.size());
   return stages;
 }
 

@@ -5,7 +5,8 @@
 // character, ";", "&", "$", "'" and "(" included, is an ordinary character,
 // because nothing here is ever given to a shell. Outside quotes, "|" ends a
 // stage, "<" names the stage's input and ">" or ">>" its output, with or
-// without blanks around them ("DIR>LIST.TXT").
+// without blanks around them ("DIR>LIST.TXT"). Each stage also keeps its
+// text as written.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,9 @@ struct CommandStage {
   std::string input;   // "<" file, empty when none
   std::string output;  // ">" or ">>" file, empty when none
   bool append = false;
+  // The stage as written, quotes and blanks kept, its redirections taken
+  // out (what ECHO prints, after its name).
+  std::string written;
   friend bool operator==(const CommandStage&, const CommandStage&) = default;
 };
 

@@ -1,9 +1,11 @@
 #include "platform/dos/command_processor.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 #include "platform/dos/command_output.h"
+#include "platform/dos/dos_path.h"
 #include "platform/dos/file.h"
 #include "platform/dos/internal_commands.h"
 #include "platform/dos/process_runner.h"
@@ -19,6 +21,17 @@ constexpr int kStandardError = 2;
 
 bool isDriveWord(const std::string& word) {
   return word.size() == 2 && word[1] == ':' && std::isalpha(static_cast<unsigned char>(word[0]));
+}
+
+// What follows the command's name in the stage as written: "ECHO  a" gives
+// "  a", "ECHO." gives ".".
+std::string_view textAfterName(std::string_view written, std::string_view name) {
+  const std::size_t start = std::min(written.find_first_not_of(" \t"), written.size());
+  written.remove_prefix(start);
+  if (written.size() >= name.size() && sameDosName(written.substr(0, name.size()), name))
+    return written.substr(name.size());
+  const std::size_t end = std::min(written.find_first_of(" \t"), written.size());
+  return written.substr(end);
 }
 
 std::string environmentValue(const char* name) {
@@ -96,7 +109,7 @@ int CommandProcessor::runStage(const CommandStage& stage, int input, int output,
     return 1;
   }
   if (const InternalCommand command = findInternalCommand(words.front())) {
-    CommandContext context{drives_, out, err};
+    CommandContext context{drives_, out, err, textAfterName(stage.written, words.front())};
     return command(context, std::vector<std::string>(words.begin() + 1, words.end()));
   }
   return runProgram(words, input, output);

@@ -58,6 +58,7 @@ DriveMapReading parseDriveMap(std::string_view text, const std::string& homeDire
     const std::string_view value = equals == std::string_view::npos ? std::string_view() : trim(line.substr(equals + 1));
     const auto complain = [&](const std::string& what) {
       reading.problems.push_back(std::string(DriveMap::kFileName) + " line " + std::to_string(lineNumber) + ": " + what);
+      reading.badLines.push_back(lineNumber);
     };
     if (value.empty()) {
       complain("expected \"X: = host directory\" or \"COMn = device\"");
@@ -71,6 +72,20 @@ DriveMapReading parseDriveMap(std::string_view text, const std::string& homeDire
     }
   }
   return reading;
+}
+
+std::string driveMapProblemMessage(const std::vector<int>& badLines) {
+  if (badLines.empty()) return {};
+  constexpr std::size_t kWidth = 80;
+  const std::string hint = " not understood (D: = directory, COM1 = device)";
+  for (std::size_t shown = badLines.size();; --shown) {
+    std::string list;
+    for (std::size_t k = 0; k < shown; ++k) list += (k ? ", " : "") + std::to_string(badLines[k]);
+    if (shown < badLines.size()) list += ", ...";
+    const std::string message =
+        std::string(DriveMap::kFileName) + (badLines.size() == 1 ? ": line " : ": lines ") + list + hint;
+    if (message.size() <= kWidth || shown == 1) return message;
+  }
 }
 
 DriveMapReading loadDriveMap(const std::string& homeDirectory) {

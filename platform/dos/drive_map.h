@@ -32,7 +32,13 @@ struct DriveMap {
 struct DriveMapReading {
   DriveMap map;
   std::vector<std::string> problems;  // one message per line that was not understood
+  std::vector<int> badLines;          // their numbers, from 1
 };
+
+// One message for all the lines not understood, within the 80 columns of
+// the status line ("KORVIDAN.MAP: lines 2, 5 not understood (...)"), so
+// the user is told once; empty when every line was understood.
+std::string driveMapProblemMessage(const std::vector<int>& badLines);
 
 // The map text read over a map with C: = `homeDirectory`; relative host
 // directories are taken from `homeDirectory`, "~" from `userHome`.

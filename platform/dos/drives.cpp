@@ -59,7 +59,9 @@ Drives::Drives(DriveMap map, const std::string& startDirectory) : map_(std::move
 Drives Drives::atStartDirectory(const std::string& startDirectory, std::vector<std::string>& problems) {
   DriveMapReading reading = loadDriveMap(startDirectory);
   problems = std::move(reading.problems);
-  return Drives(std::move(reading.map), startDirectory);
+  Drives drives(std::move(reading.map), startDirectory);
+  drives.badMapLines_ = std::move(reading.badLines);
+  return drives;
 }
 
 int Drives::index(char drive) { return std::toupper(static_cast<unsigned char>(drive)) - 'A'; }

@@ -17,6 +17,7 @@
 
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drive_map.h"
+#include "platform/dos/host_file_calls.h"
 #include "platform/dos/host_names.h"
 
 namespace platform::dos {
@@ -36,10 +37,14 @@ class Drives {
   // that holds it, and that drive the default drive. When no mapped drive
   // holds it, C: is the start directory whatever the map said.
   Drives(DriveMap map, const std::string& startDirectory);
-  // The map of `startDirectory` read and applied; its complaints go to `problems`.
+  // The map of `startDirectory` read and applied; its complaints go to
+  // `problems`, one per line not understood.
   static Drives atStartDirectory(const std::string& startDirectory, std::vector<std::string>& problems);
 
   const DriveMap& map() const { return map_; }
+  // The lines of KORVIDAN.MAP not understood (driveMapProblemMessage tells
+  // the user of all of them at once).
+  const std::vector<int>& badMapLines() const { return badMapLines_; }
   bool isMapped(char drive) const { return !map_.drive(drive).empty(); }
 
   char defaultDrive() const { return defaultDrive_; }
@@ -61,6 +66,11 @@ class Drives {
   // a component holding wildcards or control characters.
   Result<ResolvedPath> resolve(std::string_view dosPath) const;
 
+  // The host calls that file replacements on these drives make (a test
+  // puts a fault-injecting set in; it must outlive the drives' use).
+  HostFileCalls& fileCalls() const { return *fileCalls_; }
+  void useFileCalls(HostFileCalls& calls) { fileCalls_ = &calls; }
+
  private:
   static int index(char drive);
   Status checkDrive(char drive) const;
@@ -68,6 +78,8 @@ class Drives {
   DriveMap map_;
   char defaultDrive_ = 'C';
   std::array<std::vector<std::string>, 26> current_;
+  HostFileCalls* fileCalls_ = &systemFileCalls();
+  std::vector<int> badMapLines_;
 };
 
 }  // namespace platform::dos

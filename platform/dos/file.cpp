@@ -22,6 +22,7 @@ int openFlags(File::Mode mode) {
     case File::Mode::Create: return O_WRONLY | O_CREAT | O_TRUNC;
     case File::Mode::Append: return O_WRONLY | O_CREAT | O_APPEND;
     case File::Mode::ReadWrite: return O_RDWR;
+    case File::Mode::ReadRegular: return O_RDONLY | O_NONBLOCK;
   }
   return O_RDONLY;
 }
@@ -38,12 +39,18 @@ Status fromCall(int rc) { return rc == 0 ? Status() : Status(errorFromErrno(errn
 }  // namespace
 
 Result<File> File::openHost(const std::string& hostPath, Mode mode) {
-  if (mode == Mode::Read || mode == Mode::ReadWrite) {
+  if (mode != Mode::Create && mode != Mode::Append) {
     if (hostKind(hostPath) == HostKind::Directory) return DosError::PathFileAccess;
   }
   const int fd = ::open(hostPath.c_str(), openFlags(mode) | O_CLOEXEC, 0666);
   if (fd < 0) return errorFromErrno(errno);
-  return File(fd);
+  File file(fd);
+  if (mode == Mode::ReadRegular) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return DosError::PathFileAccess;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  }
+  return file;
 }
 
 Result<File> File::temporary() {

@@ -21,6 +21,10 @@ class File {
     Create,     // created, or truncated when it exists
     Append,     // created when missing, writes go to the end
     ReadWrite,  // the file must exist
+    // The file must exist and be a regular one: a pipe or a device, whose
+    // reading could wait forever, is refused (PathFileAccess) without
+    // waiting for it.
+    ReadRegular,
   };
 
   static Result<File> open(const Drives& drives, std::string_view dosPath, Mode mode);

@@ -17,6 +17,12 @@ HostKind hostKind(const std::string& hostPath) {
   return HostKind::Other;
 }
 
+bool sameHostFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 std::optional<std::string> findHostName(const std::string& hostDirectory, std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
   struct stat st {};

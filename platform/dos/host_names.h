@@ -18,4 +18,8 @@ std::optional<std::string> findHostName(const std::string& hostDirectory, std::s
 enum class HostKind { Missing, Directory, File, Other };
 HostKind hostKind(const std::string& hostPath);
 
+// True when both paths name one file on the host, however they spell it: a
+// symbolic or a hard link is the file it stands for (same device and inode).
+bool sameHostFile(const std::string& a, const std::string& b);
+
 }  // namespace platform::dos

@@ -5,6 +5,7 @@
 
 #include "platform/dos/dos_path.h"
 #include "platform/dos/file.h"
+#include "platform/dos/file_replacement.h"
 #include "platform/dos/find.h"
 
 namespace platform::dos {
@@ -73,13 +74,21 @@ int changeDirectory(CommandContext& c, const std::vector<std::string>& arguments
   return 0;
 }
 
+// A file that cannot be read, as DOS users are told.
+std::string readFailure(DosError error, const std::string& name) {
+  return (error == DosError::PathFileAccess ? "Access denied - " : "File not found - ") + name;
+}
+
 int type(CommandContext& c, const std::vector<std::string>& arguments) {
   if (!requireArgument(c, arguments)) return 1;
   int status = 0;
   for (const std::string& name : arguments) {
-    Result<File> file = File::open(c.drives, name, File::Mode::Read);
+    Result<File> file = File::open(c.drives, name, File::Mode::ReadRegular);
     if (!file) {
-      c.err.line("File not found - " + name);
+      // A directory was always "not found"; a pipe or a device is refused.
+      Result<ResolvedPath> where = c.drives.resolve(name);
+      const bool directory = where && where->kind == HostKind::Directory;
+      c.err.line(readFailure(directory ? DosError::FileNotFound : file.error(), name));
       status = 1;
       continue;
     }
@@ -129,10 +138,11 @@ int clearScreen(CommandContext& c, const std::vector<std::string>&) {
   return 0;
 }
 
+// The target is replaced whole: a full disk leaves the old one as it was.
 Status copyOne(const Drives& drives, const std::string& from, const std::string& to) {
-  Result<File> source = File::open(drives, from, File::Mode::Read);
+  Result<File> source = File::open(drives, from, File::Mode::ReadRegular);
   if (!source) return source.error();
-  Result<File> target = File::open(drives, to, File::Mode::Create);
+  Result<FileReplacement> target = FileReplacement::begin(drives, to);
   if (!target) return target.error();
   char buffer[8192];
   for (;;) {
@@ -141,7 +151,14 @@ Status copyOne(const Drives& drives, const std::string& from, const std::string&
     if (*n == 0) break;
     if (Status s = target->write(std::string_view(buffer, *n)); !s) return s;
   }
-  return target->close();
+  return target->commit();
+}
+
+// The source under another name: the same path, or a link to it.
+bool sameFile(const Drives& drives, const std::string& a, const std::string& b) {
+  Result<ResolvedPath> first = drives.resolve(a);
+  Result<ResolvedPath> second = drives.resolve(b);
+  return first && second && (first->host == second->host || sameHostFile(first->host, second->host));
 }
 
 int copy(CommandContext& c, const std::vector<std::string>& arguments) {
@@ -162,14 +179,14 @@ int copy(CommandContext& c, const std::vector<std::string>& arguments) {
   for (const std::string& source : sources) {
     const std::string name = parseDosPath(source).components.back();
     const std::string to = intoDirectory ? target + (target.ends_with("\\") ? "" : "\\") + name : target;
-    Result<ResolvedPath> a = c.drives.resolve(source);
-    Result<ResolvedPath> b = c.drives.resolve(to);
-    if (a && b && a->host == b->host) {
+    if (sameFile(c.drives, source, to)) {
       c.err.line("File cannot be copied onto itself");
       continue;
     }
-    if (!copyOne(c.drives, source, to)) {
-      c.err.line("File creation error - " + to);
+    if (const Status s = copyOne(c.drives, source, to); !s) {
+      if (s.error() == DosError::DiskFull) c.err.line("Insufficient disk space - " + to);
+      else if (s.error() == DosError::PathFileAccess) c.err.line("Access denied - " + to);
+      else c.err.line("File creation error - " + to);
       continue;
     }
     ++copied;
@@ -230,8 +247,14 @@ int removeDir(CommandContext& c, const std::vector<std::string>& arguments) {
   return 0;
 }
 
-int echo(CommandContext& c, const std::vector<std::string>& arguments) {
-  c.out.line(arguments.empty() ? std::string("ECHO is on") : joined(arguments));
+// The text as written after the one blank (or ".") that ends the name;
+// blanks before a redirection or at the end of the line are not printed.
+int echo(CommandContext& c, const std::vector<std::string>&) {
+  std::string_view text = c.written;
+  const bool dot = !text.empty() && text.front() == '.';
+  if (!text.empty() && (dot || text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  text = text.substr(0, text.find_last_not_of(" \t") + 1);
+  c.out.line(text.empty() && !dot ? std::string("ECHO is on") : std::string(text));
   return 0;
 }
 

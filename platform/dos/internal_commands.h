@@ -2,6 +2,11 @@
 // DIR, CLS, COPY, DEL/ERASE, REN/RENAME, MD/MKDIR, RD/RMDIR, ECHO and VER,
 // with the messages DOS users know. Each gets its argument words as typed
 // (DOS paths) and writes to the stage's output and error output.
+//
+// Sound where DOS was not: COPY refuses a target that is its source under
+// another name (a link), and replaces its target whole, so a full disk
+// leaves the old target; TYPE and COPY refuse to read a pipe or a device,
+// which could wait forever.
 #pragma once
 
 #include <string>
@@ -17,6 +22,9 @@ struct CommandContext {
   Drives& drives;
   CommandOutput& out;
   CommandOutput& err;
+  // The text after the command's name as written, redirections taken out
+  // (ECHO prints it with its blanks and quotes).
+  std::string_view written = {};
 };
 
 using InternalCommand = int (*)(CommandContext& context, const std::vector<std::string>& arguments);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/dos/dos_path.h"
 
@@ -56,6 +57,18 @@ std::vector<std::string> hostPathDirectories(std::string_view pathVariable) {
     start = end + 1;
   }
   return directories;
+}
+
+std::string hostPathVariable() {
+  const char* value = std::getenv("PATH");
+  return value ? value : "";
+}
+
+std::optional<std::string> programOnHostPath(std::string_view name) {
+  for (const std::string& directory : hostPathDirectories(hostPathVariable())) {
+    if (auto found = programInHostDirectory(directory, name)) return found;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> findProgram(const Drives& drives, std::string_view word, std::string_view pathVariable) {

@@ -28,6 +28,13 @@ std::optional<std::string> programInHostDirectory(const std::string& hostDirecto
 // The host directories of a host PATH value, in order (empty entries dropped).
 std::vector<std::string> hostPathDirectories(std::string_view pathVariable);
 
+// The host PATH of this process, as findProgram takes it.
+std::string hostPathVariable();
+
+// The executable `name` stands for in one of the directories of the host
+// PATH (the file lookup's PATH search).
+std::optional<std::string> programOnHostPath(std::string_view name);
+
 // The host executable of a command word, searching the current directory
 // and then `pathVariable` (a host PATH value).
 std::optional<std::string> findProgram(const Drives& drives, std::string_view word, std::string_view pathVariable);

@@ -1,6 +1,10 @@
 #include "platform/dos/start_up.h"
 
+#include <filesystem>
+
 namespace platform::dos {
+
+std::string hostStartDirectory() { return std::filesystem::current_path().string(); }
 
 std::string homeDirectory(const Drives& drives) {
   std::string home = drives.currentPath(drives.defaultDrive());

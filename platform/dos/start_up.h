@@ -1,5 +1,5 @@
-// The two facts start-up takes from DOS: the home directory and the drive
-// count.
+// The facts start-up takes from DOS: the directory it started in, the home
+// directory and the drive count.
 //
 // The home directory is the default drive and its current directory at
 // start-up, without a trailing backslash ("C:" for a drive's root). The
@@ -18,6 +18,11 @@
 namespace platform::dos {
 
 std::string homeDirectory(const Drives& drives);
+
+// The host directory the program was started in, which becomes C: (the
+// home directory) when the drive map does not place it on another drive.
+// Throws std::filesystem::filesystem_error when it is gone.
+std::string hostStartDirectory();
 
 // The number of the last drive letter before the first that cannot be
 // entered (A = 1, C = 3).

@@ -17,15 +17,19 @@ TEST(CommandParser, SplitsStagesWordsAndRedirections) {
   const Case cases[] = {
       {"", {}},
       {"   ", {}},
-      {"XASM MAIN.ASM  -L", {{Words{"XASM", "MAIN.ASM", "-L"}, "", "", false}}},
-      {"xasm a.asm > a.lst", {{Words{"xasm", "a.asm"}, "", "a.lst", false}}},
-      {"DIR>>LOG.TXT", {{Words{"DIR"}, "", "LOG.TXT", true}}},
-      {"SORT < IN.TXT > OUT.TXT", {{Words{"SORT"}, "IN.TXT", "OUT.TXT", false}}},
+      {"XASM MAIN.ASM  -L", {{Words{"XASM", "MAIN.ASM", "-L"}, "", "", false, "XASM MAIN.ASM  -L"}}},
+      {"xasm a.asm > a.lst", {{Words{"xasm", "a.asm"}, "", "a.lst", false, "xasm a.asm "}}},
+      {"DIR>>LOG.TXT", {{Words{"DIR"}, "", "LOG.TXT", true, "DIR"}}},
+      {"SORT < IN.TXT > OUT.TXT", {{Words{"SORT"}, "IN.TXT", "OUT.TXT", false, "SORT  "}}},
       {"TYPE A.TXT | FIND \"x y\" | SORT",
-       {{Words{"TYPE", "A.TXT"}, "", "", false}, {Words{"FIND", "x y"}, "", "", false}, {Words{"SORT"}, "", "", false}}},
-      {"ED \"my file.asm\" a;b $(rm) x&y it's", {{Words{"ED", "my file.asm", "a;b", "$(rm)", "x&y", "it's"}, "", "", false}}},
-      {"ECHO \"a|b>c\"", {{Words{"ECHO", "a|b>c"}, "", "", false}}},
-      {"ED \"\"", {{Words{"ED", ""}, "", "", false}}},
+       {{Words{"TYPE", "A.TXT"}, "", "", false, "TYPE A.TXT "},
+        {Words{"FIND", "x y"}, "", "", false, " FIND \"x y\" "},
+        {Words{"SORT"}, "", "", false, " SORT"}}},
+      {"ED \"my file.asm\" a;b $(rm) x&y it's",
+       {{Words{"ED", "my file.asm", "a;b", "$(rm)", "x&y", "it's"}, "", "", false,
+         "ED \"my file.asm\" a;b $(rm) x&y it's"}}},
+      {"ECHO \"a|b>c\"", {{Words{"ECHO", "a|b>c"}, "", "", false, "ECHO \"a|b>c\""}}},
+      {"ED \"\"", {{Words{"ED", ""}, "", "", false, "ED \"\""}}},
   };
   for (const Case& c : cases) {
     const auto stages = parseCommandLine(c.line);

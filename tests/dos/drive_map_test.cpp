@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/drive_map.h"
+#include "platform/dos/drives.h"
 #include "tests/dos/temp_tree.h"
 
 namespace platform::dos {
@@ -37,6 +38,31 @@ TEST(DriveMap, NamesTheLinesItDoesNotUnderstand) {
   EXPECT_NE(r.problems[1].find("line 2: unknown name \"COM5\""), std::string::npos);
   EXPECT_NE(r.problems[2].find("line 3"), std::string::npos);
   EXPECT_EQ(r.map.drive('C'), "/other");
+  EXPECT_EQ(r.badLines, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(DriveMap, TheBadLinesAreToldInOneMessageThatFitsTheStatusLine) {
+  const struct {
+    std::vector<int> lines;
+    std::string message;
+  } cases[] = {
+      {{}, ""},
+      {{4}, "KORVIDAN.MAP: line 4 not understood (D: = directory, COM1 = device)"},
+      {{1, 2, 3}, "KORVIDAN.MAP: lines 1, 2, 3 not understood (D: = directory, COM1 = device)"},
+      {{10, 20, 30, 40, 50, 60, 70},
+       "KORVIDAN.MAP: lines 10, 20, ... not understood (D: = directory, COM1 = device)"},
+  };
+  for (const auto& c : cases) {
+    const std::string message = driveMapProblemMessage(c.lines);
+    EXPECT_LE(message.size(), 80u) << message;
+    EXPECT_EQ(message, c.message);
+  }
+  testing_support::TempTree home;
+  home.file("KORVIDAN.MAP", "nonsense\nD: = /x\nmore nonsense\n");
+  std::vector<std::string> problems;
+  const Drives drives = Drives::atStartDirectory(home.path(), problems);
+  EXPECT_EQ(problems.size(), 2u);
+  EXPECT_EQ(drives.badMapLines(), (std::vector<int>{1, 3}));
 }
 
 TEST(DriveMap, IsReadFromTheHomeDirectoryInAnyCase) {

@@ -1,8 +1,12 @@
 // The commands the command processor carries out itself.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "platform/dos/command_processor.h"
 #include "platform/headless_pc.h"
+#include "tests/dos/faulty_file_calls.h"
 #include "tests/dos/temp_tree.h"
 
 namespace platform::dos {
@@ -87,6 +91,39 @@ TEST_F(InternalCommandsTest, FileCommands) {
   EXPECT_EQ(errors("TYPE"), "Required parameter missing\n");
 }
 
+TEST_F(InternalCommandsTest, CopyRefusesItsSourceUnderAnotherName) {
+  processor.run("CD\\WORK");
+  std::filesystem::create_symlink(c / "work/prog.asm", c / "work/soft.asm");
+  std::filesystem::create_hard_link(c / "work/prog.asm", c / "work/hard.asm");
+  for (const char* line : {"COPY PROG.ASM SOFT.ASM", "COPY PROG.ASM HARD.ASM", "COPY SOFT.ASM PROG.ASM",
+                           "COPY PROG.ASM prog.asm", "COPY PROG.ASM ."}) {
+    CapturedDescriptor err(2);
+    EXPECT_EQ(output(line), "        0 file(s) copied\n") << line;
+    EXPECT_EQ(err.text(), "File cannot be copied onto itself\n") << line;
+    EXPECT_EQ(c.read("work/prog.asm"), "LDAA #1\r\n") << line << ": the source is whole";
+  }
+}
+
+TEST_F(InternalCommandsTest, CopyOntoAFullDiskKeepsTheOldTarget) {
+  processor.run("CD\\WORK");
+  c.file("work/old.asm", "the old target\r\n");
+  testing_support::FaultyFileCalls full(2, testing_support::FaultyFileCalls::Fault::Fail, ENOSPC);
+  drives.useFileCalls(full);  // call 1 makes the temporary, call 2 writes into it
+  EXPECT_EQ(errors("COPY PROG.ASM OLD.ASM"), "Insufficient disk space - OLD.ASM\n");
+  EXPECT_EQ(c.read("work/old.asm"), "the old target\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c / "work"), {}), 3) << "no temporary left";
+}
+
+TEST_F(InternalCommandsTest, TypeAndCopyRefusePipesAndDevicesInsteadOfWaiting) {
+  processor.run("CD\\WORK");
+  ASSERT_EQ(::mkfifo((c / "work/pipe").c_str(), 0600), 0);
+  EXPECT_EQ(errors("TYPE PIPE"), "Access denied - PIPE\n");
+  EXPECT_EQ(errors("TYPE LIB"), "File not found - LIB\n");
+  std::filesystem::create_symlink("/dev/zero", c / "work/zero");
+  EXPECT_EQ(errors("TYPE ZERO"), "Access denied - ZERO\n");
+  EXPECT_EQ(errors("COPY PROG.ASM PIPE"), "Access denied - PIPE\n");
+}
+
 TEST_F(InternalCommandsTest, DirListsTheDirectory) {
   const std::string listing = output("DIR C:\\WORK");
   EXPECT_EQ(listing.find(" Directory of C:\\work\n\n"), 0u) << listing;
@@ -97,8 +134,20 @@ TEST_F(InternalCommandsTest, DirListsTheDirectory) {
 }
 
 TEST_F(InternalCommandsTest, EchoVerClsAndRedirection) {
-  EXPECT_EQ(output("ECHO  one   two"), "one two\n");
-  EXPECT_EQ(output("ECHO"), "ECHO is on\n");
+  // ECHO prints its text as written: the blank after the name goes, the rest stays.
+  const struct {
+    const char* line;
+    const char* printed;
+  } echoes[] = {
+      {"ECHO  one   two", " one   two\n"},
+      {"echo \"quoted  text\" and 'this'", "\"quoted  text\" and 'this'\n"},
+      {"ECHO a;b $(x) & c", "a;b $(x) & c\n"},
+      {"ECHO", "ECHO is on\n"},
+      {"ECHO   ", "ECHO is on\n"},
+      {"ECHO.", "\n"},
+      {"ECHO tail   ", "tail\n"},
+  };
+  for (const auto& e : echoes) EXPECT_EQ(output(e.line), e.printed) << e.line;
   EXPECT_NE(output("VER").find("KORVIDANE"), std::string::npos);
   EXPECT_EQ(output("CLS"), "\x1b[H\x1b[2J");
   EXPECT_EQ(output("ECHO first > C:\\OUT.TXT"), "");

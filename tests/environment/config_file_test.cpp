@@ -1,13 +1,17 @@
 #include "environment/config_file.h"
-#include "files/stored_text.h"
+#include "workflow/stored_text.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "environment/main_loop.h"
+#include "tests/dos/faulty_file_calls.h"
+#include "tests/environment/environment_fixture.h"
 
 namespace environment {
 namespace {
@@ -73,7 +77,7 @@ TEST(ConfigFile, NumbersTakeFourteenColumns) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.zone.size(), 14u);
-    EXPECT_EQ(files::numberZone(c.value), c.zone) << c.value;
+    EXPECT_EQ(workflow::numberZone(c.value), c.zone) << c.value;
   }
 }
 
@@ -100,8 +104,7 @@ TEST(ConfigFile, SavedAndReadBackGivesTheSameTables) {
   ui::SettingsTable settings, readSettings;
   ui::StringTable strings, readStrings;
   fillSample(settings, strings);
-  std::istringstream in(configurationText(settings, strings));
-  ASSERT_TRUE(readConfiguration(in, readSettings, readStrings));
+  ASSERT_TRUE(readConfiguration(configurationText(settings, strings), readSettings, readStrings));
   EXPECT_EQ(readSettings, settings);
   EXPECT_EQ(readStrings, strings);
 }
@@ -113,8 +116,7 @@ TEST(ConfigFile, ADoubleQuoteIsStoredAsAnApostropheAndSparesTheFieldsAfterIt) {
   strings.field(20, 10) = "ABGCDEF";
   strings.field(21, 1) = "two\r\nlines";
   strings.field(22, 1) = "next";
-  std::istringstream in(configurationText(settings, strings));
-  ASSERT_TRUE(readConfiguration(in, readSettings, readStrings));
+  ASSERT_TRUE(readConfiguration(configurationText(settings, strings), readSettings, readStrings));
   EXPECT_EQ(readStrings.field(20, 9), "say 'hi'");
   EXPECT_EQ(readStrings.field(20, 10), "ABGCDEF");
   EXPECT_EQ(readStrings.field(21, 1), "two  lines");
@@ -128,8 +130,7 @@ TEST(ConfigFile, NumbersAreReadWhateverTheLines) {
   std::string text = "1,2 , -3\r\n\r\n   4\n";
   for (int n = 5; n <= 200; ++n) text += " " + std::to_string(n) + (n % 17 == 0 ? "\r\n" : "");
   text += "  rest of the line is ignored\r\nany marker\r\n\r\n\"a\"\"b\"\r\n";
-  std::istringstream in(text);
-  ASSERT_TRUE(readConfiguration(in, settings, strings));
+  ASSERT_TRUE(readConfiguration(text, settings, strings));
   for (int n = 1; n <= 200; ++n) EXPECT_EQ(settings[n], n == 3 ? -3 : n) << "setting " << n;
   EXPECT_EQ(strings.field(1, 1), "a");
   EXPECT_EQ(strings.field(1, 2), "b");
@@ -158,8 +159,11 @@ TEST(ConfigFile, AnEarlyEndLeavesTheRestAsItWas) {
   for (const auto& c : cases) {
     ui::SettingsTable settings;
     ui::StringTable strings;
-    std::istringstream in(full.substr(0, c.length));
-    ASSERT_TRUE(readConfiguration(in, settings, strings)) << c.name;
+    ConfigurationExtent extent;
+    ASSERT_TRUE(readConfiguration(full.substr(0, c.length), settings, strings, &extent)) << c.name;
+    EXPECT_EQ(extent.settings, c.settingsRead) << c.name;
+    EXPECT_EQ(extent.entries, c.entriesRead) << c.name;
+    EXPECT_EQ(extent.whole(), c.length == full.size()) << c.name;
     for (int n = 1; n <= 200; ++n) {
       EXPECT_EQ(settings[n], n <= c.settingsRead ? sampleSettings[n] : 0) << c.name << ", setting " << n;
     }
@@ -176,10 +180,9 @@ TEST(ConfigFile, AnEntryLineCutShortKeepsWhatItHolds) {
   ui::SettingsTable settings;
   ui::StringTable strings;
   std::string text;
-  for (int n = 1; n <= 200; ++n) text += files::numberZone(0);
+  for (int n = 1; n <= 200; ++n) text += workflow::numberZone(0);
   text += "\r\nmarker\r\n\r\n\"one\"\"tw\r\n\"next entry\"\r\n";
-  std::istringstream in(text);
-  ASSERT_TRUE(readConfiguration(in, settings, strings));
+  ASSERT_TRUE(readConfiguration(text, settings, strings));
   EXPECT_EQ(strings.field(1, 1), "one");
   EXPECT_EQ(strings.field(1, 2), "tw");
   EXPECT_EQ(strings.field(2, 1), "next entry");
@@ -198,32 +201,38 @@ TEST(ConfigFile, ANumberThatIsNoSixteenBitValueIsAnError) {
   for (const auto& c : cases) {
     ui::SettingsTable settings;
     ui::StringTable strings;
-    std::istringstream in(std::string(" 1 2 ") + c.word + " 4\r\n");
-    EXPECT_EQ(readConfiguration(in, settings, strings).error(), c.error) << c.word;
+    EXPECT_EQ(readConfiguration(std::string(" 1 2 ") + c.word + " 4\r\n", settings, strings).error(), c.error)
+        << c.word;
     EXPECT_EQ(settings[2], 2) << c.word << ": the values before it are read";
   }
 }
 
 class ConfigFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    directory = std::filesystem::temp_directory_path() /
-                ("korvidane-cnf-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory);
+  ConfigFileOnDisk() : directory(makeDirectory()), drives(platform::dos::DriveMap{}, directory.string()) {}
+  ~ConfigFileOnDisk() override { std::filesystem::remove_all(directory); }
+  static std::filesystem::path makeDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "korvidane-cnf-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
   }
-  void TearDown() override { std::filesystem::remove_all(directory); }
+  std::string golden() const { return readBytes(std::filesystem::path(GOLDEN_DIR) / "KORVIDAN.CNF"); }
+  std::string read() const { return readBytes(directory / "KORVIDAN.CNF"); }
+  void write(const std::string& text) const {
+    std::ofstream(directory / "KORVIDAN.CNF", std::ios::binary | std::ios::trunc) << text;
+  }
   std::filesystem::path directory;
+  platform::dos::Drives drives;
 };
 
 TEST_F(ConfigFileOnDisk, SaveThenLoad) {
   ui::SettingsTable settings, loadedSettings;
   ui::StringTable strings, loadedStrings;
   fillSample(settings, strings);
-  const std::string path = (directory / "KORVIDAN.CNF").string();
-  ASSERT_TRUE(saveConfiguration(path, settings, strings));
-  EXPECT_EQ(readBytes(path), configurationText(settings, strings));
-  ASSERT_TRUE(loadConfiguration(path, loadedSettings, loadedStrings));
+  ASSERT_TRUE(saveConfiguration(drives, "C:\\KORVIDAN.CNF", settings, strings));
+  EXPECT_EQ(read(), golden()) << "the bytes delivered, as the golden file holds them";
+  ConfigurationExtent extent;
+  ASSERT_TRUE(loadConfiguration(drives, "C:\\korvidan.cnf", loadedSettings, loadedStrings, &extent));
+  EXPECT_TRUE(extent.whole());
   EXPECT_EQ(loadedSettings, settings);
   EXPECT_EQ(loadedStrings, strings);
 }
@@ -231,14 +240,93 @@ TEST_F(ConfigFileOnDisk, SaveThenLoad) {
 TEST_F(ConfigFileOnDisk, MissingFileAndMissingDirectory) {
   ui::SettingsTable settings;
   ui::StringTable strings;
-  EXPECT_EQ(loadConfiguration((directory / "KORVIDAN.CNF").string(), settings, strings).error(),
-            DosError::FileNotFound);
-  EXPECT_EQ(loadConfiguration((directory / "NOWHERE" / "KORVIDAN.CNF").string(), settings, strings).error(),
+  EXPECT_EQ(loadConfiguration(drives, "C:\\KORVIDAN.CNF", settings, strings).error(), DosError::FileNotFound);
+  EXPECT_EQ(loadConfiguration(drives, "C:\\NOWHERE\\KORVIDAN.CNF", settings, strings).error(),
             DosError::PathNotFound);
-  EXPECT_EQ(saveConfiguration((directory / "NOWHERE" / "KORVIDAN.CNF").string(), settings, strings).error(),
+  EXPECT_EQ(saveConfiguration(drives, "C:\\NOWHERE\\KORVIDAN.CNF", settings, strings).error(),
             DosError::PathNotFound);
   EXPECT_EQ(settings, ui::SettingsTable{});
 }
 
+// A save killed at any host call, or meeting a full disk there, leaves the
+// old file or the new one whole, never one cut short.
+TEST_F(ConfigFileOnDisk, ASaveStoppedAnywhereLeavesTheOldOrTheNewFile) {
+  ui::SettingsTable settings;
+  ui::StringTable strings;
+  fillSample(settings, strings);
+  const std::string old = configurationText(ui::SettingsTable{}, ui::StringTable{});
+  write(old);
+  const auto save = [&](platform::dos::HostFileCalls& calls) {
+    drives.useFileCalls(calls);
+    return saveConfiguration(drives, "C:\\KORVIDAN.CNF", settings, strings);
+  };
+  const auto oldOrNew = [&] {
+    const std::string now = read();
+    EXPECT_TRUE(now == old || now == golden()) << "a file of " << now.size() << " bytes";
+  };
+  EXPECT_GT(testing_support::killAtEveryCall(save, oldOrNew), 10);
+  write(old);
+  int refused = 0;
+  testing_support::failAtEveryCall(ENOSPC, save, [&](platform::dos::Status status, bool) {
+    oldOrNew();
+    if (!status) {
+      ++refused;
+      EXPECT_EQ(status.error(), DosError::DiskFull);
+      EXPECT_EQ(read(), old);
+    }
+  });
+  EXPECT_GT(refused, 10);
+  drives.useFileCalls(platform::dos::systemFileCalls());
+}
+
 }  // namespace
 }  // namespace environment
+
+namespace environment::testing {
+namespace {
+
+using CutConfiguration = EnvironmentFixture;
+
+// A start that finds KORVIDAN.CNF empty or cut short says so, and File >
+// Exit leaves the file as it was instead of writing zeros over it; a save
+// on purpose writes it whole again.
+TEST_F(CutConfiguration, IsToldAtStartAndNotSavedOverAtExit) {
+  const std::string delivered = readFile(configPath());
+  const struct {
+    const char* name;
+    std::size_t length;
+    const char* told;
+  } cases[] = {
+      {"empty", 0, "is empty: every setting is 0 and every text empty."},
+      {"cut", 200, "ends early: it holds 14 of the 200 settings and 0 of the 50 entries;"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::resize_file(configPath(), c.length);
+    const std::string before = readFile(configPath());
+    Environment started{pc, port, home.string()};
+    started.hooks.beforeEmergencyExit = [] { throw EmergencyExit{}; };
+    bool told = false;
+    user.when(user.shows(c.told), [&] { told = pc.video().text().find("File > Exit will not save over it") !=
+                                                std::string::npos; })
+        .type("\r")
+        .exit();
+    startUp(started, parseCommandLine("/RS"));
+    runMainLoop(started);
+    EXPECT_TRUE(told) << c.name;
+    EXPECT_EQ(readFile(configPath()), before) << c.name << ": Exit left the file alone";
+
+    Environment saving{pc, port, home.string()};
+    user.type("\r").choose('o', 's').exit();
+    startUp(saving, parseCommandLine("/RS"));
+    runMainLoop(saving);
+    ConfigurationExtent extent;
+    ui::SettingsTable settings;
+    ui::StringTable strings;
+    ASSERT_TRUE(readConfiguration(readFile(configPath()), settings, strings, &extent)) << c.name;
+    EXPECT_TRUE(extent.whole()) << c.name << ": saved on purpose, whole";
+    std::ofstream(configPath(), std::ios::binary | std::ios::trunc) << delivered;
+  }
+}
+
+}  // namespace
+}  // namespace environment::testing

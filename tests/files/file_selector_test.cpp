@@ -109,6 +109,8 @@ TEST_F(FileSelectorTest, WalksToOneFile) {
       {"up to the root", {down(5), down(7)}, "C:\\boot.asm", {}},
       {"to drive D:", {down(3), down(6)}, "D:\\top.asm", {}},
       {"drive E: cannot be entered: the list stays", {down(4), down(7)}, "C:\\SRC\\io.asm", {"Disk in E:"}},
+      {"nothing is mapped to A: not ready, the list stays", {down(0), down(7)}, "C:\\SRC\\io.asm",
+       {"Disk in A:"}},
       {"Escape", {{kEsc}}, "", {}},
       {"Escape in a subdirectory", {down(6), {kEsc}}, "", {}},
   };

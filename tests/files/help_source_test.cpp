@@ -24,13 +24,17 @@ TEST(HelpSource, TopicsSubEntriesAndPages) {
                                       "@double\n"}});
   ASSERT_TRUE(build.errors.empty()) << build.errors.front();
   ASSERT_EQ(build.topics.size(), 3u);
-  EXPECT_EQ(build.topics[0], (HelpTopic{"Editor", 1, 48, 1}));
-  EXPECT_EQ(build.topics[1], (HelpTopic{"Editor.Keys", 1, 48, 24}));
-  EXPECT_EQ(build.topics[2], (HelpTopic{"Terminal", 48, 49, 48}));
+  // Each topic fills whole pages: Editor's third page is its "@at sign"
+  // line and 22 blank lines, and Terminal starts on a page of its own.
+  EXPECT_EQ(build.topics[0], (HelpTopic{"Editor", 1, 70, 1}));
+  EXPECT_EQ(build.topics[1], (HelpTopic{"Editor.Keys", 1, 70, 24}));
+  EXPECT_EQ(build.topics[2], (HelpTopic{"Terminal", 70, 93, 70}));
   EXPECT_EQ(build.lines[1], std::string(70, '\xC4'));
   EXPECT_EQ(build.lines[23], "Keys line");
   EXPECT_EQ(build.lines[46], "@at sign");
-  EXPECT_EQ(build.textBytes().size(), 48u * 94u);
+  for (std::size_t k = 47; k < 69; ++k) EXPECT_EQ(build.lines[k], "") << "record " << k + 1;
+  EXPECT_EQ(build.lines[69], std::string(70, '\xCD'));
+  EXPECT_EQ(build.textBytes().size(), 92u * 94u);
   EXPECT_EQ(build.indexBytes().size(), 3u * 86u);
 }
 
@@ -84,6 +88,7 @@ TEST(HelpSource, TheDeliveredHelpBuilds) {
     if (topic.title.find('.') != std::string::npos) {
       EXPECT_EQ((topic.opening - topic.first) % 23, 0) << topic.title;
     }
+    EXPECT_EQ((topic.end - topic.first) % 23, 0) << topic.title << ": its last page is its own";
   }
   EXPECT_GT(build.topics.size(), 40u);
 }

@@ -102,7 +102,10 @@ TEST_F(PathSelectorTest, TwoPagesWithTheirBars) {
   pc.type("\r");  // Previous
   pc.type("\r");  // entry 1: drive A cannot be entered, the page stays
   pc.type("\x1B");
+  messages.clear();
   EXPECT_EQ(pathSelector(tk, context, table), "");
+  EXPECT_EQ(messages, std::vector<std::string>{"Disk in A: not ready.  Press any key to continue."})
+      << "nothing is mapped to A:, and the user is told";
 }
 
 TEST_F(PathSelectorTest, ADriveEntryLoadsThatDrivesTree) {

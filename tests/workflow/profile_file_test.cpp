@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/dos/faulty_file_calls.h"
 #include "tests/workflow/workflow_fixture.h"
 #include "ui/table_numbers.h"
 #include "workflow/profile_record.h"
@@ -88,6 +89,37 @@ TEST_F(ProfileFileTest, SavingAndLoadingRestoresTheContextButNotTheSelection) {
       EXPECT_EQ(otherStrings.field(e, f), carried ? savedStrings.field(e, f) : (f == 4 ? "other" : ""))
           << "entry " << e << " field " << f;
   }
+}
+
+// A save killed at any host call, or meeting a full disk there, leaves the
+// old profile file or the new one whole; a refused save says why.
+TEST_F(ProfileFileTest, ASaveStoppedAnywhereLeavesTheOldOrTheNewFile) {
+  const std::string old = profileFileText(settings, strings);
+  c.file("KORVIDAN.U03", old);
+  fillContext(settings, strings);
+  const std::string fresh = profileFileText(settings, strings);
+  const auto save = [&](platform::dos::HostFileCalls& calls) {
+    drives.useFileCalls(calls);
+    messages.clear();
+    saveProfileFile(context, 3);
+    return messages.empty();
+  };
+  const auto oldOrNew = [&] {
+    const std::string now = profileFile(3);
+    EXPECT_TRUE(now == old || now == fresh) << "a file of " << now.size() << " bytes";
+  };
+  EXPECT_GT(::testing_support::killAtEveryCall(save, oldOrNew), 10);
+  c.file("KORVIDAN.U03", old);
+  int refused = 0;
+  ::testing_support::failAtEveryCall(ENOSPC, save, [&](bool saved, bool) {
+    oldOrNew();
+    if (saved) return;
+    ++refused;
+    EXPECT_EQ(profileFile(3), old);
+    EXPECT_EQ(messages, std::vector<std::string>{"Disk full in C:.  Press any key to continue."});
+  });
+  EXPECT_GT(refused, 10);
+  drives.useFileCalls(platform::dos::systemFileCalls());
 }
 
 TEST_F(ProfileFileTest, AFileCutAfterTheNumbersKeepsEveryStringEntry) {
