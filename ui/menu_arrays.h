@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -62,6 +63,10 @@ struct MenuArrays {
   PerItem<int> itemState{};        // kCommand, kCheck..., kRadio...
   int menuSet = 0;                 // kMainSet, kCommSet or kColourSet; 0 before the first load
   BarParameters bar;
+  // Runs after every pass of LoadMenuSet over the main set, which takes the
+  // enabled flags from the table again: the program sets again the flags
+  // that follow files on the disk (the Edit menu's list and output items).
+  std::function<void(MenuArrays&)> mainSetPassed;
 
   // The item count of menu m within 0..30; 0 for a title beyond the arrays.
   int itemsOf(int m) const {

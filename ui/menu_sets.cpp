@@ -64,6 +64,9 @@ void LoadMenuSet(MenuArrays& menus, SettingsTable& settings, const StringTable& 
       if (mode == kStoreStates) settings[setting] = static_cast<std::int16_t>(menus.itemState[m][j]);
     }
   }
+  // The arrays hold this set now, whichever the caller had loaded.
+  menus.menuSet = table->set;
+  if (table->set == kMainSet && menus.mainSetPassed) menus.mainSetPassed(menus);
 }
 
 void SelectMainSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings) {
