@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/menu_commands.h"
+
 namespace environment {
 
 struct Environment;
@@ -25,8 +27,8 @@ struct EnvironmentHooks {
   // A resumed start: the hand-off file read back and its state restored.
   std::function<void(Environment&)> readHandOff;
 
-  // File items 1 to 3 and 10: new source, select sources, assemble, DOS prompt.
-  std::function<void(Environment&, int item)> sourceCommand;
+  // New source, select sources, assemble, DOS prompt.
+  std::function<void(Environment&, ui::Command command)> sourceCommand;
   // Edit items 1 to 6: the editor with the file of that item, or a new editor.
   std::function<void(Environment&, int item)> editorCommand;
   // The editor with one file (a DOS path), as Edit's items run it.
