@@ -29,12 +29,6 @@ void whatsNew(Environment& env) {
   ui::keyWait(env.tk, message, kPromptMode);
 }
 
-void aboutCommand(Environment& env) {
-  ui::SaveScreen(env.tk);
-  showAboutBox(env.tk);
-  std::string key;
-  ui::keyWait(env.tk, key, kPromptMode);
-  ui::RestoreSaved(env.tk);
-}
+void aboutCommand(Environment& env) { aboutBoxUntilKey(env.tk); }
 
 }  // namespace environment

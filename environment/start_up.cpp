@@ -77,14 +77,6 @@ void reportDriveMapProblems(Environment& env) {
   }
 }
 
-void showStartUpAboutBox(Environment& env) {
-  ui::SaveScreen(env.tk);
-  showAboutBox(env.tk);
-  std::string key;
-  ui::keyWait(env.tk, key, kPrompt);
-  ui::RestoreSaved(env.tk);
-}
-
 }  // namespace
 
 double measureDelayRate(platform::Pc& pc) {
@@ -126,7 +118,7 @@ void startUp(Environment& env, const StartupSwitches& switches) {
   ui::ApplyWorkColours(tk, env.settings);
   reportDriveMapProblems(env);
 
-  if (env.startup.freshStart && !switches.noAboutBox) showStartUpAboutBox(env);
+  if (env.startup.freshStart && !switches.noAboutBox) aboutBoxUntilKey(tk);
   tk.terminalRow = env.settings[setting::kMenuBarUnlocked] == 1 ? 1 : 2;
   if (!env.startup.freshStart && env.hooks.readHandOff) env.hooks.readHandOff(env);
 

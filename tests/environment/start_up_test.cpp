@@ -7,7 +7,7 @@
 #include "environment_fixture.h"
 #include "files/tree_cache.h"
 #include "files/tree_record.h"
-#include "golden_screen.h"
+#include "tests/ui/golden_screen.h"
 
 namespace environment::testing {
 namespace {
