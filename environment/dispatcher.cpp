@@ -10,7 +10,6 @@
 #include "terminal/capture.h"
 #include "terminal/terminal_actions.h"
 #include "terminal/upload.h"
-#include "ui/dialogs.h"
 #include "ui/menu_sets.h"
 #include "ui/menu_tables.h"
 #include "ui/primitives.h"
@@ -20,33 +19,21 @@ namespace environment {
 namespace {
 
 using ui::Command;
-constexpr int kPromptMode = -3;
 
 // A command runs with the choice that named it: the workflow's editor,
 // utility and profile commands and the path selector take the item's
 // place, by which their own tables are numbered.
 using Handler = void (*)(Environment& env, MenuChoice choice);
 
-// Runs a hook of another subsystem, or says it is not built in.
-template <typename Hook, typename Argument>
-void handOver(Environment& env, const Hook& hook, MenuChoice choice, Argument argument) {
-  if (hook) {
-    hook(env, argument);
-  } else {
-    notAvailable(env, choice.menu, choice.item);
-  }
-}
-
 Command commandOf(const Environment& env, MenuChoice choice) { return env.menus.commandOf(choice.menu, choice.item); }
 
-void sourceCommand(Environment& env, MenuChoice c) { handOver(env, env.hooks.sourceCommand, c, commandOf(env, c)); }
-void editorCommand(Environment& env, MenuChoice c) { handOver(env, env.hooks.editorCommand, c, c.item); }
-void cpuMcuCommand(Environment& env, MenuChoice c) { handOver(env, env.hooks.cpuMcuCommand, c, c.item); }
+void sourceCommand(Environment& env, MenuChoice c) { env.hooks.sourceCommand(env, commandOf(env, c)); }
+void editorCommand(Environment& env, MenuChoice c) { env.hooks.editorCommand(env, c.item); }
+void cpuMcuCommand(Environment& env, MenuChoice c) { env.hooks.cpuMcuCommand(env, c.item); }
 
 // The utilities may save the configuration or hand over to the chain
 // launcher, so the main menus' marks go to the settings first.
 void utilitiesCommand(Environment& env, MenuChoice c) {
-  if (!env.hooks.utilitiesCommand) return notAvailable(env, c.menu, c.item);
   ui::Toolkit& tk = env.tk;
   ui::SaveScreen(tk);
   ui::StoreMainStates(env.menus, env.settings, env.strings);
@@ -168,13 +155,6 @@ static_assert(ui::stateSetting(ui::kMainSetTable, ui::mainItem(Command::OutputLi
                                ui::mainItem(Command::OutputListing).item) == setting::kOptsToggles);
 
 }  // namespace
-
-void notAvailable(Environment& env, int menu, int item) {
-  std::string message = std::string(kNotAvailable) +
-                        env.menus.itemText.at(static_cast<std::size_t>(menu)).at(static_cast<std::size_t>(item)) +
-                        ".  Press ANY KEY or MOUSE BUTTON.";
-  ui::keyWait(env.tk, message, kPromptMode);
-}
 
 Outcome dispatch(Environment& env, MenuChoice choice) {
   if (choice.item <= 0 || env.menus.menuSet != ui::kMainSet) return Outcome::Continue;

@@ -109,7 +109,7 @@ void startUp(Environment& env, const StartupSwitches& switches) {
   loadTree(env);
 
   readConfigurationAtStartUp(env);
-  if (env.hooks.loadProfileFile) env.hooks.loadProfileFile(env);
+  env.hooks.loadProfileFile(env);
   openPortAtStartUp(env);
 
   env.status({}, kBlankStatus);
@@ -120,7 +120,7 @@ void startUp(Environment& env, const StartupSwitches& switches) {
 
   if (env.startup.freshStart && !switches.noAboutBox) aboutBoxUntilKey(tk);
   tk.terminalRow = env.settings[setting::kMenuBarUnlocked] == 1 ? 1 : 2;
-  if (!env.startup.freshStart && env.hooks.readHandOff) env.hooks.readHandOff(env);
+  if (!env.startup.freshStart) env.hooks.readHandOff(env);
 
   env.terminalState.cursorVisible = true;
   env.terminalState.foreground = tk.workForeground;

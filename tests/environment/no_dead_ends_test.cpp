@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "environment/main_loop.h"
+#include "environment/workflow_link.h"
 #include "environment_fixture.h"
 #include "platform/keyboard.h"
 #include "terminal_like_pc.h"
@@ -48,16 +49,21 @@ Input clickIn(int row, int col, int button) {
 // settled: the last input taken in and nothing left for it to read.
 class Session {
  public:
-  explicit Session(bool mouse, std::string_view commandLine) : pc_(mouse) {
+  // With `workflow` the development workflow is the program's own, for
+  // screens of its that run no outside program; else it does nothing.
+  explicit Session(bool mouse, std::string_view commandLine, bool workflow = false) : pc_(mouse) {
     std::filesystem::copy_file(std::filesystem::path(HELP_DIR) / "KORVIDAN.HLC", home_ / "KORVIDAN.HLC");
     std::filesystem::copy_file(std::filesystem::path(HELP_DIR) / "KORVIDAN.IDX", home_ / "KORVIDAN.IDX");
     std::ofstream(home_ / "DEMO.S19") << "S1130000000102030405060708090A0B0C0D0E0FE4\nS9030000FC\n";
     env_ = std::make_unique<Environment>(pc_, port_, home_.string());
+    installIdleWorkflow(*env_);
+    if (workflow) link_ = std::make_unique<WorkflowLink>(*env_, std::vector<std::string>{});
     env_->hooks.beforeEmergencyExit = [] { throw ProgramFault("the program took the emergency exit"); };
     pc_.onIdle = [this] { userTurn(); };
     startUp(*env_, parseCommandLine(commandLine));
   }
   ~Session() {
+    link_.reset();
     env_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(home_, ignored);
@@ -138,6 +144,7 @@ class Session {
   TerminalLikePc pc_;
   platform::serial::FakeSerialPort port_;
   std::unique_ptr<Environment> env_;
+  std::unique_ptr<WorkflowLink> link_;
   std::deque<Step> steps_;
   std::string lastScreen_;
   int stillIdles_ = 0;
@@ -157,6 +164,7 @@ struct Screen {
   const char* name;
   std::vector<Input> opening;
   std::vector<Input> wayOut;
+  bool workflow = false;  // a screen of the development workflow
 };
 
 std::vector<Input> choose(char title, char item) { return {altIn(title), keyIn(static_cast<std::uint8_t>(item))}; }
@@ -187,7 +195,13 @@ std::vector<Screen> modalScreens() {
   screens.push_back({"help page", then(choose('h', 'h'), {keyIn(key::kEnter)}), {keyIn('d')}});
   screens.push_back({"what's new message", choose('h', 'w'), kEscape});
   screens.push_back({"about box", choose('h', 'a'), kEscape});
-  screens.push_back({"a command's message wait", choose('e', 't'), kEscape});
+  // The workflow's own screens that run no outside program.
+  // Leaving either selector asks once more: "No Files Tagged!", the editor's run mode.
+  screens.push_back({"source file selector", choose('f', 's'), {keyIn(key::kEscape), keyIn(key::kEscape)}, true});
+  screens.push_back({"editor selector", choose('e', 'e'), {keyIn(key::kEscape), keyIn(key::kEscape)}, true});
+  // The menu editors leave by their EXIT button.
+  screens.push_back({"utility menu editor", choose('u', 'e'), {keyIn('x')}, true});
+  screens.push_back({"CPU/MCU menu editor", choose('c', 'e'), {keyIn('x')}, true});
   return screens;
 }
 
@@ -205,7 +219,7 @@ class NoDeadEnds : public ::testing::TestWithParam<DeadEndCase> {};
 TEST_P(NoDeadEnds, ChordF10AndF9ThenTheWayOutLeadBackToTheTerminal) {
   const DeadEndCase c = GetParam();
   const Screen screen = modalScreens()[c.screen];
-  Session s(c.mouse, c.mouse ? "/RS" : "/RS /IM");
+  Session s(c.mouse, c.mouse ? "/RS" : "/RS /IM", screen.workflow);
   std::string atStart, opened, back;
   s.look([&] { atStart = terminalRows(s.pc().video()); });
   for (const Input& in : screen.opening) s.then(in);

@@ -113,6 +113,7 @@ TEST(StartUpDriveMap, LinesNotUnderstoodAreShownOneByOne) {
   pc.scriptTimeout = 30.0;
   platform::serial::FakeSerialPort port;
   Environment env(pc, port, home.string());
+  installIdleWorkflow(env);
   User user(pc);
   std::vector<std::string> shown;
   for (const char* line : {"MAP line 1", "MAP line 2"}) {
