@@ -25,7 +25,9 @@ using ui::Command;
 // place, by which their own tables are numbered.
 using Handler = void (*)(Environment& env, MenuChoice choice);
 
-Command commandOf(const Environment& env, MenuChoice choice) { return env.menus.commandOf(choice.menu, choice.item); }
+Command commandOf(const Environment& env, MenuChoice choice) {
+  return env.menus.commandOf(choice.menu, choice.item);
+}
 
 void sourceCommand(Environment& env, MenuChoice c) { env.hooks.sourceCommand(env, commandOf(env, c)); }
 void editorCommand(Environment& env, MenuChoice c) { env.hooks.editorCommand(env, c.item); }

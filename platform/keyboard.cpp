@@ -8,8 +8,8 @@ namespace key {
 
 std::optional<std::uint8_t> altScanCode(std::uint8_t k) {
   // The letters' scan codes follow the rows of the PC keyboard.
-  static constexpr std::array<std::uint8_t, 26> kLetters = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                                            49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+  static constexpr std::array<std::uint8_t, 26> kLetters = {
+      30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
   if (k >= 'a' && k <= 'z') return kLetters[k - 'a'];
   if (k >= 'A' && k <= 'Z') return kLetters[k - 'A'];
   if (k >= '1' && k <= '9') return static_cast<std::uint8_t>(120 + (k - '1'));

@@ -59,8 +59,8 @@ void drawListBox(Toolkit& tk, const ListBox& box, const std::string& title, int 
 // the box removed and the items stripped again.
 class ListRun {
  public:
-  ListRun(Toolkit& tk, std::vector<std::string>& items, int count, int width, std::string& title, int mouseFlag,
-          bool withPresses);
+  ListRun(Toolkit& tk, std::vector<std::string>& items, int count, int width, std::string& title,
+          int mouseFlag, bool withPresses);
   ~ListRun();
   ListRun(const ListRun&) = delete;
   ListRun& operator=(const ListRun&) = delete;

@@ -118,7 +118,8 @@ inline constexpr auto kMainItems = menu_table_detail::joined(
         {"Edit Utilities...", 1, 1, kCommand, Command::EditUtilities},
         {"~", 0, 0, kCommand},
     }},
-    menu_table_detail::repeated<kDynamicSlots>({"........................", 0, 0, kCommand, Command::RunUtility}),
+    menu_table_detail::repeated<kDynamicSlots>(
+        {"........................", 0, 0, kCommand, Command::RunUtility}),
     std::array<MenuItemRow, 9>{{
         {"Set Comm Parameters...", 1, 1, kCommand, Command::CommParameters},
         {"~", 0, 0, kCommand},
@@ -361,14 +362,16 @@ constexpr bool commandsOnce(const MenuSetTable& t) {
   }
   for (int c = 1; c < kCommandCount; ++c) {
     const auto command = static_cast<Command>(c);
-    const int wanted = command == Command::RunUtility || command == Command::SelectProfile ? kDynamicSlots : 1;
+    const int wanted =
+        command == Command::RunUtility || command == Command::SelectProfile ? kDynamicSlots : 1;
     if (uses[static_cast<std::size_t>(c)] != wanted) return false;
   }
   return true;
 }
 
 constexpr bool noCommands(const MenuSetTable& t) {
-  return std::all_of(t.items.begin(), t.items.end(), [](const MenuItemRow& row) { return row.command == Command::None; });
+  return std::all_of(t.items.begin(), t.items.end(),
+                     [](const MenuItemRow& row) { return row.command == Command::None; });
 }
 
 }  // namespace menu_table_detail

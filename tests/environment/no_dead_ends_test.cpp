@@ -52,8 +52,10 @@ class Session {
   // With `workflow` the development workflow is the program's own, for
   // screens of its that run no outside program; else it does nothing.
   explicit Session(bool mouse, std::string_view commandLine, bool workflow = false) : pc_(mouse) {
-    std::filesystem::copy_file(std::filesystem::path(HELP_DIR) / "KORVIDAN.HLC", home_ / "KORVIDAN.HLC");
-    std::filesystem::copy_file(std::filesystem::path(HELP_DIR) / "KORVIDAN.IDX", home_ / "KORVIDAN.IDX");
+#ifdef HELP_DIR
+    for (const char* name : {"KORVIDAN.HLC", "KORVIDAN.IDX"})
+      std::filesystem::copy_file(std::filesystem::path(HELP_DIR) / name, home_ / name);
+#endif
     std::ofstream(home_ / "DEMO.S19") << "S1130000000102030405060708090A0B0C0D0E0FE4\nS9030000FC\n";
     env_ = std::make_unique<Environment>(pc_, port_, home_.string());
     installIdleWorkflow(*env_);
@@ -98,9 +100,7 @@ class Session {
   // has stood still for a while (a chosen item's flash is over). Keys may
   // still wait in the buffer: the COMM and colour bars read none until the
   // bar is asked for.
-  bool settled() {
-    return !pc_.inputOnItsWay() && !pc_.keyboard().altHeld() && stillIdles_ >= kSettleIdles;
-  }
+  bool settled() { return !pc_.inputOnItsWay() && !pc_.keyboard().altHeld() && stillIdles_ >= kSettleIdles; }
   std::string screen() { return pc_.video().text(); }
 
  private:
@@ -127,7 +127,8 @@ class Session {
     const bool ready = steps_.front().settle ? settled() : !pc_.inputOnItsWay();
     if (!ready) {
       if (waitingSince_ < 0) waitingSince_ = now;
-      if (now - waitingSince_ > kStepTimeout) throw ProgramFault("unresponsive: it did not settle after an input");
+      if (now - waitingSince_ > kStepTimeout)
+        throw ProgramFault("unresponsive: it did not settle after an input");
       return;
     }
     waitingSince_ = -1;
@@ -167,7 +168,9 @@ struct Screen {
   bool workflow = false;  // a screen of the development workflow
 };
 
-std::vector<Input> choose(char title, char item) { return {altIn(title), keyIn(static_cast<std::uint8_t>(item))}; }
+std::vector<Input> choose(char title, char item) {
+  return {altIn(title), keyIn(static_cast<std::uint8_t>(item))};
+}
 std::vector<Input> then(std::vector<Input> first, std::vector<Input> more) {
   first.insert(first.end(), more.begin(), more.end());
   return first;
@@ -191,13 +194,16 @@ std::vector<Screen> modalScreens() {
   screens.push_back({"screen attributes with a list open", then(choose('o', 'a'), {altIn('f')}), kMainMenu});
   for (char item : std::string("asoc")) screens.push_back({"path selector", choose('p', item), kEscape});
   for (char item : std::string("fu")) screens.push_back({"filter field", choose('p', item), kEscape});
+#ifdef HELP_DIR
   screens.push_back({"help index", choose('h', 'h'), kEscape});
   screens.push_back({"help page", then(choose('h', 'h'), {keyIn(key::kEnter)}), {keyIn('d')}});
+#endif
   screens.push_back({"what's new message", choose('h', 'w'), kEscape});
   screens.push_back({"about box", choose('h', 'a'), kEscape});
   // The workflow's own screens that run no outside program.
   // Leaving either selector asks once more: "No Files Tagged!", the editor's run mode.
-  screens.push_back({"source file selector", choose('f', 's'), {keyIn(key::kEscape), keyIn(key::kEscape)}, true});
+  screens.push_back(
+      {"source file selector", choose('f', 's'), {keyIn(key::kEscape), keyIn(key::kEscape)}, true});
   screens.push_back({"editor selector", choose('e', 'e'), {keyIn(key::kEscape), keyIn(key::kEscape)}, true});
   // The menu editors leave by their EXIT button.
   screens.push_back({"utility menu editor", choose('u', 'e'), {keyIn('x')}, true});
@@ -256,10 +262,11 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, NoDeadEnds, ::testing::ValuesIn(allDeadEnd
 
 // The monkey: random keys, chords and mouse reports, drawn from a seed.
 Input randomInput(std::mt19937& random, bool mouse) {
-  static constexpr std::uint8_t kScans[] = {key::kUp,  key::kDown, key::kLeft, key::kRight, key::kHome,
-                                            key::kEnd, key::kPgUp, key::kPgDn, key::kIns,   key::kDel,
-                                            key::kF1,  key::kShiftTab};
-  static constexpr std::uint8_t kKeys[] = {key::kEnter, key::kEscape, key::kTab, key::kBackspace, key::kSpace};
+  static constexpr std::uint8_t kScans[] = {key::kUp,   key::kDown, key::kLeft, key::kRight,
+                                            key::kHome, key::kEnd,  key::kPgUp, key::kPgDn,
+                                            key::kIns,  key::kDel,  key::kF1,   key::kShiftTab};
+  static constexpr std::uint8_t kKeys[] = {key::kEnter, key::kEscape, key::kTab, key::kBackspace,
+                                           key::kSpace};
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const int kind = pick(mouse ? 20 : 16);
   if (kind < 6) return keyIn(static_cast<std::uint8_t>('a' + pick(26)));
@@ -318,7 +325,7 @@ TEST(Monkey, RandomInputNeverLeavesTheProgramDeafOrBusy) {
         s.then(keyIn('Z'));
         s.look([&] { probe = s.port().sent().find('Z', sentBefore); });
         for (const Input& in : choose('f', 'x')) s.then(in);
-        const std::size_t after = 2 + 8 * 3 + 1 + 3 + 2;  // recovery, probe and exit steps
+        const std::size_t after = s.stepsLeft() - (inputs.size() - next);  // recovery, probe and exit
         ASSERT_TRUE(s.runToTheEnd()) << s.failure() << "\n" << s.screen();
         EXPECT_LT(s.pc().mostPollsBetweenIdles(), TerminalLikePc::kBusyPolls);
         if (s.stepsLeft() > after) {
