@@ -37,8 +37,10 @@ void Keyboard::pushAltChord(std::uint8_t letter) {
   heldLetter_ = letter;
 }
 
-void Keyboard::requestMenuBar() {
-  if (!held()) holdAlt();
+void Keyboard::requestMenuBar(std::uint8_t scan) {
+  if (held()) return;
+  holdAlt();
+  heldMenuKey_ = scan;
 }
 
 void Keyboard::holdAlt() {
@@ -84,18 +86,15 @@ void Keyboard::releaseAltWhenDue() {
 }
 
 void Keyboard::releaseAlt() {
-  std::optional<std::string> letterKey;
-  if (heldLetter_) {
-    if (const std::optional<std::uint8_t> scan = key::altScanCode(*heldLetter_)) {
-      letterKey = std::string(1, '\0') + static_cast<char>(*scan);
-    }
-  }
-  endHold(letterKey);
+  std::optional<std::uint8_t> scan = heldMenuKey_;
+  if (heldLetter_) scan = key::altScanCode(*heldLetter_);
+  endHold(scan ? std::optional<std::string>(std::string(1, '\0') + static_cast<char>(*scan)) : std::nullopt);
 }
 
 void Keyboard::endHold(std::optional<std::string> letterKey) {
   flags_ &= static_cast<std::uint8_t>(~kAltFlag);
   heldLetter_.reset();
+  heldMenuKey_.reset();
   if (letterKey) buffer_.insert(buffer_.end(), letterKey->begin(), letterKey->end());
   buffer_.insert(buffer_.end(), afterChord_.begin(), afterChord_.end());
   afterChord_.clear();

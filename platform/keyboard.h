@@ -13,7 +13,8 @@
 // kAltHoldSeconds of the PC's clock without the program clearing it, it is
 // released, and the letter reaches the buffer as the Alt+letter key a DOS
 // program read (0 + the Alt scan code), or is dropped when that key has no
-// such code. So a wait that never looks at the flags still gets every key.
+// such code; the menu-bar key arrives as itself (0 + 68 for F10). So a wait
+// that never looks at the flags still gets every key.
 // A Ctrl+C or Ctrl+\ typed meanwhile releases the held Alt at once: the user
 // has let go of it, and the control key must never be held back.
 //
@@ -80,8 +81,9 @@ class Keyboard {
   }
   // Alt + letter: the Alt bit goes up; the letter waits for clearAltFlag().
   void pushAltChord(std::uint8_t letter);
-  // The menu-bar key (F10, F9): the Alt bit goes up with no letter.
-  void requestMenuBar();
+  // The menu-bar key (F10, F9): the Alt bit goes up with no letter; let go,
+  // it reads as that key.
+  void requestMenuBar(std::uint8_t scan = key::kF10);
 
   // --- read by the program (each look lets a held Alt go once its time is up) ---
   bool waiting();
@@ -114,6 +116,7 @@ class Keyboard {
   std::deque<std::uint8_t> buffer_;
   std::uint8_t flags_ = 0;
   std::optional<std::uint8_t> heldLetter_;
+  std::optional<std::uint8_t> heldMenuKey_;  // the scan code of the menu-bar key held
   std::deque<std::uint8_t> afterChord_;  // keys typed after the held chord
   std::function<double()> clock_;
   double heldSince_ = 0.0;

@@ -207,7 +207,8 @@ TEST(KeyboardAltChord, AHeldAltIsReleasedLikeARealKey) {
       {"upper case gives the same key", [](Keyboard& k) { k.pushAltChord('E'); }, 0.3, altE, false},
       {"digits have Alt codes too", [](Keyboard& k) { k.pushAltChord('1'); }, 0.3, std::string("\0x", 2), false},
       {"a key without an Alt code is dropped", [](Keyboard& k) { k.pushAltChord('!'); }, 0.3, "", false},
-      {"F10 leaves nothing behind", [](Keyboard& k) { k.requestMenuBar(); }, 0.3, "", false},
+      {"F10 reads as F10", [](Keyboard& k) { k.requestMenuBar(); }, 0.3, std::string("\0D", 2), false},
+      {"F9 as F9", [](Keyboard& k) { k.requestMenuBar(key::kF9); }, 0.3, std::string("\0C", 2), false},
       {"keys typed behind follow the chord",
        [](Keyboard& k) {
          k.pushAltChord('e');
@@ -225,7 +226,7 @@ TEST(KeyboardAltChord, AHeldAltIsReleasedLikeARealKey) {
          k.requestMenuBar();
          k.pushAscii(key::kCtrlBackslash);
        },
-       0.0, "\x1c", false},
+       0.0, std::string("\0D\x1c", 3), false},
   };
   for (const AltRelease& c : cases) {
     SCOPED_TRACE(c.name);
