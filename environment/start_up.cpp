@@ -20,7 +20,6 @@ constexpr int kDelaySteps = 2000;
 constexpr double kFastestLoop = 0.05;  // what a clock that did not move is taken for
 constexpr int kBlankStatus = 4;
 constexpr int kSummary = 0;
-constexpr int kPrompt = -3;
 constexpr int kErrorMode = -1;
 
 void setUpScreen(Environment& env, const StartupSwitches& switches) {
