@@ -3,12 +3,14 @@
 #include <array>
 #include <string>
 
+#include "ui/dialogs.h"
 #include "ui/primitives.h"
 
 namespace environment {
 
 namespace {
 
+constexpr int kPromptMode = -3;
 constexpr int kTop = 8;
 constexpr int kLeft = 17;
 constexpr int kBottom = 18;
@@ -48,6 +50,14 @@ void showAboutBox(ui::Toolkit& tk) {
     ui::FastPrint(tk, centred(kLines[i]), kTop + 1 + static_cast<int>(i), kLeft + 1, ui::on(c.blue, c.white));
   }
   ui::MouseShow(tk, tk.mouseFlag);
+}
+
+void aboutBoxUntilKey(ui::Toolkit& tk) {
+  ui::SaveScreen(tk);
+  showAboutBox(tk);
+  std::string key;
+  ui::keyWait(tk, key, kPromptMode);
+  ui::RestoreSaved(tk);
 }
 
 }  // namespace environment

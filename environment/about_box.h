@@ -1,5 +1,6 @@
 // The About box: Help > About Korvidane and the start-up box of a fresh
-// start. The caller saves and restores the screen around it.
+// start, both shown the same way: over the saved screen until a key or a
+// mouse button, with the prompt on the status line.
 #pragma once
 
 #include <string_view>
@@ -11,6 +12,9 @@ namespace environment {
 inline constexpr std::string_view kProductName = "KORVIDANE";
 inline constexpr std::string_view kVersion = "1.3.1";
 
+// The box alone; the caller saves and restores the screen around it.
 void showAboutBox(ui::Toolkit& tk);
+// Saves the screen, shows the box, waits for a key or a button, restores.
+void aboutBoxUntilKey(ui::Toolkit& tk);
 
 }  // namespace environment

@@ -10,148 +10,161 @@
 #include "terminal/capture.h"
 #include "terminal/terminal_actions.h"
 #include "terminal/upload.h"
-#include "ui/dialogs.h"
 #include "ui/menu_sets.h"
+#include "ui/menu_tables.h"
 #include "ui/primitives.h"
 
 namespace environment {
 
 namespace {
 
-constexpr int kPromptMode = -3;
+using ui::Command;
 
-using Command = void (*)(Environment& env, int menu, int item);
+// A command runs with the choice that named it: the workflow's editor,
+// utility and profile commands and the path selector take the item's
+// place, by which their own tables are numbered.
+using Handler = void (*)(Environment& env, MenuChoice choice);
 
-
-// Runs a hook of another subsystem, or says it is not built in.
-template <typename Hook>
-void handOver(Environment& env, const Hook& hook, int menu, int item) {
-  if (hook) {
-    hook(env, item);
-  } else {
-    notAvailable(env, menu, item);
-  }
+Command commandOf(const Environment& env, MenuChoice choice) {
+  return env.menus.commandOf(choice.menu, choice.item);
 }
 
-void sourceCommand(Environment& env, int m, int item) { handOver(env, env.hooks.sourceCommand, m, item); }
-void editorCommand(Environment& env, int m, int item) { handOver(env, env.hooks.editorCommand, m, item); }
-void cpuMcuCommand(Environment& env, int m, int item) { handOver(env, env.hooks.cpuMcuCommand, m, item); }
+void sourceCommand(Environment& env, MenuChoice c) { env.hooks.sourceCommand(env, commandOf(env, c)); }
+void editorCommand(Environment& env, MenuChoice c) { env.hooks.editorCommand(env, c.item); }
+void cpuMcuCommand(Environment& env, MenuChoice c) { env.hooks.cpuMcuCommand(env, c.item); }
 
 // The utilities may save the configuration or hand over to the chain
 // launcher, so the main menus' marks go to the settings first.
-void utilitiesCommand(Environment& env, int m, int item) {
-  if (!env.hooks.utilitiesCommand) return notAvailable(env, m, item);
+void utilitiesCommand(Environment& env, MenuChoice c) {
   ui::Toolkit& tk = env.tk;
   ui::SaveScreen(tk);
   ui::StoreMainStates(env.menus, env.settings, env.strings);
-  env.hooks.utilitiesCommand(env, item);
+  env.hooks.utilitiesCommand(env, c.item);
   ui::RestoreSaved(tk);
-  if (item > 1) tk.console.setWindow(env.terminalState.window.top, env.terminalState.window.bottom);
+  if (commandOf(env, c) == Command::RunUtility)
+    tk.console.setWindow(env.terminalState.window.top, env.terminalState.window.bottom);
 }
 
-void uploadCurrent(Environment& env, int, int) { terminal::uploadCurrentOutputFile(env.terminal); }
-void uploadOther(Environment& env, int, int) { terminal::uploadOtherFile(env.terminal); }
-void uploadOptions(Environment& env, int, int) { terminal::fileUploadOptions(env.terminal); }
-void captureCommand(Environment& env, int m, int item) {
-  terminal::captureTextFile(env.terminal, itemState(env, m, item) == ui::kCheckOn);
+void uploadCurrent(Environment& env, MenuChoice) { terminal::uploadCurrentOutputFile(env.terminal); }
+void uploadOther(Environment& env, MenuChoice) { terminal::uploadOtherFile(env.terminal); }
+void uploadOptions(Environment& env, MenuChoice) { terminal::fileUploadOptions(env.terminal); }
+void captureCommand(Environment& env, MenuChoice c) {
+  terminal::captureTextFile(env.terminal, itemState(env, c.menu, c.item) == ui::kCheckOn);
 }
 
-void commMenu(Environment& env, int, int) {
+void commMenu(Environment& env, MenuChoice) {
   ui::StoreMainStates(env.menus, env.settings, env.strings);
   commSettingsMenu(env);
 }
-// Terminal 3 to 6 into settings 41 to 44, Opts 1 to 7 into 48 to 54.
-void terminalToggle(Environment& env, int m, int item) {
-  env.settings[setting::kTerminalToggles + item - 3] = static_cast<std::int16_t>(itemState(env, m, item));
+// A check item of Terminal or Opts: its new mark into the setting that
+// keeps its state.
+void storeCheckMark(Environment& env, MenuChoice c) {
+  env.settings[ui::stateSetting(ui::kMainSetTable, c.menu, c.item)] =
+      static_cast<std::int16_t>(itemState(env, c.menu, c.item));
 }
-void optsToggle(Environment& env, int m, int item) {
-  env.settings[setting::kOptsToggles + item - 1] = static_cast<std::int16_t>(itemState(env, m, item));
+void addLinefeeds(Environment& env, MenuChoice) { terminal::addLinefeeds(env.terminal); }
+void unlockBar(Environment& env, MenuChoice c) {
+  terminal::unlockMenuBar(env.terminal, itemState(env, c.menu, c.item));
 }
-void addLinefeeds(Environment& env, int, int) { terminal::addLinefeeds(env.terminal); }
-void unlockBar(Environment& env, int m, int item) { terminal::unlockMenuBar(env.terminal, itemState(env, m, item)); }
-void statusLineToggle(Environment& env, int m, int item) {
-  terminal::displayStatusLine(env.terminal, itemState(env, m, item));
+void statusLineToggle(Environment& env, MenuChoice c) {
+  terminal::displayStatusLine(env.terminal, itemState(env, c.menu, c.item));
 }
 
-void screenColours(Environment& env, int, int) { screenAttributes(env); }
-void saveConfig(Environment& env, int, int) { saveConfigurationCommand(env); }
+void screenColours(Environment& env, MenuChoice) { screenAttributes(env); }
+void saveConfig(Environment& env, MenuChoice) { saveConfigurationCommand(env); }
 
-void pathsCommand(Environment& env, int, int item) {
-  files::runPathsCommand(item, env.tk, env.settings, env.strings, env.files, env.tree);
+void pathsCommand(Environment& env, MenuChoice c) {
+  files::runPathsCommand(c.item, env.tk, env.settings, env.strings, env.files, env.tree);
   ui::SelectMainSet(env.tk, env.menus, env.settings, env.strings);
 }
-void filters(Environment& env, int, int item) { filterCommand(env, item); }
+void filters(Environment& env, MenuChoice c) { filterCommand(env, commandOf(env, c)); }
 
-void helpIndex(Environment& env, int, int) { files::showHelp(env.tk, env.files); }
-void whatsNewCommand(Environment& env, int, int) { whatsNew(env); }
-void about(Environment& env, int, int) { aboutCommand(env); }
-void exitCommand(Environment& env, int, int) { shutdown(env); }
+void helpIndex(Environment& env, MenuChoice) { files::showHelp(env.tk, env.files); }
+void whatsNewCommand(Environment& env, MenuChoice) { whatsNew(env); }
+void about(Environment& env, MenuChoice) { aboutCommand(env); }
+void exitCommand(Environment& env, MenuChoice) { shutdown(env); }
 
 struct DispatchRow {
-  int menu;
-  int firstItem;
-  int lastItem;
   Command command;
+  Handler handler;
   bool endsProgram = false;
 };
 
-constexpr std::array<DispatchRow, 25> kDispatchTable = {{
-    {menu::kFile, 1, 3, sourceCommand},
-    {menu::kFile, 5, 5, uploadCurrent},
-    {menu::kFile, 6, 6, uploadOther},
-    {menu::kFile, 7, 7, captureCommand},
-    {menu::kFile, 8, 8, uploadOptions},
-    {menu::kFile, 10, 10, sourceCommand},
-    {menu::kEdit, 1, 6, editorCommand},
-    {menu::kUtilities, 1, 1, utilitiesCommand},
-    {menu::kUtilities, 3, 20, utilitiesCommand},
-    {menu::kTerminal, 1, 1, commMenu},
-    {menu::kTerminal, 3, 6, terminalToggle},
-    {menu::kTerminal, 7, 7, addLinefeeds},
-    {menu::kTerminal, 8, 8, unlockBar},
-    {menu::kTerminal, 9, 9, statusLineToggle},
-    {menu::kOpts, 1, 7, optsToggle},
-    {menu::kOpts, 8, 8, screenColours},
-    {menu::kOpts, 9, 9, saveConfig},
-    {menu::kPaths, 1, 4, pathsCommand},
-    {menu::kPaths, 6, 6, pathsCommand},
-    {menu::kPaths, 7, 8, filters},
-    {menu::kCpuMcu, 1, 20, cpuMcuCommand},
-    {menu::kHelp, 1, 1, helpIndex},
-    {menu::kHelp, 2, 2, whatsNewCommand},
-    {menu::kHelp, 3, 3, about},
-    {menu::kFile, 12, 12, exitCommand, true},
+constexpr std::array<DispatchRow, ui::kCommandCount - 1> kDispatchTable = {{
+    {Command::CreateSource, sourceCommand},
+    {Command::SelectSources, sourceCommand},
+    {Command::Assemble, sourceCommand},
+    {Command::UploadCurrent, uploadCurrent},
+    {Command::UploadOther, uploadOther},
+    {Command::Capture, captureCommand},
+    {Command::UploadOptions, uploadOptions},
+    {Command::DosPrompt, sourceCommand},
+    {Command::Exit, exitCommand, true},
+    {Command::EditTextFile, editorCommand},
+    {Command::EditSource, editorCommand},
+    {Command::EditList, editorCommand},
+    {Command::EditOutput, editorCommand},
+    {Command::EditCapture, editorCommand},
+    {Command::SelectEditor, editorCommand},
+    {Command::EditUtilities, utilitiesCommand},
+    {Command::RunUtility, utilitiesCommand},
+    {Command::CommParameters, commMenu},
+    {Command::LocalEcho, storeCheckMark},
+    {Command::StripLinefeeds, storeCheckMark},
+    {Command::StripControlCharacters, storeCheckMark},
+    {Command::StripHighBit, storeCheckMark},
+    {Command::AddLinefeeds, addLinefeeds},
+    {Command::UnlockMenuBar, unlockBar},
+    {Command::DisplayStatusLine, statusLineToggle},
+    {Command::OutputListing, storeCheckMark},
+    {Command::CycleCount, storeCheckMark},
+    {Command::CrossReference, storeCheckMark},
+    {Command::SymbolTable, storeCheckMark},
+    {Command::UpperCaseList, storeCheckMark},
+    {Command::ListToScreen, storeCheckMark},
+    {Command::AutoUpload, storeCheckMark},
+    {Command::ScreenAttributes, screenColours},
+    {Command::SaveConfiguration, saveConfig},
+    {Command::AssemblerPath, pathsCommand},
+    {Command::SourcePath, pathsCommand},
+    {Command::UploadPath, pathsCommand},
+    {Command::CapturePath, pathsCommand},
+    {Command::RefreshTree, pathsCommand},
+    {Command::SourceFilter, filters},
+    {Command::UploadFilter, filters},
+    {Command::EditProfiles, cpuMcuCommand},
+    {Command::SelectProfile, cpuMcuCommand},
+    {Command::HelpIndex, helpIndex},
+    {Command::WhatsNew, whatsNewCommand},
+    {Command::About, about},
 }};
 
-constexpr bool rowsDisjoint() {
-  for (std::size_t a = 0; a < kDispatchTable.size(); ++a) {
-    for (std::size_t b = a + 1; b < kDispatchTable.size(); ++b) {
-      const DispatchRow& x = kDispatchTable[a];
-      const DispatchRow& y = kDispatchTable[b];
-      if (x.menu == y.menu && x.firstItem <= y.lastItem && y.firstItem <= x.lastItem) return false;
-    }
+// Row k serves command k + 1: every command has its row, in order.
+constexpr bool everyCommandServed() {
+  for (std::size_t k = 0; k < kDispatchTable.size(); ++k) {
+    if (kDispatchTable[k].command != static_cast<Command>(k + 1) || kDispatchTable[k].handler == nullptr)
+      return false;
   }
   return true;
 }
-static_assert(rowsDisjoint(), "an item is served by one command");
+static_assert(everyCommandServed(), "each command of the main bar has its row, in the order of ui::Command");
+
+// The check items whose mark the settings keep are those the table makes
+// check items, and their settings are the Terminal and Opts ranges.
+static_assert(ui::stateSetting(ui::kMainSetTable, ui::mainItem(Command::LocalEcho).menu,
+                               ui::mainItem(Command::LocalEcho).item) == setting::kTerminalToggles);
+static_assert(ui::stateSetting(ui::kMainSetTable, ui::mainItem(Command::OutputListing).menu,
+                               ui::mainItem(Command::OutputListing).item) == setting::kOptsToggles);
 
 }  // namespace
 
-void notAvailable(Environment& env, int menu, int item) {
-  std::string message = std::string(kNotAvailable) +
-                        env.menus.itemText.at(static_cast<std::size_t>(menu)).at(static_cast<std::size_t>(item)) +
-                        ".  Press ANY KEY or MOUSE BUTTON.";
-  ui::keyWait(env.tk, message, kPromptMode);
-}
-
 Outcome dispatch(Environment& env, MenuChoice choice) {
-  if (choice.item <= 0) return Outcome::Continue;
-  for (const DispatchRow& row : kDispatchTable) {
-    if (row.menu != choice.menu || choice.item < row.firstItem || choice.item > row.lastItem) continue;
-    row.command(env, choice.menu, choice.item);
-    return row.endsProgram ? Outcome::Exit : Outcome::Continue;
-  }
-  return Outcome::Continue;
+  if (choice.item <= 0 || env.menus.menuSet != ui::kMainSet) return Outcome::Continue;
+  const Command command = commandOf(env, choice);
+  if (command == Command::None) return Outcome::Continue;
+  const DispatchRow& row = kDispatchTable[static_cast<std::size_t>(command) - 1];
+  row.handler(env, choice);
+  return row.endsProgram ? Outcome::Exit : Outcome::Continue;
 }
 
 }  // namespace environment

@@ -1,31 +1,32 @@
 #include "environment/enabling_rules.h"
 
+#include <array>
+
 #include "environment/menu_bar_step.h"
+#include "ui/menu_tables.h"
 
 namespace environment {
 
 namespace {
 
-constexpr int kOptsListToScreen = 6;
-constexpr int kWhatsNewItem = 2;
-constexpr int kEditSource = 2;
-constexpr int kEditList = 3;
-constexpr int kEditOutput = 4;
-constexpr int kEditCapture = 5;
-constexpr int kCaptureItem = 7;
-constexpr int kCapturePathItem = 4;
-constexpr int kProfileOptions = 4;   // Opts items 1..4: listing, cycles, cross reference, symbols
-constexpr int kFirstOptionField = 5; // profile fields 5..8 hold their switches
+using ui::Command;
+
+// The profile's option switches, in the order of its fields 5 to 8.
+constexpr std::array<Command, 4> kProfileOptions = {Command::OutputListing, Command::CycleCount,
+                                                    Command::CrossReference, Command::SymbolTable};
+constexpr int kFirstOptionField = 5;
 constexpr int kFirstProfileEntry = 19;
 constexpr int kLastProfileEntry = 36;
 constexpr int kOutputModeField = 11;
 
 // An option item is enabled with the check mark its setting holds, or
 // disabled and unchecked with its setting turned off.
-void offerOption(Environment& env, int item, int settingNumber, bool available) {
-  itemEnabled(env, menu::kOpts, item) = available ? 1 : 0;
+void offerOption(Environment& env, Command option, bool available) {
+  const ui::ItemPlace place = ui::mainItem(option);
+  const int settingNumber = ui::stateSetting(ui::kMainSetTable, place.menu, place.item);
+  itemEnabled(env, option) = available ? 1 : 0;
   if (!available) env.settings[settingNumber] = ui::kCheckOff;
-  itemState(env, menu::kOpts, item) = env.settings[settingNumber] == ui::kCheckOn ? ui::kCheckOn : ui::kCheckOff;
+  itemState(env, option) = env.settings[settingNumber] == ui::kCheckOn ? ui::kCheckOn : ui::kCheckOff;
 }
 
 bool profileHasOption(const Environment& env, int k) {
@@ -38,26 +39,26 @@ bool profileHasOption(const Environment& env, int k) {
 
 void applyEnablingRules(Environment& env) {
   const std::string& outputMode = env.strings.field(entry::kWorkingCopy, kOutputModeField);
-  offerOption(env, kOptsListToScreen, setting::kListToScreen, !outputMode.empty() && outputMode[0] == 'R');
+  offerOption(env, Command::ListToScreen, !outputMode.empty() && outputMode[0] == 'R');
 
-  itemEnabled(env, menu::kHelp, kWhatsNewItem) = env.startup.whatsNew ? 1 : 0;
+  itemEnabled(env, Command::WhatsNew) = env.startup.whatsNew ? 1 : 0;
 
   if (!env.strings.field(entry::kSource, 2).empty()) {
-    itemEnabled(env, menu::kEdit, kEditSource) = 1;
+    itemEnabled(env, Command::EditSource) = 1;
   } else {
-    for (int item : {kEditSource, kEditList, kEditOutput}) itemEnabled(env, menu::kEdit, item) = 0;
+    for (Command c : {Command::EditSource, Command::EditList, Command::EditOutput}) itemEnabled(env, c) = 0;
   }
 
   if (!env.strings.field(entry::kCapture, 2).empty()) {
-    const int offered = itemState(env, menu::kFile, kCaptureItem) == ui::kCheckOn ? 0 : 1;
-    itemEnabled(env, menu::kEdit, kEditCapture) = offered;
-    itemEnabled(env, menu::kPaths, kCapturePathItem) = offered;
+    const int offered = itemState(env, Command::Capture) == ui::kCheckOn ? 0 : 1;
+    itemEnabled(env, Command::EditCapture) = offered;
+    itemEnabled(env, Command::CapturePath) = offered;
   } else {
-    itemEnabled(env, menu::kEdit, kEditCapture) = 0;
+    itemEnabled(env, Command::EditCapture) = 0;
   }
 
-  for (int k = 1; k <= kProfileOptions; ++k) {
-    offerOption(env, k, setting::kOptsToggles - 1 + k, profileHasOption(env, k));
+  for (std::size_t k = 0; k < kProfileOptions.size(); ++k) {
+    offerOption(env, kProfileOptions[k], profileHasOption(env, static_cast<int>(k) + 1));
   }
 }
 

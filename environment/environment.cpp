@@ -1,5 +1,6 @@
 #include "environment/environment.h"
 
+#include "files/derived_names.h"
 #include "files/file_request.h"
 #include "terminal/status_line.h"
 
@@ -17,6 +18,7 @@ Environment::Environment(platform::Pc& pc, platform::serial::SerialPort& port, c
   terminal.hooks.chooseFile = [this](std::string_view) {
     return files::fileSelector(tk, strings, files, files::SelectorPurpose::Upload, true);
   };
+  menus.mainSetPassed = [this](ui::MenuArrays& loaded) { files::updateDerivedNames(strings, loaded, files); };
 }
 
 void Environment::status(std::string_view message, int mode) { terminal::statusLine(statusContext(), message, mode); }

@@ -1,4 +1,4 @@
-// Paths 7 and 8: the source file filter (entry 38 field 3) and the upload
+// Paths > Source File Filter and Upload File Filter: the source file filter (entry 38 field 3) and the upload
 // file filter (entry 42 field 3), edited in a small box under the bar. The
 // edited text is kept whatever key ended the editing.
 #include <array>
@@ -20,22 +20,22 @@ constexpr int kInsertCursor = 7;
 constexpr int kOverwriteCursor = 1;
 
 struct FilterItem {
-  int item;
+  ui::Command command;
   std::string_view message;
   int entry;
   int field;
 };
 constexpr std::array<FilterItem, 2> kFilters = {{
-    {7, "Enter Source Filter", entry::kSource, 3},
-    {8, "Enter Upload Filter", entry::kUpload, 3},
+    {ui::Command::SourceFilter, "Enter Source Filter", entry::kSource, 3},
+    {ui::Command::UploadFilter, "Enter Upload Filter", entry::kUpload, 3},
 }};
 
 }  // namespace
 
-void filterCommand(Environment& env, int item) {
+void filterCommand(Environment& env, ui::Command command) {
   const FilterItem* filter = nullptr;
   for (const FilterItem& f : kFilters) {
-    if (f.item == item) filter = &f;
+    if (f.command == command) filter = &f;
   }
   if (filter == nullptr) return;
   ui::Toolkit& tk = env.tk;

@@ -3,7 +3,6 @@
 
 #include "environment/about_box.h"
 #include "environment/commands.h"
-#include "environment/dispatcher.h"
 #include "files/file_lookup.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
@@ -17,24 +16,14 @@ constexpr std::string_view kWhatsNewFile = "\\korvidan.new";
 
 void whatsNew(Environment& env) {
   const std::string path = env.startup.homeDirectory + std::string(kWhatsNewFile);
-  std::string message;
-  if (!files::lookUpFile(env.files, files::ScanKind::Files, kWhatsNewFile)) {
-    message = "Couldn't find:  " + path + ".  Press ANY KEY or ANY MOUSE Button.";
-  } else if (!env.hooks.editFile) {
-    message = std::string(kNotAvailable) + "the editor for " + path + ".  Press ANY KEY or MOUSE BUTTON.";
-  } else {
+  if (files::lookUpFile(env.files, files::ScanKind::Files, kWhatsNewFile)) {
     env.hooks.editFile(env, path);
     return;
   }
+  std::string message = "Couldn't find:  " + path + ".  Press ANY KEY or ANY MOUSE Button.";
   ui::keyWait(env.tk, message, kPromptMode);
 }
 
-void aboutCommand(Environment& env) {
-  ui::SaveScreen(env.tk);
-  showAboutBox(env.tk);
-  std::string key;
-  ui::keyWait(env.tk, key, kPromptMode);
-  ui::RestoreSaved(env.tk);
-}
+void aboutCommand(Environment& env) { aboutBoxUntilKey(env.tk); }
 
 }  // namespace environment

@@ -3,6 +3,7 @@
 #include "environment/comm_menu.h"
 #include "environment/enabling_rules.h"
 #include "ui/menu_sets.h"
+#include "ui/menu_tables.h"
 #include "ui/primitives.h"
 #include "ui/pulldown.h"
 
@@ -31,6 +32,16 @@ int& itemState(Environment& env, int menu, int item) {
 
 int& itemEnabled(Environment& env, int menu, int item) {
   return env.menus.itemEnabled.at(static_cast<std::size_t>(menu)).at(static_cast<std::size_t>(item));
+}
+
+int& itemState(Environment& env, ui::Command command) {
+  const ui::ItemPlace place = ui::mainItem(command);
+  return itemState(env, place.menu, place.item);
+}
+
+int& itemEnabled(Environment& env, ui::Command command) {
+  const ui::ItemPlace place = ui::mainItem(command);
+  return itemEnabled(env, place.menu, place.item);
 }
 
 MenuChoice menuBarStep(Environment& env, Bar bar) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "environment/environment.h"
+#include "ui/menu_commands.h"
 
 namespace environment {
 
@@ -20,5 +21,8 @@ MenuChoice menuBarStep(Environment& env, Bar bar);
 // The state of item `item` of menu `menu` in the loaded set.
 int& itemState(Environment& env, int menu, int item);
 int& itemEnabled(Environment& env, int menu, int item);
+// The same for the main set's item that runs `command`.
+int& itemState(Environment& env, ui::Command command);
+int& itemEnabled(Environment& env, ui::Command command);
 
 }  // namespace environment

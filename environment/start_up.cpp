@@ -20,7 +20,6 @@ constexpr int kDelaySteps = 2000;
 constexpr double kFastestLoop = 0.05;  // what a clock that did not move is taken for
 constexpr int kBlankStatus = 4;
 constexpr int kSummary = 0;
-constexpr int kPrompt = -3;
 constexpr int kErrorMode = -1;
 
 void setUpScreen(Environment& env, const StartupSwitches& switches) {
@@ -77,14 +76,6 @@ void reportDriveMapProblems(Environment& env) {
   }
 }
 
-void showStartUpAboutBox(Environment& env) {
-  ui::SaveScreen(env.tk);
-  showAboutBox(env.tk);
-  std::string key;
-  ui::keyWait(env.tk, key, kPrompt);
-  ui::RestoreSaved(env.tk);
-}
-
 }  // namespace
 
 double measureDelayRate(platform::Pc& pc) {
@@ -117,7 +108,7 @@ void startUp(Environment& env, const StartupSwitches& switches) {
   loadTree(env);
 
   readConfigurationAtStartUp(env);
-  if (env.hooks.loadProfileFile) env.hooks.loadProfileFile(env);
+  env.hooks.loadProfileFile(env);
   openPortAtStartUp(env);
 
   env.status({}, kBlankStatus);
@@ -126,9 +117,9 @@ void startUp(Environment& env, const StartupSwitches& switches) {
   ui::ApplyWorkColours(tk, env.settings);
   reportDriveMapProblems(env);
 
-  if (env.startup.freshStart && !switches.noAboutBox) showStartUpAboutBox(env);
+  if (env.startup.freshStart && !switches.noAboutBox) aboutBoxUntilKey(tk);
   tk.terminalRow = env.settings[setting::kMenuBarUnlocked] == 1 ? 1 : 2;
-  if (!env.startup.freshStart && env.hooks.readHandOff) env.hooks.readHandOff(env);
+  if (!env.startup.freshStart) env.hooks.readHandOff(env);
 
   env.terminalState.cursorVisible = true;
   env.terminalState.foreground = tk.workForeground;

@@ -17,24 +17,23 @@ namespace environment {
 
 namespace {
 
-enum FileItem { kCreateSource = 1, kSelectSources = 2, kAssemble = 3, kDosPrompt = 10 };
-constexpr int kEditUtilities = 1;
+constexpr int kEditUtilities = 1;  // the utilities' own numbering: item 1 edits them
 
 bool profileSelected(const workflow::WorkflowContext& ctx) {
   return ctx.selectedProfile() >= 1 && ctx.selectedProfile() <= ui::kProfileCount;
 }
 
-void sourceCommand(Environment& env, workflow::WorkflowContext& ctx, int item) {
-  switch (item) {
-    case kCreateSource:
+void sourceCommand(Environment& env, workflow::WorkflowContext& ctx, ui::Command command) {
+  switch (command) {
+    case ui::Command::CreateSource:
       return workflow::createNewSourceFile(ctx);
-    case kSelectSources: {
+    case ui::Command::SelectSources: {
       files::SourceContext sources{env.tk, env.settings, env.strings, env.files};
       return files::selectExistingSourceFiles(sources, env.menus);
     }
-    case kAssemble:
+    case ui::Command::Assemble:
       return workflow::assembleCurrentSourceFiles(ctx);
-    case kDosPrompt:
+    case ui::Command::DosPrompt:
       return workflow::dosPrompt(ctx);
     default:
       return;
@@ -58,7 +57,7 @@ WorkflowLink::WorkflowLink(Environment& env, std::vector<std::string> arguments)
     if (profileSelected(ctx)) workflow::saveProfileFile(ctx, ctx.selectedProfile());
   };
   hooks.readHandOff = [&ctx](Environment&) { workflow::readBackHandOff(ctx); };
-  hooks.sourceCommand = [&ctx](Environment& e, int item) { sourceCommand(e, ctx, item); };
+  hooks.sourceCommand = [&ctx](Environment& e, ui::Command command) { sourceCommand(e, ctx, command); };
   hooks.editorCommand = [&ctx](Environment&, int item) { workflow::editMenuAction(ctx, item); };
   hooks.editFile = [&ctx](Environment&, const std::string& path) { workflow::editMenuAction(ctx, 1, path); };
   hooks.utilitiesCommand = [&ctx](Environment&, int item) {

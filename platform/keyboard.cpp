@@ -1,38 +1,101 @@
 #include "platform/keyboard.h"
 
+#include <array>
+
 namespace platform {
+
+namespace key {
+
+std::optional<std::uint8_t> altScanCode(std::uint8_t k) {
+  // The letters' scan codes follow the rows of the PC keyboard.
+  static constexpr std::array<std::uint8_t, 26> kLetters = {
+      30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+  if (k >= 'a' && k <= 'z') return kLetters[k - 'a'];
+  if (k >= 'A' && k <= 'Z') return kLetters[k - 'A'];
+  if (k >= '1' && k <= '9') return static_cast<std::uint8_t>(120 + (k - '1'));
+  if (k == '0') return 129;
+  if (k == '-') return 130;
+  if (k == '=') return 131;
+  return std::nullopt;
+}
+
+}  // namespace key
+
+void Keyboard::pushAscii(std::uint8_t code) {
+  if (held() && (code == key::kCtrlC || code == key::kCtrlBackslash)) releaseAlt();
+  arrivals().push_back(code);
+}
 
 void Keyboard::pushAltChord(std::uint8_t letter) {
   // A second chord before the program looked is typed after the first: its
   // letter waits in order behind it, so no key is lost or reordered.
-  if (altHeld()) {
+  if (held()) {
     afterChord_.push_back(letter);
     return;
   }
-  flags_ |= kAltFlag;
+  holdAlt();
   heldLetter_ = letter;
 }
 
+void Keyboard::requestMenuBar(std::uint8_t scan) {
+  if (held()) return;
+  holdAlt();
+  heldMenuKey_ = scan;
+}
+
+void Keyboard::holdAlt() {
+  flags_ |= kAltFlag;
+  heldSince_ = clock_ ? clock_() : 0.0;
+}
+
+bool Keyboard::waiting() {
+  releaseAltWhenDue();
+  return !buffer_.empty();
+}
+
 int Keyboard::readByte() {
-  if (buffer_.empty()) return -1;
+  if (!waiting()) return -1;
   const std::uint8_t b = buffer_.front();
   buffer_.pop_front();
   return b;
 }
 
 std::string Keyboard::readKey() {
-  if (buffer_.empty()) return {};
+  if (!waiting()) return {};
   std::string key(1, static_cast<char>(readByte()));
   if (key[0] == '\0' && !buffer_.empty()) key += static_cast<char>(readByte());
   return key;
 }
 
+std::uint8_t Keyboard::flags() {
+  releaseAltWhenDue();
+  return flags_;
+}
+
 void Keyboard::clearAltFlag() {
+  if (!held()) return;
+  endHold(heldLetter_ ? std::optional<std::string>(std::string(1, static_cast<char>(*heldLetter_)))
+                      : std::nullopt);
+}
+
+void Keyboard::releaseAltWhenDue() {
+  if (!held() || !clock_) return;
+  const double now = clock_();
+  // A clock that went back (midnight) counts as time up.
+  if (now < heldSince_ || now - heldSince_ >= kAltHoldSeconds) releaseAlt();
+}
+
+void Keyboard::releaseAlt() {
+  std::optional<std::uint8_t> scan = heldMenuKey_;
+  if (heldLetter_) scan = key::altScanCode(*heldLetter_);
+  endHold(scan ? std::optional<std::string>(std::string(1, '\0') + static_cast<char>(*scan)) : std::nullopt);
+}
+
+void Keyboard::endHold(std::optional<std::string> letterKey) {
   flags_ &= static_cast<std::uint8_t>(~kAltFlag);
-  if (heldLetter_) {
-    buffer_.push_back(*heldLetter_);
-    heldLetter_.reset();
-  }
+  heldLetter_.reset();
+  heldMenuKey_.reset();
+  if (letterKey) buffer_.insert(buffer_.end(), letterKey->begin(), letterKey->end());
   buffer_.insert(buffer_.end(), afterChord_.begin(), afterChord_.end());
   afterChord_.clear();
 }

@@ -87,10 +87,17 @@ class FieldEditor {
               editAttr_);
   }
 
-  void placeCursor() { tk_.console.locate(row_, col_ + p - 1); }
+  // The field owns the text cursor while it edits: after every key it is
+  // asked for again, visible, in the mode's shape, at p.
+  void placeCursor() {
+    tk_.pc.video().setCursorShape(shape_);
+    tk_.console.locate(row_, col_ + p - 1);
+    tk_.console.showCursor(true);
+  }
   void setMode(bool insertMode, int insertCursor, int overwriteCursor) {
     insert = insertMode;
-    tk_.pc.video().setCursorShape(shapeFrom(insert ? insertCursor : overwriteCursor));
+    shape_ = shapeFrom(insert ? insertCursor : overwriteCursor);
+    tk_.pc.video().setCursorShape(shape_);
   }
 
   int length() const { return static_cast<int>(text.size()); }
@@ -162,6 +169,7 @@ class FieldEditor {
   const InputClass& class_;
   char fill_;
   int editAttr_;
+  platform::CursorShape shape_ = platform::CursorShape::Underline;
 };
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
@@ -181,7 +189,6 @@ void GETFIELD(Toolkit& tk, int row, int col, int maxLen, std::string_view inputC
   field.setMode(startInsert >= 1, insertCursor, overwriteCursor);
   field.p = field.insert ? field.length() + 1 : 1;
   field.placeCursor();
-  tk.console.showCursor(true);
 
   for (bool editing = true; editing;) {
     MouseShow(tk, mouseFlag);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/mouse_sample.h"
 #include "ui/primitives.h"
 
 namespace ui {
@@ -72,6 +73,32 @@ void flashChoice(Toolkit& tk, std::string_view text, int row, int col, int highl
     }
   }
   MouseShow(tk, mouseFlag);
+}
+
+void drawListBox(Toolkit& tk, const ListBox& box, const std::string& title, int titleAttr, int shadow,
+                 SaveArea& area, int mouseFlag) {
+  MouseHide(tk, mouseFlag);
+  const int right = box.left + box.width - 1;
+  SaveAndDrawBox(tk, "", 1, box.top, box.left, box.bottom, right, box.normalAttr, box.frame, shadow, area);
+  FastPrint(tk, title, box.top + 1, box.left + 1, titleAttr);
+  writeRule(tk, box.top + 2, box.left, box.width, '\xC6', '\xCD', '\xB5', box.normalAttr);
+}
+
+ListRun::ListRun(Toolkit& tk, std::vector<std::string>& items, int count, int width, std::string& title,
+                 int mouseFlag, bool withPresses)
+    : tk_(tk), items_(items), count_(count), mouseFlag_(mouseFlag) {
+  clearMouseCounts(tk, mouseFlag, withPresses);
+  padItems(items, count, width);
+  centreTitle(title, width);
+}
+
+ListRun::~ListRun() { stripItems(items_, count_); }
+
+void ListRun::end(int choice, bool flash, int row, int col, int highlightAttr, int normalAttr) {
+  if (flash && choice > 0) flashChoice(tk_, items_[choice - 1], row, col, highlightAttr, normalAttr, mouseFlag_);
+  MouseHide(tk_, mouseFlag_);
+  RestoreRegion(tk_, area_);
+  MouseShow(tk_, mouseFlag_);
 }
 
 }  // namespace ui

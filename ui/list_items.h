@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/save_area.h"
 #include "ui/toolkit.h"
 
 namespace ui {
@@ -42,5 +43,38 @@ void writeRule(Toolkit& tk, int row, int left, int width, char leftEnd, char fil
 // sees which item was taken.
 void flashChoice(Toolkit& tk, std::string_view text, int row, int col, int highlightAttr, int normalAttr,
                  int mouseFlag);
+
+// The box of a pick list, saved with its shadow in the widget's own area:
+// the frame, the (centred) title on its first row, the double rule under it.
+struct ListBox {
+  int top, left, bottom, width;
+  int frame;
+  int normalAttr;
+};
+void drawListBox(Toolkit& tk, const ListBox& box, const std::string& title, int titleAttr, int shadow,
+                 SaveArea& area, int mouseFlag);
+
+// One run of a list widget, from the items padded and the title centred
+// for the box (the driver's counts forgotten) to the flash of the choice,
+// the box removed and the items stripped again.
+class ListRun {
+ public:
+  ListRun(Toolkit& tk, std::vector<std::string>& items, int count, int width, std::string& title,
+          int mouseFlag, bool withPresses);
+  ~ListRun();
+  ListRun(const ListRun&) = delete;
+  ListRun& operator=(const ListRun&) = delete;
+
+  SaveArea& area() { return area_; }
+  // Flashes the chosen item (when asked and one was chosen) and removes the box.
+  void end(int choice, bool flash, int row, int col, int highlightAttr, int normalAttr);
+
+ private:
+  Toolkit& tk_;
+  std::vector<std::string>& items_;
+  int count_;
+  int mouseFlag_;
+  SaveArea area_{kWidgetSaveWords};
+};
 
 }  // namespace ui

@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
+
+#include "ui/menu_commands.h"
 
 namespace ui {
 
@@ -60,8 +63,19 @@ struct MenuArrays {
   PerItem<int> itemHotPosition{};  // within the stripped text; 0 = none
   PerItem<int> itemEnabled{};      // 1 can be chosen, 0 disabled
   PerItem<int> itemState{};        // kCommand, kCheck..., kRadio...
+  PerItem<Command> itemCommand{};  // what choosing it runs (the main set's items)
   int menuSet = 0;                 // kMainSet, kCommSet or kColourSet; 0 before the first load
   BarParameters bar;
+  // Runs after every pass of LoadMenuSet over the main set, which takes the
+  // enabled flags from the table again: the program sets again the flags
+  // that follow files on the disk (the Edit menu's list and output items).
+  std::function<void(MenuArrays&)> mainSetPassed;
+
+  // The command of item j of menu m; Command::None outside the arrays.
+  Command commandOf(int m, int j) const {
+    if (m < 1 || m > kMenus || j < 1 || j > kItems) return Command::None;
+    return itemCommand[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)];
+  }
 
   // The item count of menu m within 0..30; 0 for a title beyond the arrays.
   int itemsOf(int m) const {

@@ -40,6 +40,9 @@ std::string messageField(std::string_view message) {
 int MenuBarRequested(Toolkit& tk) {
   MouseShow(tk, tk.mouseFlag);
   platform::Keyboard& keyboard = tk.pc.keyboard();
+  // Without a mouse no driver call takes the terminal's input in: the Alt
+  // bit must be read from input taken in now, or a wait on it never ends.
+  tk.pc.pollInput();
   std::uint16_t ax = kButtonsAndPosition, bx = 0, cx = 0, dx = 0;
   MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
   const int row = dx / 8 + 1;

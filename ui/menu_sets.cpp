@@ -14,18 +14,20 @@ constexpr int kCpuEntry = 19;              // entries 19-36: CPU/MCU profiles
 constexpr int kTitleField = 1;
 constexpr int kDateTimeCol = 64;
 
-// Slot j of Utilities or CPU/MCU takes the title of its string-table entry
+// A slot of Utilities or CPU/MCU takes the title of its string-table entry
 // when there is one; a title beginning with a blank marks a free entry.
-void fillDynamicItem(MenuArrays& menus, const StringTable& strings, std::size_t m, std::size_t j) {
-  const int firstEntry = m == kUtilitiesMenu ? kUtilityEntry : kCpuEntry;
-  const std::string& title = strings.field(firstEntry + static_cast<int>(j) - kFirstDynamicItem, kTitleField);
+void fillDynamicItem(MenuArrays& menus, const StringTable& strings, Command command, std::size_t m,
+                     std::size_t j) {
+  const int firstEntry = command == Command::RunUtility ? kUtilityEntry : kCpuEntry;
+  const int slot = static_cast<int>(j) - mainItem(command).item;
+  const std::string& title = strings.field(firstEntry + slot, kTitleField);
   if (title.empty() || title.front() == ' ') return;
   menus.itemText[m][j] = title.substr(0, kDynamicTitleLength);
   menus.itemEnabled[m][j] = 1;
 }
 
-bool isDynamicSlot(const MenuSetTable& table, std::size_t m, std::size_t j) {
-  return table.set == kMainSet && (m == kUtilitiesMenu || m == kCpuMenu) && j >= kFirstDynamicItem;
+bool isDynamicSlot(const MenuItemRow& item) {
+  return item.command == Command::RunUtility || item.command == Command::SelectProfile;
 }
 
 void selectSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings,
@@ -54,7 +56,8 @@ void LoadMenuSet(MenuArrays& menus, SettingsTable& settings, const StringTable& 
       menus.itemText[m][j] = std::string(item.text);
       menus.itemHotPosition[m][j] = item.hot;
       menus.itemEnabled[m][j] = item.enabled;
-      if (isDynamicSlot(*table, m, j)) fillDynamicItem(menus, strings, m, j);
+      menus.itemCommand[m][j] = item.command;
+      if (isDynamicSlot(item)) fillDynamicItem(menus, strings, item.command, m, j);
       if (m > kStoredMenus) {
         menus.itemState[m][j] = item.state;
         continue;
@@ -64,6 +67,9 @@ void LoadMenuSet(MenuArrays& menus, SettingsTable& settings, const StringTable& 
       if (mode == kStoreStates) settings[setting] = static_cast<std::int16_t>(menus.itemState[m][j]);
     }
   }
+  // The arrays hold this set now, whichever the caller had loaded.
+  menus.menuSet = table->set;
+  if (table->set == kMainSet && menus.mainSetPassed) menus.mainSetPassed(menus);
 }
 
 void SelectMainSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings) {

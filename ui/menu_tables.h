@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "ui/menu_arrays.h"
+#include "ui/menu_commands.h"
 
 namespace ui {
 
@@ -31,6 +32,7 @@ struct MenuItemRow {
   int hot = 0;  // 1-based letter within the stripped text; 0 = none
   int enabled = 0;
   int state = kCommand;
+  Command command = Command::None;
 };
 
 struct MenuSetTable {
@@ -91,73 +93,74 @@ inline constexpr std::array<MenuRow, 8> kMainMenus = {{
 
 inline constexpr auto kMainItems = menu_table_detail::joined(
     std::array<MenuItemRow, 12>{{
-        {"Create New Source File...", 8, 1, kCommand},
-        {"Select Existing Source File(s)...", 1, 1, kCommand},
-        {"Assemble Current Source File(s)", 1, 1, kCommand},
+        {"Create New Source File...", 8, 1, kCommand, Command::CreateSource},
+        {"Select Existing Source File(s)...", 1, 1, kCommand, Command::SelectSources},
+        {"Assemble Current Source File(s)", 1, 1, kCommand, Command::Assemble},
         {"~", 0, 0, kCommand},
-        {"Upload Current Output File", 1, 1, kCommand},
-        {"Upload Other File...", 8, 1, kCommand},
-        {"Capture Text File...", 1, 1, kCommand},
-        {"File Upload Options...", 1, 1, kCommand},
+        {"Upload Current Output File", 1, 1, kCommand, Command::UploadCurrent},
+        {"Upload Other File...", 8, 1, kCommand, Command::UploadOther},
+        {"Capture Text File...", 1, 1, kCommand, Command::Capture},
+        {"File Upload Options...", 1, 1, kCommand, Command::UploadOptions},
         {"~", 0, 0, kCommand},
-        {"DOS Prompt", 1, 1, kCommand},
+        {"DOS Prompt", 1, 1, kCommand, Command::DosPrompt},
         {"~", 0, 0, kCommand},
-        {"Exit", 2, 1, kCommand},
+        {"Exit", 2, 1, kCommand, Command::Exit},
     }},
     std::array<MenuItemRow, 6>{{
-        {"Create/Edit Text File", 13, 1, kCommand},
-        {"View/Edit Current Source File", 19, 1, kCommand},
-        {"View/Edit Current List File", 19, 1, kCommand},
-        {"View/Edit Current Output File", 19, 1, kCommand},
-        {"View/Edit Current Capture File", 19, 1, kCommand},
-        {"Select New Editor...", 12, 1, kCommand},
+        {"Create/Edit Text File", 13, 1, kCommand, Command::EditTextFile},
+        {"View/Edit Current Source File", 19, 1, kCommand, Command::EditSource},
+        {"View/Edit Current List File", 19, 1, kCommand, Command::EditList},
+        {"View/Edit Current Output File", 19, 1, kCommand, Command::EditOutput},
+        {"View/Edit Current Capture File", 19, 1, kCommand, Command::EditCapture},
+        {"Select New Editor...", 12, 1, kCommand, Command::SelectEditor},
     }},
     std::array<MenuItemRow, 2>{{
-        {"Edit Utilities...", 1, 1, kCommand},
+        {"Edit Utilities...", 1, 1, kCommand, Command::EditUtilities},
         {"~", 0, 0, kCommand},
     }},
-    menu_table_detail::repeated<kDynamicSlots>({"........................", 0, 0, kCommand}),
+    menu_table_detail::repeated<kDynamicSlots>(
+        {"........................", 0, 0, kCommand, Command::RunUtility}),
     std::array<MenuItemRow, 9>{{
-        {"Set Comm Parameters...", 1, 1, kCommand},
+        {"Set Comm Parameters...", 1, 1, kCommand, Command::CommParameters},
         {"~", 0, 0, kCommand},
-        {"Local Echo (Half Duplex)", 7, 1, kCheckOn},
-        {"Strip Linefeeds", 7, 1, kCheckOn},
-        {"Strip Control Characters", 7, 1, kCheckOn},
-        {"Strip High Bit", 7, 1, kCheckOn},
-        {"Add Linefeeds...", 1, 1, kCheckOff},
-        {"Unlock Menu Bar", 1, 1, kCheckOff},
-        {"Display Status Line", 1, 1, kCheckOff},
+        {"Local Echo (Half Duplex)", 7, 1, kCheckOn, Command::LocalEcho},
+        {"Strip Linefeeds", 7, 1, kCheckOn, Command::StripLinefeeds},
+        {"Strip Control Characters", 7, 1, kCheckOn, Command::StripControlCharacters},
+        {"Strip High Bit", 7, 1, kCheckOn, Command::StripHighBit},
+        {"Add Linefeeds...", 1, 1, kCheckOff, Command::AddLinefeeds},
+        {"Unlock Menu Bar", 1, 1, kCheckOff, Command::UnlockMenuBar},
+        {"Display Status Line", 1, 1, kCheckOff, Command::DisplayStatusLine},
     }},
     std::array<MenuItemRow, 9>{{
-        {"Enable Output Listing", 15, 1, kCheckOn},
-        {"Enable Cycle Count", 1, 1, kCheckOn},
-        {"Enable Cross Reference Table", 14, 1, kCheckOn},
-        {"Enable Symbol Table", 15, 1, kCheckOn},
-        {"Convert List File To Upper Case", 1, 1, kCheckOn},
-        {"Output List File To Screen", 1, 1, kCheckOn},
-        {"Auto Upload After Assembly", 6, 1, kCheckOn},
-        {"Screen Attributes...", 8, 1, kCommand},
-        {"Save Configuration", 1, 1, kCommand},
+        {"Enable Output Listing", 15, 1, kCheckOn, Command::OutputListing},
+        {"Enable Cycle Count", 1, 1, kCheckOn, Command::CycleCount},
+        {"Enable Cross Reference Table", 14, 1, kCheckOn, Command::CrossReference},
+        {"Enable Symbol Table", 15, 1, kCheckOn, Command::SymbolTable},
+        {"Convert List File To Upper Case", 1, 1, kCheckOn, Command::UpperCaseList},
+        {"Output List File To Screen", 1, 1, kCheckOn, Command::ListToScreen},
+        {"Auto Upload After Assembly", 6, 1, kCheckOn, Command::AutoUpload},
+        {"Screen Attributes...", 8, 1, kCommand, Command::ScreenAttributes},
+        {"Save Configuration", 1, 1, kCommand, Command::SaveConfiguration},
     }},
     std::array<MenuItemRow, 8>{{
-        {"Assembler Path...", 1, 1, kCommand},
-        {"Source File Path...", 1, 1, kCommand},
-        {"Upload Other Path...", 8, 1, kCommand},
-        {"Capture File Path...", 1, 1, kCommand},
+        {"Assembler Path...", 1, 1, kCommand, Command::AssemblerPath},
+        {"Source File Path...", 1, 1, kCommand, Command::SourcePath},
+        {"Upload Other Path...", 8, 1, kCommand, Command::UploadPath},
+        {"Capture File Path...", 1, 1, kCommand, Command::CapturePath},
         {"~", 0, 0, kCommand},
-        {"Refresh Tree", 1, 1, kCommand},
-        {"Source File Filter...", 8, 1, kCommand},
-        {"Upload File Filter...", 1, 1, kCommand},
+        {"Refresh Tree", 1, 1, kCommand, Command::RefreshTree},
+        {"Source File Filter...", 8, 1, kCommand, Command::SourceFilter},
+        {"Upload File Filter...", 1, 1, kCommand, Command::UploadFilter},
     }},
     std::array<MenuItemRow, 2>{{
-        {"Edit CPU/MCU...", 1, 1, kCommand},
+        {"Edit CPU/MCU...", 1, 1, kCommand, Command::EditProfiles},
         {"~", 0, 0, kCommand},
     }},
-    menu_table_detail::repeated<kDynamicSlots>({"...............", 0, 0, kRadioOff}),
+    menu_table_detail::repeated<kDynamicSlots>({"...............", 0, 0, kRadioOff, Command::SelectProfile}),
     std::array<MenuItemRow, 3>{{
-        {"Help Index...", 1, 1, kCommand},
-        {"What's New V1.3", 1, 1, kCommand},
-        {"About Korvidane", 1, 1, kCommand},
+        {"Help Index...", 1, 1, kCommand, Command::HelpIndex},
+        {"What's New V1.3", 1, 1, kCommand, Command::WhatsNew},
+        {"About Korvidane", 1, 1, kCommand, Command::About},
     }});
 
 // ------------------------------------------------------- communication set
@@ -277,7 +280,35 @@ const MenuSetTable* menuSetForBase(int base);
 std::string paddedBarText(const MenuSetTable& table);
 // The settings number that keeps the state of item j of menu m, 0 for an
 // item whose state is not kept.
-int stateSetting(const MenuSetTable& table, int m, int j);
+constexpr int stateSetting(const MenuSetTable& table, int m, int j) {
+  const int menus = static_cast<int>(table.menus.size());
+  if (m < 1 || m > menus || m > kStoredMenus) return 0;
+  const int count = table.menus[static_cast<std::size_t>(m - 1)].itemCount;
+  if (j < 1 || j > count) return 0;
+  int before = 0;
+  for (int k = 1; k < m; ++k) before += table.menus[static_cast<std::size_t>(k - 1)].itemCount;
+  return table.stateBase + before + j;
+}
+
+// Where an item stands: menu and item numbers, both from 1; {0, 0} for none.
+struct ItemPlace {
+  int menu = 0;
+  int item = 0;
+  friend constexpr bool operator==(ItemPlace, ItemPlace) = default;
+};
+
+// The first item of the set that runs `command`.
+constexpr ItemPlace placeOf(const MenuSetTable& t, Command command) {
+  std::size_t k = 0;
+  for (std::size_t m = 0; m < t.menus.size(); ++m) {
+    for (int j = 1; j <= t.menus[m].itemCount; ++j, ++k) {
+      if (t.items[k].command == command) return {static_cast<int>(m) + 1, j};
+    }
+  }
+  return {};
+}
+// The main set's item that runs `command` (the first slot for a shared one).
+constexpr ItemPlace mainItem(Command command) { return placeOf(kMainSetTable, command); }
 
 // ------------------------------------------------------------ table checks
 
@@ -321,8 +352,34 @@ constexpr bool wellFormed(const MenuSetTable& t) {
   return true;
 }
 
+// Every command of the main bar has one item, except the slots that share
+// theirs; separators and the other sets' items run none.
+constexpr bool commandsOnce(const MenuSetTable& t) {
+  std::array<int, kCommandCount> uses{};
+  for (const MenuItemRow& row : t.items) {
+    if (isSeparator(row) && row.command != Command::None) return false;
+    ++uses[static_cast<std::size_t>(row.command)];
+  }
+  for (int c = 1; c < kCommandCount; ++c) {
+    const auto command = static_cast<Command>(c);
+    const int wanted =
+        command == Command::RunUtility || command == Command::SelectProfile ? kDynamicSlots : 1;
+    if (uses[static_cast<std::size_t>(c)] != wanted) return false;
+  }
+  return true;
+}
+
+constexpr bool noCommands(const MenuSetTable& t) {
+  return std::all_of(t.items.begin(), t.items.end(),
+                     [](const MenuItemRow& row) { return row.command == Command::None; });
+}
+
 }  // namespace menu_table_detail
 
+static_assert(menu_table_detail::commandsOnce(kMainSetTable));
+static_assert(menu_table_detail::noCommands(kCommSetTable) && menu_table_detail::noCommands(kColourSetTable));
+static_assert(mainItem(Command::RunUtility) == ItemPlace{kUtilitiesMenu, kFirstDynamicItem});
+static_assert(mainItem(Command::SelectProfile) == ItemPlace{kCpuMenu, kFirstDynamicItem});
 static_assert(menu_table_detail::totalItems(kMainSetTable) == static_cast<int>(kMainItems.size()));
 static_assert(menu_table_detail::totalItems(kCommSetTable) == static_cast<int>(kCommItems.size()));
 static_assert(menu_table_detail::totalItems(kColourSetTable) == static_cast<int>(kColourItems.size()));

@@ -18,10 +18,8 @@ class PopupMenu {
         items_(items), normal_(normalAttr), highlight_(highlightAttr), mouseFlag_(mouseFlag) {}
 
   void draw(const std::string& title, int titleAttr, int width, int shadow, SaveArea& area) {
-    MouseHide(tk_, mouseFlag_);
-    SaveAndDrawBox(tk_, "", 1, top_, left_, bottom_, right_, normal_, kSingleFrame, shadow, area);
-    FastPrint(tk_, title, top_ + 1, left_ + 1, titleAttr);
-    writeRule(tk_, top_ + 2, left_, width, '\xC6', '\xCD', '\xB5', normal_);
+    drawListBox(tk_, {top_, left_, bottom_, width, kSingleFrame, normal_}, title, titleAttr, shadow, area,
+                mouseFlag_);
     for (int k = 1; k <= count_; ++k) writeItem(k, normal_);
   }
 
@@ -52,12 +50,6 @@ class PopupMenu {
 
   int itemRow(int k) const { return top_ + 2 + k; }
   int itemCol() const { return left_ + 1; }
-
-  void restore(SaveArea& area) {
-    MouseHide(tk_, mouseFlag_);
-    RestoreRegion(tk_, area);
-    MouseShow(tk_, mouseFlag_);
-  }
 
  private:
   // The item rows, from the left frame to the shadow column beside the right.
@@ -95,17 +87,11 @@ void POPUPMNU(Toolkit& tk, std::string& title, int top, int left, int count, int
   count = usableCount(items, count);
   if (count == 0) return;
 
-  SaveArea area(kWidgetSaveWords);
-  clearMouseCounts(tk, mouseFlag, false);
-  padItems(items, count, width);
-  centreTitle(title, width);
+  ListRun list(tk, items, count, width, title, mouseFlag, false);
   PopupMenu menu(tk, top, left, count, width, items, normalAttr, highlightAttr, mouseFlag);
-  menu.draw(title, titleAttr, width, shadow, area);
+  menu.draw(title, titleAttr, width, shadow, list.area());
   choice = menu.run(start);
-  if (flash && choice > 0)
-    flashChoice(tk, items[choice - 1], menu.itemRow(choice), menu.itemCol(), highlightAttr, normalAttr, mouseFlag);
-  menu.restore(area);
-  stripItems(items, count);
+  list.end(choice, flash, menu.itemRow(choice), menu.itemCol(), highlightAttr, normalAttr);
 }
 
 }  // namespace ui

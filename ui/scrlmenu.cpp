@@ -24,10 +24,8 @@ class ScrollMenu {
         bar_{right_, top + 3, bottom_ - 1}, last_(rows) {}
 
   void draw(const std::string& title, int titleAttr, int width, int shadow, SaveArea& area) {
-    MouseHide(tk_, mouseFlag_);
-    SaveAndDrawBox(tk_, "", 1, top_, left_, bottom_, right_, normal_, kDoubleHorizontalFrame, shadow, area);
-    FastPrint(tk_, title, top_ + 1, left_ + 1, titleAttr);
-    writeRule(tk_, top_ + 2, left_, width, '\xC6', kDoubleLine, '\xB5', normal_);
+    drawListBox(tk_, {top_, left_, bottom_, width, kDoubleHorizontalFrame, normal_}, title, titleAttr, shadow,
+                area, mouseFlag_);
     drawWindow();
     MouseShow(tk_, mouseFlag_);
   }
@@ -60,12 +58,6 @@ class ScrollMenu {
 
   int currentRow() const { return top_ + 3 + current_ - first_; }
   int itemCol() const { return left_ + 1; }
-
-  void restore(SaveArea& area) {
-    MouseHide(tk_, mouseFlag_);
-    RestoreRegion(tk_, area);
-    MouseShow(tk_, mouseFlag_);
-  }
 
  private:
   bool inItemArea(int row, int col) const {
@@ -173,17 +165,11 @@ void SCRLMENU(Toolkit& tk, std::string& title, int top, int left, int& rows, int
   if (rows > count) rows = count;
   if (count == 0 || rows < 1) return;
 
-  SaveArea area(kWidgetSaveWords);
-  clearMouseCounts(tk, mouseFlag, true);
-  padItems(items, count, width);
-  centreTitle(title, width);
+  ListRun list(tk, items, count, width, title, mouseFlag, true);
   ScrollMenu menu(tk, top, left, rows, width, count, items, normalAttr, highlightAttr, mouseFlag);
-  menu.draw(title, titleAttr, width, shadow, area);
+  menu.draw(title, titleAttr, width, shadow, list.area());
   choice = menu.run();
-  if (flash && choice > 0)
-    flashChoice(tk, items[choice - 1], menu.currentRow(), menu.itemCol(), highlightAttr, normalAttr, mouseFlag);
-  menu.restore(area);
-  stripItems(items, count);
+  list.end(choice, flash, menu.currentRow(), menu.itemCol(), highlightAttr, normalAttr);
 }
 
 }  // namespace ui

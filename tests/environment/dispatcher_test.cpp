@@ -81,14 +81,39 @@ TEST_F(Dispatcher, CommandOfAnotherSubsystemRunsItsHookWithTheItem) {
   EXPECT_EQ(item, 1);
 }
 
-TEST_F(Dispatcher, CommandWithoutItsSubsystemSaysNotAvailable) {
+// The workflow's commands reach it by their command, or with the place
+// the workflow's own tables number them by.
+struct HandOverCase {
+  char title;
+  char item;
+  std::string expected;
+};
+
+class HandOver : public EnvironmentFixture, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(HandOver, WorkflowCommandsReachTheirHook) {
+  const HandOverCase c = GetParam();
   startWith();
-  std::string status;
-  user.choose('e', 't').when(user.showsAt(25, "Not available"), [&] { status = rowText(25); }).type(" ");
-  user.exit();
+  std::string ran;
+  env.hooks.sourceCommand = [&](Environment&, ui::Command command) {
+    ran = "source " + std::to_string(static_cast<int>(command));
+  };
+  env.hooks.utilitiesCommand = [&](Environment&, int item) { ran = "utilities " + std::to_string(item); };
+  env.hooks.cpuMcuCommand = [&](Environment&, int item) { ran = "cpu " + std::to_string(item); };
+  user.choose(c.title, c.item).exit();
   runMainLoop(env);
-  EXPECT_NE(status.find("Not available yet:  Create/Edit Text File."), std::string::npos) << status;
+  EXPECT_EQ(ran, c.expected);
 }
+
+std::string source(ui::Command command) { return "source " + std::to_string(static_cast<int>(command)); }
+
+INSTANTIATE_TEST_SUITE_P(FileUtilitiesCpu, HandOver,
+                         ::testing::Values(HandOverCase{'f', 'n', source(ui::Command::CreateSource)},
+                                           HandOverCase{'f', 's', source(ui::Command::SelectSources)},
+                                           HandOverCase{'f', 'a', source(ui::Command::Assemble)},
+                                           HandOverCase{'f', 'd', source(ui::Command::DosPrompt)},
+                                           HandOverCase{'u', 'e', "utilities 1"},
+                                           HandOverCase{'c', 'e', "cpu 1"}));
 
 TEST_F(Dispatcher, AboutShowsTheBoxUntilAKeyAndRestoresTheScreen) {
   startWith();

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "environment/menu_bar_step.h"
 #include "environment_fixture.h"
+#include "ui/menu_sets.h"
 
 namespace environment::testing {
 namespace {
@@ -99,6 +102,64 @@ INSTANTIATE_TEST_SUITE_P(
                  {{5, 1, 0, -1}, {5, 2, 0, -1}, {5, 3, 0, -1}, {5, 4, 0, -1}},
                  {{49, -1}}}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+// Edit > View/Edit Current List File and Output File follow their files
+// whenever the main set is loaded again, which resets every enabled flag
+// from the table: at start-up, after a set of its own, before a utility.
+struct ReloadCase {
+  const char* name;
+  std::vector<const char*> filesAtStart;  // in the home: the delivered source directory
+  std::function<void(EnvironmentFixture&)> afterStart;
+  int listEnabled;
+  int outputEnabled;
+};
+
+struct EditItemsFollowFiles : EnvironmentFixture {
+  void TestBody() override {}
+};
+
+void touch(const std::filesystem::path& path) { std::ofstream(path) << "x\n"; }
+
+TEST(EditItems, FollowTheirFilesEachTimeTheMainSetIsLoaded) {
+  const auto reload = [](EnvironmentFixture& f) {
+    ui::SelectMainSet(f.env.tk, f.env.menus, f.env.settings, f.env.strings);
+  };
+  const ReloadCase cases[] = {
+      {"start-up without the files", {}, nullptr, 0, 0},
+      {"start-up with the list file", {"DEMO.LST"}, nullptr, 1, 0},
+      {"start-up with both", {"DEMO.LST", "DEMO.S19"}, nullptr, 1, 1},
+      {"reload after the files went", {"DEMO.LST", "DEMO.S19"},
+       [&](EnvironmentFixture& f) {
+         std::filesystem::remove(f.home / "DEMO.LST");
+         std::filesystem::remove(f.home / "DEMO.S19");
+         reload(f);
+       },
+       0, 0},
+      {"back from the COMM set", {},
+       [&](EnvironmentFixture& f) {
+         touch(f.home / "DEMO.S19");
+         ui::SelectCommSet(f.env.tk, f.env.menus, f.env.settings, f.env.strings);
+         reload(f);
+       },
+       0, 1},
+      {"the states stored before a utility", {},
+       [](EnvironmentFixture& f) {
+         touch(f.home / "DEMO.LST");
+         ui::StoreMainStates(f.env.menus, f.env.settings, f.env.strings);
+       },
+       1, 0},
+  };
+  for (const ReloadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditItemsFollowFiles f;
+    for (const char* name : c.filesAtStart) touch(f.home / name);
+    f.startWith();
+    if (c.afterStart) c.afterStart(f);
+    applyEnablingRules(f.env);
+    EXPECT_EQ(itemEnabled(f.env, menu::kEdit, 3), c.listEnabled);
+    EXPECT_EQ(itemEnabled(f.env, menu::kEdit, 4), c.outputEnabled);
+  }
+}
 
 }  // namespace
 }  // namespace environment::testing

@@ -38,6 +38,20 @@ inline std::filesystem::path freshHome() {
   return dir;
 }
 
+// The workflow's hooks as the tests start them: doing nothing, so no tool,
+// editor or shell is ever run; a test puts in the one it watches.
+inline void installIdleWorkflow(Environment& env) {
+  EnvironmentHooks& h = env.hooks;
+  h.loadProfileFile = [](Environment&) {};
+  h.saveProfileFile = [](Environment&) {};
+  h.readHandOff = [](Environment&) {};
+  h.sourceCommand = [](Environment&, ui::Command) {};
+  h.editorCommand = [](Environment&, int) {};
+  h.editFile = [](Environment&, const std::string&) {};
+  h.utilitiesCommand = [](Environment&, int) {};
+  h.cpuMcuCommand = [](Environment&, int) {};
+}
+
 // A user at the keyboard: each stage waits until the screen shows what the
 // user would wait for, then acts. Only the script's own steps drive the
 // headless PC, so a stage never overtakes the program; once all stages are
@@ -141,6 +155,7 @@ struct EnvironmentFixture : ::testing::Test {
   User user{pc};
 
   EnvironmentFixture() {
+    installIdleWorkflow(env);
     env.hooks.beforeEmergencyExit = [] { throw EmergencyExit{}; };
     pc.scriptTimeout = 30.0;
   }

@@ -26,6 +26,9 @@ int run(const std::string& command, const fs::path& log) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The set-up program is tried when the build made it.
+#ifdef SETUP_PATH
+
 class Setup : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,8 +45,6 @@ class Setup : public ::testing::Test {
   }
   fs::path scratch, home, log;
 };
-
-#ifdef SETUP_PATH
 
 TEST_F(Setup, MakesTheHomeDirectory) {
   ASSERT_EQ(setup("--com1 /tmp/board.tty"), 0) << readBytes(log);
@@ -87,7 +88,7 @@ TEST_F(Setup, RefusesBadArguments) {
 
 #endif
 
-#if defined(XASM_PATH)
+#if defined(SETUP_PATH) && defined(XASM_PATH)
 
 TEST_F(Setup, TheSampleSourceAssembles) {
   fs::copy_file(fs::path(DATA_DIR) / "DEMO.ASM", scratch / "DEMO.ASM");

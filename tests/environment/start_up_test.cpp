@@ -7,7 +7,7 @@
 #include "environment_fixture.h"
 #include "files/tree_cache.h"
 #include "files/tree_record.h"
-#include "golden_screen.h"
+#include "tests/ui/golden_screen.h"
 
 namespace environment::testing {
 namespace {
@@ -113,6 +113,7 @@ TEST(StartUpDriveMap, LinesNotUnderstoodAreShownOneByOne) {
   pc.scriptTimeout = 30.0;
   platform::serial::FakeSerialPort port;
   Environment env(pc, port, home.string());
+  installIdleWorkflow(env);
   User user(pc);
   std::vector<std::string> shown;
   for (const char* line : {"MAP line 1", "MAP line 2"}) {

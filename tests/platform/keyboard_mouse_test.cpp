@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/input_event.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -179,6 +182,97 @@ TEST(KeyboardAltChord, KeysAfterTheMenuBarKeyWaitForTheMenuToOpen) {
   EXPECT_EQ(keyboard.readKey(), std::string("\0", 1) + static_cast<char>(key::kRight));
 }
 
+
+// A held Alt is let go on the clock, as a real key is released: the letter
+// then reads as the Alt+letter key, and the keys typed behind it follow.
+struct AltRelease {
+  const char* name;
+  std::function<void(Keyboard&)> typed;
+  double secondsLater;
+  std::string keys;  // what reads come back with, in order
+  bool altStillHeld;
+};
+
+std::string readAll(Keyboard& keyboard) {
+  std::string keys;
+  for (std::string k = keyboard.readKey(); !k.empty(); k = keyboard.readKey()) keys += k;
+  return keys;
+}
+
+TEST(KeyboardAltChord, AHeldAltIsReleasedLikeARealKey) {
+  const std::string altE = std::string(1, '\0') + '\x12';
+  const AltRelease cases[] = {
+      {"held while the program may still look", [](Keyboard& k) { k.pushAltChord('e'); }, 0.1, "", true},
+      {"released as Alt+E", [](Keyboard& k) { k.pushAltChord('e'); }, 0.3, altE, false},
+      {"upper case gives the same key", [](Keyboard& k) { k.pushAltChord('E'); }, 0.3, altE, false},
+      {"digits have Alt codes too", [](Keyboard& k) { k.pushAltChord('1'); }, 0.3, std::string("\0x", 2), false},
+      {"a key without an Alt code is dropped", [](Keyboard& k) { k.pushAltChord('!'); }, 0.3, "", false},
+      {"F10 reads as F10", [](Keyboard& k) { k.requestMenuBar(); }, 0.3, std::string("\0D", 2), false},
+      {"F9 as F9", [](Keyboard& k) { k.requestMenuBar(key::kF9); }, 0.3, std::string("\0C", 2), false},
+      {"keys typed behind follow the chord",
+       [](Keyboard& k) {
+         k.pushAltChord('e');
+         k.pushAscii(key::kEscape);
+       },
+       0.3, altE + "\x1b", false},
+      {"Ctrl+C lets go of Alt at once",
+       [](Keyboard& k) {
+         k.pushAltChord('e');
+         k.pushAscii(key::kCtrlC);
+       },
+       0.0, altE + "\x03", false},
+      {"so does Ctrl+\\",
+       [](Keyboard& k) {
+         k.requestMenuBar();
+         k.pushAscii(key::kCtrlBackslash);
+       },
+       0.0, std::string("\0D\x1c", 3), false},
+  };
+  for (const AltRelease& c : cases) {
+    SCOPED_TRACE(c.name);
+    double now = 100.0;
+    Keyboard keyboard;
+    keyboard.setClock([&now] { return now; });
+    c.typed(keyboard);
+    now += c.secondsLater;
+    EXPECT_EQ(readAll(keyboard), c.keys);
+    EXPECT_EQ(keyboard.altHeld(), c.altStillHeld);
+  }
+}
+
+TEST(KeyboardAltChord, ClearingTheFlagInTimeGivesThePlainLetter) {
+  double now = 100.0;
+  Keyboard keyboard;
+  keyboard.setClock([&now] { return now; });
+  keyboard.pushAltChord('e');
+  now += 0.2;
+  EXPECT_TRUE(keyboard.altHeld());
+  keyboard.clearAltFlag();
+  now += 1.0;
+  EXPECT_EQ(keyboard.readKey(), "e");
+  EXPECT_EQ(keyboard.readKey(), "");
+}
+
+TEST(KeyboardAltChord, AClockThatWentBackAtMidnightLetsGo) {
+  double now = 86399.9;
+  Keyboard keyboard;
+  keyboard.setClock([&now] { return now; });
+  keyboard.pushAltChord('f');
+  now = 0.05;
+  EXPECT_FALSE(keyboard.altHeld());
+  EXPECT_EQ(keyboard.readKey(), std::string("\0!", 2));
+}
+
+TEST(KeyboardAltChord, AltScanCodesFollowThePcKeyboard) {
+  EXPECT_EQ(key::altScanCode('q'), 16);
+  EXPECT_EQ(key::altScanCode('a'), 30);
+  EXPECT_EQ(key::altScanCode('z'), 44);
+  EXPECT_EQ(key::altScanCode('m'), 50);
+  EXPECT_EQ(key::altScanCode('9'), 128);
+  EXPECT_EQ(key::altScanCode('0'), 129);
+  EXPECT_EQ(key::altScanCode('='), 131);
+  EXPECT_EQ(key::altScanCode(' '), std::nullopt);
+}
 
 }  // namespace
 }  // namespace platform

@@ -246,6 +246,9 @@ TEST(Getfield, ShowsFillCharactersCursorAndTheDoneColours) {
   b.scan(key::kIns);
   b.picture(switched);
   b.key("\r");
+  // The caller left the cursor hidden, as the menus do: the field shows it.
+  b.pc.video().setCursorVisible(false);
+  b.pc.video().setCursorShape(platform::CursorShape::Underline);
   Edit e;
   ASSERT_TRUE(completes([&] { e = run(b, "x", 6, 0, "ab"); }));
 
@@ -258,7 +261,9 @@ TEST(Getfield, ShowsFillCharactersCursorAndTheDoneColours) {
 
   EXPECT_EQ(cells(typedOne, kRow, kCol, 6), "qb\xB0\xB0\xB0\xB0");
   EXPECT_EQ(typedOne.cursorCol(), kCol + 1);
+  EXPECT_TRUE(typedOne.cursorVisible());
   EXPECT_EQ(switched.cursorShape(), platform::CursorShape::Underline);
+  EXPECT_TRUE(switched.cursorVisible());
 
   const platform::VideoMemory& done = b.pc.video();
   EXPECT_EQ(e.result, "qb");
