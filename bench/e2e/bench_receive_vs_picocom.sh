@@ -16,31 +16,11 @@ for tool in tmux perl picocom; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 1; }
 done
 
-work=$(mktemp -d)
-socket=korv-vs-$$
-board_pid=
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  [ -n "$board_pid" ] && kill "$board_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+session=bench
+# shellcheck source=tests/e2e/tmux_session.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/tmux_session.bash"
 
-fail() {
-  echo "FAIL: $*" >&2
-  tmux -L "$socket" capture-pane -p -t bench >&2 2>/dev/null
-  exit 1
-}
-screen() { tmux -L "$socket" capture-pane -p -t bench 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t bench "$@"; }
 now() { date +%s.%N; }
-expect() {
-  for _ in $(seq 400); do
-    screen | grep -Eq -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "no '$1' on the screen"
-}
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 
@@ -63,8 +43,7 @@ start_board() {
   for _ in $(seq 50); do [ -e "$tty" ] && break; sleep 0.1; done
 }
 start_program() {
-  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s bench "cd '$home' && exec env TERM=xterm-256color LANG=C.UTF-8 $*"
-  tmux -L "$socket" set-option -s escape-time 10
+  start_session "cd '$home' && exec env TERM=xterm-256color LANG=C.UTF-8 $*"
 }
 end_run() {
   tmux -L "$socket" kill-server 2>/dev/null
@@ -96,7 +75,7 @@ measure() {
     start_program "picocom -q --noreset -b 9600 $logging '$tty'"
     sleep 0.5
   fi
-  pid=$(tmux -L "$socket" display-message -p -t bench '#{pane_pid}')
+  pid=$pane_pid
   ticks=$(cpu_ticks "$pid")
   t0=$(now)
   keys FLOOD Enter

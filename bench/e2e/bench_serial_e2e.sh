@@ -20,37 +20,17 @@ flood_bytes=${2:-8388608}
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 command -v perl >/dev/null || { echo "perl is not installed"; exit 1; }
 
-work=$(mktemp -d)
-socket=korv-bench-$$
-board_pid=
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  [ -n "$board_pid" ] && kill "$board_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+session=bench
+# shellcheck source=tests/e2e/tmux_session.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/tmux_session.bash"
 
-fail() {
-  echo "FAIL: $*" >&2
-  tmux -L "$socket" capture-pane -p -t bench >&2 2>/dev/null
-  exit 1
-}
-screen() { tmux -L "$socket" capture-pane -p -t bench 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t bench "$@"; }
 now() { date +%s.%N; }
-expect() {
-  for _ in $(seq 400); do
-    screen | grep -Eq -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "no '$1' on the screen"
-}
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 
 # A fresh home and board for each measurement: session NAME, boardsim options.
 home=
-start_session() {
+start_home() {
   local name=$1
   shift
   home=$work/$name
@@ -60,11 +40,9 @@ start_session() {
   for _ in $(seq 50); do [ -e "$work/$name.tty" ] && break; sleep 0.1; done
 }
 start_korvidan() {
-  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s bench \
-    "cd '$home' && exec env TERM=xterm-256color LANG=C.UTF-8 '$bin/korvidan' /RS $*"
-  tmux -L "$socket" set-option -s escape-time 10
+  start_session "cd '$home' && exec env TERM=xterm-256color LANG=C.UTF-8 '$bin/korvidan' /RS $*"
   expect "COM1: 9600 N 8 1"
-  korvidan_pid=$(tmux -L "$socket" display-message -p -t bench '#{pane_pid}')
+  korvidan_pid=$pane_pid
 }
 end_session() {
   tmux -L "$socket" kill-server 2>/dev/null
@@ -88,7 +66,7 @@ flood_answer_bytes() { echo $(($1 + 7 + ($1 % 66 == 0 ? 0 : 2) + 1)); }
 flood_to_screen() {
   local bytes=$1 marker t0 t1 ticks
   marker=$(last_flood_line "$bytes")
-  start_session screen --flood "$bytes"
+  start_home screen --flood "$bytes"
   start_korvidan
   ticks=$(cpu_ticks "$korvidan_pid")
   t0=$(now)
@@ -106,7 +84,7 @@ flood_to_screen() {
 flood_to_capture() {
   local bytes=$1 expected t0 t1 ticks
   expected=$(flood_answer_bytes "$bytes")
-  start_session capture --flood "$bytes"
+  start_home capture --flood "$bytes"
   start_korvidan
   keys M-f
   expect "Capture Text File"
@@ -128,7 +106,7 @@ flood_to_capture() {
 # --- 2. idle CPU --------------------------------------------------------
 idle_cpu() {
   local ticks
-  start_session idle
+  start_home idle
   start_korvidan
   keys "HELP" Enter
   expect "^HELP +list the commands"
@@ -162,7 +140,7 @@ make_s19() {
 # Session name, label, the upload options entry of KORVIDAN.CNF.
 upload() {
   local name=$1 label=$2 options=$3 lines t0 t1
-  start_session "$name"
+  start_home "$name"
   make_s19 "$home/DEMO.S19"
   lines=$(($(grep -c '^S' "$home/DEMO.S19") + 1))   # and the LOAD T line
   sed -i "s/\"000\"\"000\"\">\"\"LOAD T\"/$options/" "$home/KORVIDAN.CNF"

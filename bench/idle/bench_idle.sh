@@ -19,30 +19,9 @@ runs=20
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 command -v picocom >/dev/null || { echo "picocom is not installed (apt-get install picocom)"; exit 1; }
 
-work=$(mktemp -d)
-socket=korv-idle-$$
-board_pid=
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  [ -n "$board_pid" ] && kill "$board_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-screen() { tmux -L "$socket" capture-pane -p -t idle 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t idle "$@"; }
-fail() {
-  echo "FAIL: $*" >&2
-  screen >&2
-  exit 1
-}
-expect() {
-  for _ in $(seq 200); do
-    screen | grep -Eq -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "no '$1' on the screen"
-}
+session=idle
+# shellcheck source=tests/e2e/tmux_session.bash
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/tmux_session.bash"
 
 start_board() {
   "$bin/boardsim" --link "$work/board.tty" >"$work/boardsim.log" 2>&1 &
@@ -59,9 +38,8 @@ stop_all() {
 }
 # COMMAND...: runs it in a fresh tmux window of 80 x 25; pid= its process.
 start_in_tmux() {
-  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s idle "exec $*"
-  tmux -L "$socket" set-option -s escape-time 10
-  pid=$(tmux -L "$socket" display-message -p -t idle '#{pane_pid}')
+  start_session "exec $*"
+  pid=$pane_pid
 }
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { print n + 0 }'; }

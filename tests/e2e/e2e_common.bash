@@ -3,44 +3,11 @@
 # boardsim behind COM1, korvidan in tmux at 80 x 25, the keys and the
 # screen, and small edits of the delivered KORVIDAN.CNF. Sourced with $bin set.
 
-work=$(mktemp -d)
+session=e2e
+# shellcheck source=tests/e2e/tmux_session.bash
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_session.bash"
 home=$work/home
 link=$work/board.tty
-socket=korv-tools-$$
-board_pid=
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  [ -n "$board_pid" ] && kill "$board_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-screen() { tmux -L "$socket" capture-pane -p -t e2e 2>/dev/null; }
-keys() { tmux -L "$socket" send-keys -t e2e "$@"; }
-fail() {
-  echo "FAIL: $*"
-  echo "---- screen ----"
-  screen
-  exit 1
-}
-# Waits up to 20 s for a pattern (grep -E) on the screen.
-expect() {
-  for _ in $(seq 200); do
-    screen | grep -Eq -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "no '$1' on the screen"
-}
-
-# Waits up to 20 s for a pattern to leave the screen: keys typed while a
-# box still waits for its key would be flushed with it.
-expect_gone() {
-  for _ in $(seq 200); do
-    screen | grep -Eq -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "'$1' stays on the screen"
-}
 
 "$bin/korvidane-setup" --com1 "$link" "$home" >/dev/null || fail "korvidane-setup"
 cnf=$home/KORVIDAN.CNF
@@ -95,8 +62,7 @@ PROGRAM
 }
 
 start_korvidan() {
-  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s e2e "env PS1='$ ' bash --norc --noprofile"
-  tmux -L "$socket" set-option -s escape-time 10
+  start_session "env PS1='$ ' bash --norc --noprofile"
   keys "cd '$home' && '$bin/korvidan' $1; echo EXIT=\$?" Enter
 }
 
