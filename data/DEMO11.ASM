@@ -5,7 +5,7 @@
 * Choose the 68HC11 XASM11 profile (CPU/MCU Menu), then File > Assemble
 * Current Source File(s) makes DEMO11.S19 and DEMO11.LST; File > Upload
 * Current Output File sends DEMO11.S19 to the board (LOAD T), and
-* G 0100 on the board runs it.
+* G 0100 (or G alone on boardsim, whose LOAD sets PC) runs it.
 
 outa    equ     $FFB8           monitor: print the character in A
 outcrlf equ     $FFC4           monitor: print a carriage return, line feed

@@ -49,6 +49,8 @@ std::vector<std::string> launcherCommands(const workflow::CommandList& list) {
   std::vector<std::string> lines;
   for (const std::string* line : {&list.driveCommand, &list.directoryCommand})
     if (!line->empty()) lines.push_back(*line);
+  // No command: the interactive command processor, lite mode's DOS prompt.
+  if (list.command.empty()) lines.push_back("ECHO " + std::string(workflow::kDosPromptReturnHint));
   lines.push_back(list.command);
   for (const std::string* line : {&list.driveBack, &list.directoryBack})
     if (!line->empty()) lines.push_back(*line);

@@ -21,8 +21,9 @@ inline constexpr std::string_view kPauseLine =
 static_assert(kPauseLine.size() == 79);
 
 // The lines run, in order: lines 1 and 2 when not empty, line 3 always
-// (empty: an interactive command processor), lines 4 and 5 when not empty,
-// and "TYPE " + line 6 when line 6 is not empty.
+// (empty: an interactive command processor, after an ECHO of how to come
+// back from it), lines 4 and 5 when not empty, and "TYPE " + line 6 when
+// line 6 is not empty.
 std::vector<std::string> launcherCommands(const workflow::CommandList& list);
 
 // The words of a failed step: "KORVCHAN.DAT: File not found".

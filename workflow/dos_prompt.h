@@ -3,14 +3,10 @@
 // closed; afterwards the drive and directory go back home.
 #pragma once
 
-#include <string_view>
-
+#include "workflow/hand_off_file.h"  // kDosPromptReturnHint, which korvchan prints too
 #include "workflow/workflow_context.h"
 
 namespace workflow {
-
-// Printed above the shell's first prompt.
-inline constexpr std::string_view kDosPromptReturnHint = "Type EXIT and press ENTER to return to KORVIDANE.";
 
 void dosPrompt(WorkflowContext& context);
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/dos/file.h"
+#include "platform/dos/file_replacement.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
 
@@ -35,9 +36,8 @@ void handOff(WorkflowContext& context, const CommandList& list, int pauseFlag) {
   const std::string path = handOffFileName(context);
   const std::string device = terminal::driveOf(context.files.drives, path);
   const std::string text = handOffFileText(currentHandOff(context, list, pauseFlag));
-  auto file = File::open(context.files.drives, path, File::Mode::Create);
-  if (!errors.check(file ? platform::dos::Status{} : file.error(), device)) return;
-  if (!errors.check(file->write(text), device) || !errors.check(file->close(), device)) return;
+  // Replaced whole: a full disk must not leave korvchan a cut-short list.
+  if (!errors.check(platform::dos::replaceFile(context.files.drives, path, text), device)) return;
 
   context.terminal.port.close();
   if (context.hooks.saveConfiguration) context.hooks.saveConfiguration();

@@ -24,6 +24,10 @@ namespace workflow {
 
 inline constexpr std::string_view kHandOffFileName = "KORVCHAN.DAT";
 
+// Printed above the first prompt of the DOS prompt, by korvidan or, in
+// lite mode, by korvchan: the host shell looks like any other.
+inline constexpr std::string_view kDosPromptReturnHint = "Type EXIT and press ENTER to return to KORVIDANE.";
+
 // The six texts of a tool run.
 struct CommandList {
   std::string driveCommand;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "files/file_lookup.h"
-#include "files/file_selector.h"
+#include "files/file_request.h"
 #include "files/path_selector.h"
 #include "files/split_path.h"
 #include "ui/dialogs.h"
@@ -30,12 +29,6 @@ ChoiceForm askForm(MenuEditor& editor) {
   if (choice == kFileButton) return ChoiceForm::ProgramFile;
   if (choice == kPathButton) return ChoiceForm::Path;
   return ChoiceForm::Ask;  // CANCEL
-}
-
-// The selector starts in the program's directory when the record names
-// one that holds files, else in the home directory.
-std::string startDirectory(MenuEditor& editor) {
-  return files::directoryOrHome(editor.context.files, editor.field(editor.mode.programPathField));
 }
 
 }  // namespace
@@ -66,8 +59,8 @@ void fileOrPathChoice(MenuEditor& editor, ChoiceForm form) {
   ui::FastPrint(tk, std::string(80, ' '), kPreviewRow, 1, editorColours(tk).preview);
   if (form == ChoiceForm::Ask) form = askForm(editor);
   if (form == ChoiceForm::ProgramFile) {
-    const std::string path = files::browseForFile(
-        tk, editor.context.files, {startDirectory(editor), "*.*", std::string(kProgramLabel)});
+    const std::string path = files::fileSelector(tk, editor.context.strings(), editor.context.files,
+                                                 files::SelectorPurpose::Program, true);
     if (!path.empty()) takeProgramFile(editor, path);
   } else if (form == ChoiceForm::Path) {
     const std::string path = files::pathSelector(tk, editor.context.files, editor.context.tree);

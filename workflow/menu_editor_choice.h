@@ -14,8 +14,6 @@ enum class ChoiceForm {
   Path,         // F3
 };
 
-inline constexpr std::string_view kProgramLabel = "   Program    ";
-
 // Ends with the record shown again.
 void fileOrPathChoice(MenuEditor& editor, ChoiceForm form);
 

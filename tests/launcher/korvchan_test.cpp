@@ -71,8 +71,20 @@ TEST_F(KorvchanTest, AMissingEnvironmentEndsWithTheError) {
       << tree.read("home/OUTPUT");
 }
 
+TEST_F(KorvchanTest, TheDosPromptOfLiteModeSaysHowToComeBack) {
+  tree.program("bin/korvidan", kRecordingEnvironment);
+  writeHandOff({"", "", "", "C:", "CD\\", ""}, 0);
+  EXPECT_EQ(runKorvchan("/LM"), 0);
+  EXPECT_NE(tree.read("home/OUTPUT").find(workflow::kDosPromptReturnHint), std::string::npos)
+      << tree.read("home/OUTPUT");
+  EXPECT_TRUE(tree.exists("home/ARGS.TXT")) << "leaving the shell starts the environment again";
+}
+
 TEST(LauncherCommands, EmptyLinesAreSkippedButTheCommandAlwaysRuns) {
-  EXPECT_EQ(launcherCommands({"", "", "", "C:", "CD\\", ""}), (std::vector<std::string>{"", "C:", "CD\\"}));
+  const std::string hint = "ECHO " + std::string(workflow::kDosPromptReturnHint);
+  EXPECT_EQ(launcherCommands({"", "", "", "C:", "CD\\", ""}),
+            (std::vector<std::string>{hint, "", "C:", "CD\\"}))
+      << "the interactive command processor, told how to leave";
   EXPECT_EQ(launcherCommands({"D:", " CD\\A", "X", "", "", "L.LST"}),
             (std::vector<std::string>{"D:", " CD\\A", "X", "TYPE L.LST"}));
 }

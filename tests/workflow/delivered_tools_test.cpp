@@ -102,9 +102,19 @@ class Boardgo : public ::testing::Test {
     return text;
   }
 
-  int boardgo(const std::string& s19) {
+  // `environment` goes before the command, as "NAME=value ".
+  int boardgo(const std::string& s19, const std::string& environment = "") {
     home_.file("PROG.S19", s19);
-    return run(home_ / "BIN/boardgo " + shellQuoted(home_ / "PROG.S19") + " </dev/null >/dev/null 2>&1");
+    return run(environment + home_ / "BIN/boardgo " + shellQuoted(home_ / "PROG.S19") +
+               " </dev/null >/dev/null 2>&1");
+  }
+
+  speed_t lineSpeed() {
+    const int fd = open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    termios line{};
+    tcgetattr(fd, &line);
+    close(fd);
+    return cfgetospeed(&line);
   }
 
   // The port as korvidan opens it: its own line settings, then the input emptied.
@@ -143,6 +153,17 @@ TEST_F(Boardgo, SendsGoWithTheStartAddressOnceThePortIsTakenBack) {
   const int port = takePort();
   EXPECT_EQ(boardReceives("G 1234\r"), "G 1234\r");
   close(port);
+}
+
+// Run by hand, no korvidan takes the line: after its patience boardgo
+// writes at the line's own speed, not at the one it marked the line with.
+TEST_F(Boardgo, WithNobodyTakingThePortItSendsAtTheLinesOwnSpeed) {
+  const speed_t own = lineSpeed();
+  ASSERT_NE(own, B50);
+  ASSERT_EQ(boardgo("S1071234860A3F00\r\nS9031234B6\r\n", "BOARDGO_PATIENCE=1 "), 0);
+  EXPECT_EQ(boardReceives("G 1234\r"), "G 1234\r");
+  EXPECT_EQ(lineSpeed(), own);
+  EXPECT_EQ(boardgo("S9031234B6\r\n", "BOARDGO_PATIENCE=soon "), 1) << "the patience is a number";
 }
 
 TEST_F(Boardgo, AnObjectWithoutAStartAddressIsRefused) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/dos/faulty_file_calls.h"
 #include "tests/workflow/workflow_fixture.h"
 #include "workflow/hand_off_file.h"
 #include "workflow/profile_file.h"
@@ -98,6 +99,44 @@ TEST_F(HandOffTest, HandingOffWritesTheFileSavesAndStartsTheLauncher) {
   EXPECT_EQ(replacements[0].program, platform::siblingProgram(platform::kLauncherProgram));
   EXPECT_EQ(replacements[0].arguments, start.arguments);
   EXPECT_TRUE(port.isOpen()) << "the environment goes on when the launcher cannot start";
+}
+
+// A hand-off killed at any host call, or meeting a full disk there, leaves
+// the old list or the new one whole; a refused one says why, keeps the
+// port open and does not start the launcher on a list it could not write.
+TEST_F(HandOffTest, AHandOffStoppedAnywhereLeavesTheOldOrTheNewFile) {
+  const std::string old = handOffFileText(sampleHandOff());
+  c.file("KORVCHAN.DAT", old);
+  const CommandList list{"", "CD\\WORK", "EDIT.COM", "C:", "CD\\", ""};
+  const std::string fresh = handOffFileText(currentHandOff(context, list, 0));
+  const auto handOffWith = [&](platform::dos::HostFileCalls& calls) {
+    drives.useFileCalls(calls);
+    messages.clear();
+    replacements.clear();
+    if (!port.isOpen()) port.open({});
+    answer("x");  // for the message after the launcher did not start
+    handOff(context, list, 0);
+    return messages.empty();
+  };
+  const auto oldOrNew = [&] {
+    const std::string now = readHostFile(c / "KORVCHAN.DAT");
+    EXPECT_TRUE(now == old || now == fresh) << "a file of " << now.size() << " bytes";
+  };
+  EXPECT_GT(::testing_support::killAtEveryCall(handOffWith, oldOrNew), 5);
+  c.file("KORVCHAN.DAT", old);
+  int refused = 0;
+  ::testing_support::failAtEveryCall(ENOSPC, handOffWith, [&](bool handedOff, bool) {
+    oldOrNew();
+    if (handedOff) return;
+    ++refused;
+    EXPECT_EQ(readHostFile(c / "KORVCHAN.DAT"), old);
+    EXPECT_EQ(messages, std::vector<std::string>{"Disk full in C:.  Press any key to continue."});
+    EXPECT_TRUE(replacements.empty()) << "korvchan is not started on an old list";
+    EXPECT_TRUE(port.isOpen());
+  });
+  EXPECT_GT(refused, 5);
+  EXPECT_EQ(readHostFile(c / "KORVCHAN.DAT"), fresh);
+  drives.useFileCalls(platform::dos::systemFileCalls());
 }
 
 struct ReadBackCase {

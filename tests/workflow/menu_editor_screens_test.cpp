@@ -157,6 +157,8 @@ TEST_F(MenuEditorScreens, MissingProgramIsNamedAndChosenInTheFileSelector) {
   pc.type(kEsc);
   golden("missing_program");
   pc.type("\r");
+  for (int k = 0; k < 4; ++k) key(platform::key::kDown);  // from the root of C: down to the BIN directory
+  pc.type("\r");
   key(platform::key::kEnd);  // the last file of C:\\BIN\\, XASM.EXE
   pc.type("\r");
   look([this] { EXPECT_EQ(pc.video().cursorRow(), 11) << "editing goes on at EXECUTE PATH"; });
