@@ -196,7 +196,7 @@ std::vector<Screen> modalScreens() {
   for (char item : std::string("fu")) screens.push_back({"filter field", choose('p', item), kEscape});
 #ifdef HELP_DIR
   screens.push_back({"help index", choose('h', 'h'), kEscape});
-  screens.push_back({"help page", then(choose('h', 'h'), {keyIn(key::kEnter)}), {keyIn('d')}});
+  screens.push_back({"help page", then(choose('h', 'h'), {keyIn(key::kEnter)}), kEscape});
 #endif
   screens.push_back({"what's new message", choose('h', 'w'), kEscape});
   screens.push_back({"about box", choose('h', 'a'), kEscape});
