@@ -31,8 +31,6 @@ class Pc {
   // What idle() is given after an empty poll: sleep until the next event or
   // deadline, however long that is.
   static constexpr int kUntilNextEvent = -1;
-  // The same, under the name the polling loops above use.
-  static constexpr int kIdleMilliseconds = kUntilNextEvent;
   static constexpr double kTicksPerSecond = 1193182.0 / 65536.0;  // 18.2 Hz
 
   virtual ~Pc() = default;
