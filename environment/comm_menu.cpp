@@ -119,7 +119,7 @@ void commSettingsMenu(Environment& env) {
   for (;;) {
     const MenuChoice choice = menuBarStep(env, Bar::Comm);
     if (choice.item == -1) {
-      env.pc.idle(platform::Pc::kIdleMilliseconds);
+      env.pc.waitForEvent();
       continue;
     }
     ui::ShowBarMessage(tk, kCommBarTitle);

@@ -31,7 +31,7 @@ int runMainLoop(Environment& env) {
     }
     // Nothing received and nothing sent: sleep until a key, a mouse
     // report, serial data or the next clock tick.
-    if (!terminal::terminalStep(env.terminal)) env.pc.idle(platform::Pc::kIdleMilliseconds);
+    if (!terminal::terminalStep(env.terminal)) env.pc.waitForEvent();
   }
 }
 

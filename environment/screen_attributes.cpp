@@ -35,7 +35,7 @@ void storeColourMarks(Environment& env) {
 
 // Waits, without reading keys, until the user asks for the bar.
 void waitForBarRequest(Environment& env) {
-  while (ui::MenuBarRequested(env.tk) == 0) env.pc.idle(platform::Pc::kIdleMilliseconds);
+  while (ui::MenuBarRequested(env.tk) == 0) env.pc.waitForEvent();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "environment/emergency_exit.h"
 #include "files/file_lookup.h"
 #include "files/tree_reader.h"
+#include "platform/dos/drive_map.h"
 #include "platform/dos/start_up.h"
 #include "ui/dialogs.h"
 #include "ui/menu_sets.h"
@@ -70,10 +71,8 @@ void loadTree(Environment& env) {
 // Lines of KORVIDAN.MAP that were not understood, one key wait each, so a
 // mistyped drive or port does not go unnoticed.
 void reportDriveMapProblems(Environment& env) {
-  for (const std::string& problem : env.driveMapProblems) {
-    std::string message = problem;
-    ui::keyWait(env.tk, message, kErrorMode);
-  }
+  std::string message = platform::dos::driveMapProblemMessage(env.drives.badMapLines());
+  if (!message.empty()) ui::keyWait(env.tk, message, kErrorMode);
 }
 
 }  // namespace

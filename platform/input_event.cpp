@@ -18,7 +18,7 @@ void deliver(const InputEvent& event, Keyboard& keyboard, MouseDriver& mouse,
       keyboard.pushAltChord(event.code);
       return;
     case Kind::MenuBar:
-      keyboard.requestMenuBar();
+      keyboard.requestMenuBar(event.code != 0 ? event.code : key::kF10);
       return;
     case Kind::Resize:
       return;

@@ -48,8 +48,8 @@ constexpr std::array<KeyRow, 45> kKeys{{
     {KEY_F(6), Kind::Extended, 64},
     {KEY_F(7), Kind::Extended, 65},
     {KEY_F(8), Kind::Extended, 66},
-    {KEY_F(9), Kind::MenuBar, 0},
-    {KEY_F(10), Kind::MenuBar, 0},
+    {KEY_F(9), Kind::MenuBar, key::kF9},
+    {KEY_F(10), Kind::MenuBar, key::kF10},
     {KEY_F(11), Kind::Extended, key::kF11},
     {KEY_F(12), Kind::Extended, key::kF12},
     // Shift+F1..F12: terminfo numbers them F13..F24.

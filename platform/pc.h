@@ -31,8 +31,6 @@ class Pc {
   // What idle() is given after an empty poll: sleep until the next event or
   // deadline, however long that is.
   static constexpr int kUntilNextEvent = -1;
-  // The same, under the name the polling loops above use.
-  static constexpr int kIdleMilliseconds = kUntilNextEvent;
   static constexpr double kTicksPerSecond = 1193182.0 / 65536.0;  // 18.2 Hz
 
   virtual ~Pc() = default;
@@ -99,8 +97,14 @@ class Pc {
   // The headless PC idles on every empty poll: its idles deliver the script.
   enum class EmptyPolls { IdleWhenRepeated, IdleAlways };
 
+  // A chord's Alt is let go on the PC's own clock, so a screen that never
+  // looks at the keyboard flags still gets its keys. The keyboard asks the
+  // clock only when a key arrives or is read, never while a PC is being
+  // built, so the virtual call always reaches the finished backend.
   explicit Pc(int rows = 25, bool mousePresent = false, EmptyPolls emptyPolls = EmptyPolls::IdleAlways)
-      : video_(rows), mouse_(mousePresent), emptyPolls_(emptyPolls) {}
+      : video_(rows), mouse_(mousePresent), emptyPolls_(emptyPolls) {
+    keyboard_.setClock([this] { return secondsSinceMidnight(); });
+  }
   // For idle(): every poll counts as new again.
   void forgetPolls() { askedSinceIdle_.clear(); }
 

@@ -109,7 +109,7 @@ class Upload {
       const bool activity = terminalStep(ctx_, &answer);
       readUploadKey();
       if (escaped()) return false;
-      if (!activity) ctx_.tk.pc.idle(platform::Pc::kIdleMilliseconds);
+      if (!activity) ctx_.tk.pc.waitForEvent();
     }
   }
 

@@ -134,9 +134,12 @@ void ChoiceBox(Toolkit& tk, int row, int col, int type, MessageLines& lines, int
   MouseShow(tk, tk.mouseFlag);
   int chosenButton = 0;
   int item = 0;  // no flash
+  bool escaped = false;
   PULLDOWN(tk, buttons, bottom - 1, left + 2, colours.button, colours.hot, colours.current, colours.button,
-           bar, tk.mouseFlag, choice, 0, chosenButton, item);
-  choice = chosenButton;
+           bar, tk.mouseFlag, choice, 0, chosenButton, item, &escaped);
+  // A box answers its highlighted button also on Esc; a bare button bar
+  // (the help pages') has no box to close, so Esc there means "leave": 0.
+  choice = escaped && !framed ? 0 : chosenButton;
   if (saves) {
     RestoreSaved(tk);
     RestoreSaved(tk);

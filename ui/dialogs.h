@@ -23,7 +23,8 @@ using MessageLines = std::array<std::string, 9>;
 // Shows lines 1..lineCount and the buttons (up to four labels such as
 // "  <YES>    <NO>  ", the letter after "<" being each one's hot letter) and
 // returns in choice the button chosen, 1 to 4; on entry choice is the button
-// highlighted first. Esc and the right button return the highlighted one.
+// highlighted first. Esc and the right button return the highlighted one,
+// except with type 5, where they return 0.
 // Types: 1, 4 at (row, col) under the menu bar; 2 centred; 6 centred with
 // "Press ENTER to continue"; 7 as 6 in the error colours; 3 at (row, col);
 // 9 as 3 in the alternative colours; 5 the buttons alone on row - 1 from

@@ -115,6 +115,7 @@ class Engine {
   }
 
   int currentTitle() const { return current_; }
+  bool escaped() const { return escaped_; }
 
  private:
   // --- the arrays of the open menu ---
@@ -489,17 +490,19 @@ class Engine {
 
 void PULLDOWN(Toolkit& tk, std::string_view barText, int barRow, int barCol, int menuAttr, int hotAttr,
               int highlightAttr, int disabledAttr, MenuArrays& menus, int mouseFlag, int startTitle,
-              int shadow, int& chosenMenu, int& choice) {
+              int shadow, int& chosenMenu, int& choice, bool* escaped) {
   const bool flash = choice < 0;
   Engine engine(tk, barText, barRow, barCol, {menuAttr, hotAttr, highlightAttr, disabledAttr}, menus,
                 mouseFlag, shadow);
   if (!engine.hasTitles()) {
     chosenMenu = 0;
     choice = 0;
+    if (escaped != nullptr) *escaped = false;
     return;
   }
   choice = engine.run(startTitle, flash);
   chosenMenu = engine.currentTitle();
+  if (escaped != nullptr) *escaped = engine.escaped();
 }
 
 }  // namespace ui

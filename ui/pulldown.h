@@ -33,8 +33,10 @@ namespace ui {
 // shadow code. chosenMenu: the title current at the end, also after a
 // cancel. choice: negative on entry to flash the chosen item; on return the
 // item chosen, or 0 (cancel, a separator, a title without items).
+// escaped, when given: true when the user cancelled (Esc, the right button),
+// which chosenMenu alone does not tell.
 void PULLDOWN(Toolkit& tk, std::string_view barText, int barRow, int barCol, int menuAttr, int hotAttr,
               int highlightAttr, int disabledAttr, MenuArrays& menus, int mouseFlag, int startTitle,
-              int shadow, int& chosenMenu, int& choice);
+              int shadow, int& chosenMenu, int& choice, bool* escaped = nullptr);
 
 }  // namespace ui

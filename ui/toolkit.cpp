@@ -10,11 +10,7 @@ Toolkit::Toolkit(platform::Pc& pc)
       colours(namedColours(pc.adapterCode() > 1, false)),
       adapter(pc.adapterCode()),
       colour(adapter > 1),
-      screenSaveStack(screenSaveWords(pc.video().rows())) {
-  // A chord's Alt is let go on the PC's clock, so a screen that never looks
-  // at the keyboard flags still gets its keys.
-  pc.keyboard().setClock([&pc] { return pc.secondsSinceMidnight(); });
-}
+      screenSaveStack(screenSaveWords(pc.video().rows())) {}
 
 void Toolkit::setScreenRows(int rows) {
   pc.setScreenRows(rows);

@@ -112,12 +112,15 @@ TEST(DeliveredConfiguration, Strings) {
       {1, 4, "SRECCONV"},
       {1, 5, "EXE"},
       {1, 6, "%\\O"},
+      {2, 1, "RUN ON BOARD (G)"},
       {19, 1, "6800 XASM"},
       {19, 2, "C:\\BIN\\"},
       {19, 3, "XASM.EXE"},
       {19, 4, "C:\\"},
       {19, 9, "-"},
       {19, 10, "ABGCDEF"},
+      {20, 1, "6801 XASM01"},
+      {21, 1, "68HC11 XASM11"},
       {37, 1, "6800 XASM"},
       {38, 1, "C:\\"},
       {38, 2, "DEMO.ASM"},
@@ -137,7 +140,7 @@ TEST(DeliveredConfiguration, Strings) {
   for (const auto& c : cases) {
     EXPECT_EQ(d.strings.field(c.entry, c.field), c.text) << "entry " << c.entry << " field " << c.field;
   }
-  for (int entry = 20; entry <= 36; ++entry)
+  for (int entry = 22; entry <= 36; ++entry)
     EXPECT_EQ(d.strings.field(entry, 1), "") << "free slot " << entry;
 
   const std::string& extensions = d.strings.field(19, 11);

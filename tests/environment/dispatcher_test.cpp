@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "environment/config_file.h"
 #include "environment/main_loop.h"
@@ -44,16 +46,24 @@ INSTANTIATE_TEST_SUITE_P(OptsAndTerminal, Toggles,
                          });
 
 TEST_F(Dispatcher, SaveConfigurationRewritesTheFile) {
+  // The delivered file with the two values changed below put in by hand:
+  // setting 150 is the sixth 14-column zone of line 25, entry 45 is line 81
+  // (after 34 lines of numbers, the marker and an empty line).
+  std::string expected = readFile(configPath());
+  std::vector<std::size_t> lineStarts{0};
+  for (std::size_t at = 0; (at = expected.find("\r\n", at)) != std::string::npos; at += 2)
+    lineStarts.push_back(at + 2);
+  ASSERT_GT(lineStarts.size(), 81u);
+  expected.replace(lineStarts[24] + 5 * 14, 14, " 1234         ");
+  expected.replace(lineStarts[80], lineStarts[81] - 2 - lineStarts[80],
+                   std::string(4, '"') + "\"kept, as is\"" + std::string(16, '"'));
+
   startWith();
   env.settings[150] = 1234;
   env.strings.field(45, 3) = "kept, as is";
   std::string written;
-  std::string expected;
   auto saved = [&] { return readFile(configPath()).find(" 1234 ") != std::string::npos; };
-  user.choose('o', 's').when(saved, [&] {
-    written = readFile(configPath());
-    expected = configurationText(env.settings, env.strings);
-  });
+  user.choose('o', 's').when(saved, [&] { written = readFile(configPath()); });
   user.exit();
   runMainLoop(env);
   EXPECT_EQ(written, expected);

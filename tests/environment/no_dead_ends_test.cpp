@@ -196,7 +196,7 @@ std::vector<Screen> modalScreens() {
   for (char item : std::string("fu")) screens.push_back({"filter field", choose('p', item), kEscape});
 #ifdef HELP_DIR
   screens.push_back({"help index", choose('h', 'h'), kEscape});
-  screens.push_back({"help page", then(choose('h', 'h'), {keyIn(key::kEnter)}), {keyIn('d')}});
+  screens.push_back({"help page", then(choose('h', 'h'), {keyIn(key::kEnter)}), kEscape});
 #endif
   screens.push_back({"what's new message", choose('h', 'w'), kEscape});
   screens.push_back({"about box", choose('h', 'a'), kEscape});
@@ -204,7 +204,12 @@ std::vector<Screen> modalScreens() {
   // Leaving either selector asks once more: "No Files Tagged!", the editor's run mode.
   screens.push_back(
       {"source file selector", choose('f', 's'), {keyIn(key::kEscape), keyIn(key::kEscape)}, true});
-  screens.push_back({"editor selector", choose('e', 'e'), {keyIn(key::kEscape), keyIn(key::kEscape)}, true});
+  // The editor is first chosen as a FILE or a PROGRAM; Esc there takes the
+  // highlighted FILE, so the file selector and then the run mode follow.
+  screens.push_back({"editor selector",
+                     choose('e', 'e'),
+                     {keyIn(key::kEscape), keyIn(key::kEscape), keyIn(key::kEscape)},
+                     true});
   // The menu editors leave by their EXIT button.
   screens.push_back({"utility menu editor", choose('u', 'e'), {keyIn('x')}, true});
   screens.push_back({"CPU/MCU menu editor", choose('c', 'e'), {keyIn('x')}, true});

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "platform/dos/drive_map.h"
 
@@ -29,6 +30,22 @@ int run(const std::string& command, const fs::path& log) {
 // The set-up program is tried when the build made it.
 #ifdef SETUP_PATH
 
+// The delivered configuration as the set-up writes it: with the editor its
+// log names ("editor: NAME") in place of the delivered one; as delivered
+// when it found none.
+std::string deliveredConfigurationFor(const std::string& setupLog) {
+  std::string text = readBytes(fs::path(DATA_DIR) / "KORVIDAN.CNF");
+  constexpr std::string_view kEditorLine = "editor: ";
+  const std::size_t at = setupLog.find(kEditorLine);
+  if (at == std::string::npos) return text;
+  const std::size_t from = at + kEditorLine.size();
+  const std::string chosen = setupLog.substr(from, setupLog.find('\n', from) - from);
+  const std::string delivered = "\"NANO.EXE\"";
+  const std::size_t place = text.find(delivered);
+  if (place != std::string::npos) text.replace(place, delivered.size(), '"' + chosen + '"');
+  return text;
+}
+
 class Setup : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,7 +65,7 @@ class Setup : public ::testing::Test {
 
 TEST_F(Setup, MakesTheHomeDirectory) {
   ASSERT_EQ(setup("--com1 /tmp/board.tty"), 0) << readBytes(log);
-  EXPECT_EQ(readBytes(home / "KORVIDAN.CNF"), readBytes(fs::path(DATA_DIR) / "KORVIDAN.CNF"));
+  EXPECT_EQ(readBytes(home / "KORVIDAN.CNF"), deliveredConfigurationFor(readBytes(log)));
   EXPECT_NE(fs::status(home / "KORVIDAN.CNF").permissions() & fs::perms::owner_write, fs::perms::none)
       << "korvidan saves into it";
   EXPECT_EQ(readBytes(home / "DEMO.ASM"), readBytes(fs::path(DATA_DIR) / "DEMO.ASM"));
@@ -74,7 +91,7 @@ TEST_F(Setup, KeepsAnExistingConfigurationUnlessForced) {
 
   ASSERT_EQ(setup("--force"), 0) << readBytes(log);
   EXPECT_FALSE(fs::exists(home / "korvidan.cnf")) << "replaced, whatever its case";
-  EXPECT_EQ(readBytes(home / "KORVIDAN.CNF"), readBytes(fs::path(DATA_DIR) / "KORVIDAN.CNF"));
+  EXPECT_EQ(readBytes(home / "KORVIDAN.CNF"), deliveredConfigurationFor(readBytes(log)));
   EXPECT_EQ(readBytes(home / "DEMO.ASM"), readBytes(fs::path(DATA_DIR) / "DEMO.ASM"));
 }
 

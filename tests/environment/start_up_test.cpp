@@ -106,7 +106,7 @@ TEST_F(StartUp, FatalErrorClosesThePortAndTheCaptureWithoutSaving) {
   EXPECT_EQ(readFile(configPath()), saved);
 }
 
-TEST(StartUpDriveMap, LinesNotUnderstoodAreShownOneByOne) {
+TEST(StartUpDriveMap, LinesNotUnderstoodAreShownInOneMessage) {
   const std::filesystem::path home = freshHome();
   std::ofstream(home / "KORVIDAN.MAP") << "D: = \r\nCOM9 = /dev/null\r\n";
   platform::HeadlessPc pc;
@@ -116,14 +116,12 @@ TEST(StartUpDriveMap, LinesNotUnderstoodAreShownOneByOne) {
   installIdleWorkflow(env);
   User user(pc);
   std::vector<std::string> shown;
-  for (const char* line : {"MAP line 1", "MAP line 2"}) {
-    user.when(user.showsAt(25, line), [&] { shown.push_back(pc.video().rowText(25)); }).type(" ");
-  }
+  user.when(user.showsAt(25, "KORVIDAN.MAP"), [&] { shown.push_back(pc.video().rowText(25)); }).type(" ");
   startUp(env, parseCommandLine("/RS"));
   std::filesystem::remove_all(home);
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_NE(shown[0].find("expected \"X: = host directory\""), std::string::npos) << shown[0];
-  EXPECT_NE(shown[1].find("unknown name \"COM9\""), std::string::npos) << shown[1];
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("KORVIDAN.MAP: lines 1, 2 not understood"), std::string::npos) << shown[0];
+  EXPECT_TRUE(pc.scriptDone()) << "one key ended the message";
 }
 
 TEST_F(StartUp, DelayRateCountsAStoppedClockAsTheFastestLoop) {

@@ -6,7 +6,8 @@
 // waiting on the terminal do: a wait that idles without ever taking input
 // in is deaf, and is caught here as it would hang on a terminal. A program
 // that polls again and again without idling is busy: it would use the whole
-// CPU. Both end the run with the reason instead of hanging the test.
+// CPU. Both end the run with the reason instead of hanging the test, as
+// does a run that goes on for longer than any scenario needs of PC time.
 #pragma once
 
 #include <deque>
@@ -29,6 +30,10 @@ class TerminalLikePc : public platform::HeadlessPc {
   static constexpr long kBusyPolls = 200000;
   // Idles with input arrived but not taken in before the program counts as deaf.
   static constexpr int kDeafIdles = 500;
+  // More PC time than this since the start, or more idles than an hour of
+  // them (a clock that stands still), is a program that runs away.
+  static constexpr double kMostSeconds = 3600.0;
+  static constexpr long kMostIdles = static_cast<long>(kMostSeconds * 1000 / kVirtualIdleMilliseconds);
 
   explicit TerminalLikePc(bool mouse) : HeadlessPc(25, true, mouse) {}
 
@@ -52,8 +57,10 @@ class TerminalLikePc : public platform::HeadlessPc {
 
   void idle(int milliseconds) override {
     flush();
-    sleep(milliseconds / 1000.0);
-    ++idles_;
+    // An idle until the next event moves the clock as the headless PC does.
+    sleep((milliseconds < 0 ? kVirtualIdleMilliseconds : milliseconds) / 1000.0);
+    if (++idles_ > kMostIdles || secondsSinceMidnight() - startedAt_ > kMostSeconds)
+      throw ProgramFault("runaway: the program still runs after an hour of PC time");
     mostPolls_ = std::max(mostPolls_, pollsSinceIdle_);
     pollsSinceIdle_ = 0;
     if (arrived_ && ++deafIdles_ > kDeafIdles) {
@@ -71,6 +78,7 @@ class TerminalLikePc : public platform::HeadlessPc {
   long mostPolls_ = 0;
   long idles_ = 0;
   int deafIdles_ = 0;
+  const double startedAt_ = secondsSinceMidnight();
 };
 
 }  // namespace environment::testing

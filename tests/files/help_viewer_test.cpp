@@ -95,6 +95,19 @@ TEST_F(HelpViewerTest, PagingAtTheEndsAndASinglePage) {
   EXPECT_TRUE(pc.scriptDone());
 }
 
+TEST_F(HelpViewerTest, EscapeOnAPageLeavesTheViewer) {
+  writeHelp({{"Long", 1, 60, 1}, {"Short", 61, 61, 61}}, numberedLines(70));
+  for (const bool paging : {true, false}) {
+    SCOPED_TRACE(paging ? "paging bar" : "single-page bar");
+    if (!paging) pc.extended(key::kDown);
+    pc.type("\r");
+    pc.type("\x1B");
+    showHelp(tk, context);
+    EXPECT_TRUE(pc.scriptDone());
+    EXPECT_EQ(pc.video().at(1, 1).ch, '*');
+  }
+}
+
 TEST_F(HelpViewerTest, HighlightsRulesAndASingleBackquote) {
   writeHelp({{"Marks", 1, 5, 1}}, {"Press `F1` for help", "A lone ` stays", std::string(70, '\xC4'),
                                    "x" + std::string(70, '\xCD'), "`a` and `bc` end"});

@@ -225,6 +225,31 @@ TEST(ChoiceBox, TypeFiveDrawsOnlyTheButtons) {
   EXPECT_TRUE(b.statusCalls.empty());
 }
 
+// A bare button bar has no box to close: Esc and the right button answer
+// 0, where a box answers its highlighted button.
+TEST(ChoiceBox, TypeFiveAnswersNothingOnEscape) {
+  struct Case {
+    const char* name;
+    bool mouse;
+    std::function<void(MenuBench&)> script;
+  };
+  const Case cases[] = {
+      {"Esc", false, [](MenuBench& b) { b.key("\x1B"); }},
+      {"the right button", true, [](MenuBench& b) { b.click(9, 23, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuBench b(c.mouse);
+    if (c.mouse) b.settle();
+    c.script(b);
+    Box box;
+    box.buttons = " <INCOMING>  <OUTGOING> ";
+    box.choice = 2;
+    ASSERT_TRUE(completes([&] { ChoiceBox(b.tk, 10, 20, 5, box.lines, 0, box.buttons, box.choice); }));
+    EXPECT_EQ(box.choice, 0);
+  }
+}
+
 TEST(ChoiceBox, FourButtonsUnderTheBar) {
   MenuBench b(false);
   b.key("b");
