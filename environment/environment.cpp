@@ -6,14 +6,15 @@
 
 namespace environment {
 
-Environment::Environment(platform::Pc& pc, platform::serial::SerialPort& port, const std::string& startDirectory)
-    : pc(pc),
-      port(port),
-      tk(pc),
+Environment::Environment(platform::Pc& thePc, platform::serial::SerialPort& thePort,
+                         const std::string& startDirectory)
+    : pc(thePc),
+      port(thePort),
+      tk(thePc),
       drives(platform::dos::Drives::atStartDirectory(startDirectory, driveMapProblems)),
-      errors(pc),
+      errors(thePc),
       files{drives, errors, {}, 3, "C:"},
-      terminal{tk, settings, strings, menus, terminalState, port, drives, errors, {}} {
+      terminal{tk, settings, strings, menus, terminalState, thePort, drives, errors, {}} {
   terminal::installStatusLine(statusContext());
   terminal.hooks.chooseFile = [this](std::string_view) {
     return files::fileSelector(tk, strings, files, files::SelectorPurpose::Upload, true);

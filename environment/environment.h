@@ -50,7 +50,7 @@ struct StartupValues {
 
 struct Environment {
   // `startDirectory` (a host directory) becomes C:, the home directory.
-  Environment(platform::Pc& pc, platform::serial::SerialPort& port, const std::string& startDirectory);
+  Environment(platform::Pc& thePc, platform::serial::SerialPort& thePort, const std::string& startDirectory);
   Environment(const Environment&) = delete;
   Environment& operator=(const Environment&) = delete;
 

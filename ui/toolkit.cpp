@@ -4,13 +4,13 @@
 
 namespace ui {
 
-Toolkit::Toolkit(platform::Pc& pc)
-    : pc(pc),
-      console(pc.video()),
-      colours(namedColours(pc.adapterCode() > 1, false)),
-      adapter(pc.adapterCode()),
+Toolkit::Toolkit(platform::Pc& thePc)
+    : pc(thePc),
+      console(thePc.video()),
+      colours(namedColours(thePc.adapterCode() > 1, false)),
+      adapter(thePc.adapterCode()),
       colour(adapter > 1),
-      screenSaveStack(screenSaveWords(pc.video().rows())) {}
+      screenSaveStack(screenSaveWords(thePc.video().rows())) {}
 
 void Toolkit::setScreenRows(int rows) {
   pc.setScreenRows(rows);

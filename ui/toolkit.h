@@ -27,7 +27,7 @@ struct Toolkit {
 
   // Takes the adapter code and the colour scheme from the PC; the mouse flag
   // stays 0 until the start-up sets it and calls MouseInit.
-  explicit Toolkit(platform::Pc& pc);
+  explicit Toolkit(platform::Pc& thePc);
 
   platform::Pc& pc;
   Console console;  // printing over pc.video()

@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(OptsAndTerminal, Toggles,
                                            ToggleCase{'o', 'u', 54}, ToggleCase{'t', 'e', 41},
                                            ToggleCase{'t', 'l', 42}, ToggleCase{'t', 'c', 43},
                                            ToggleCase{'t', 'h', 44}),
-                         [](const ::testing::TestParamInfo<ToggleCase>& info) {
-                           return "Setting" + std::to_string(info.param.setting);
+                         [](const ::testing::TestParamInfo<ToggleCase>& testInfo) {
+                           return "Setting" + std::to_string(testInfo.param.setting);
                          });
 
 TEST_F(Dispatcher, SaveConfigurationRewritesTheFile) {

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {{5, 1, 0, -1}, {5, 2, 0, -1}, {5, 3, 0, -1}, {5, 4, 0, -1}},
                  {{49, -1}}}),
-    [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RuleCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // Edit > View/Edit Current List File and Output File follow their files
 // whenever the main set is loaded again, which resets every enabled flag

@@ -260,9 +260,9 @@ std::vector<DeadEndCase> allDeadEndCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, NoDeadEnds, ::testing::ValuesIn(allDeadEndCases()),
-                         [](const ::testing::TestParamInfo<DeadEndCase>& info) {
-                           return std::string(info.param.mouse ? "Mouse" : "NoMouse") + "_" +
-                                  std::to_string(info.param.screen);
+                         [](const ::testing::TestParamInfo<DeadEndCase>& testInfo) {
+                           return std::string(testInfo.param.mouse ? "Mouse" : "NoMouse") + "_" +
+                                  std::to_string(testInfo.param.screen);
                          });
 
 // The monkey: random keys, chords and mouse reports, drawn from a seed.

@@ -280,8 +280,11 @@ TEST(TerminalPcOnPty, TwentyOutsideProgramsLeaveTheTerminalAsAtAFreshStart) {
       pc->idle(0);
     }
     const std::string sent = pty.settledOutput();
-    if (round == 0) EXPECT_NE(sent.find(std::string(80, 'x')), std::string::npos) << "repainted once back";
-    if (round == 1) EXPECT_EQ(sent, "") << "a quiet terminal is repainted on every poll";
+    if (round == 0) {
+      EXPECT_NE(sent.find(std::string(80, 'x')), std::string::npos) << "repainted once back";
+    } else if (round == 1) {
+      EXPECT_EQ(sent, "") << "a quiet terminal is repainted on every poll";
+    }
   }
   EXPECT_EQ(keyFor(*pc, pty, "\033"), "27 ");
   EXPECT_EQ(keyFor(*pc, pty, "\x03"), "3 ");

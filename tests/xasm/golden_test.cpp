@@ -77,7 +77,7 @@ TEST_P(Golden, MatchesExpectedFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Golden, ::testing::ValuesIn(goldenCases()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& testInfo) { return testInfo.param; });
 
 }  // namespace
 }  // namespace xasm
