@@ -20,7 +20,7 @@ inline std::string describe(const InputEvent& e) {
     case Kind::AltChord:
       return std::string("alt ") + static_cast<char>(e.code);
     case Kind::MenuBar:
-      return "menu";
+      return "menu " + std::to_string(e.code);
     case Kind::MousePress:
       return "press " + button + at;
     case Kind::MouseRelease:

@@ -53,7 +53,7 @@ TEST(TerminalInputDecoder, DecodesTheTableOfInputs) {
        {{{KEY_BACKSPACE, KEY_ENTER, KEY_UP, KEY_BTAB, KEY_F(1), KEY_F(12)}}},
        0,
        "ascii 8, ascii 13, ext 72, ext 15, ext 59, ext 134"},
-      {"F10 and F9 request the menu bar", {{{KEY_F(10), KEY_F(9)}}}, 0, "menu, menu"},
+      {"F10 and F9 request the menu bar", {{{KEY_F(10), KEY_F(9)}}}, 0, "menu 68, menu 67"},
       // Alt chords sent with an ESC prefix (xterm, VTE, Linux console, tmux).
       {"ESC f together",
        {{bytes("\x1b"
