@@ -42,8 +42,6 @@ need_command cmake cmake
 need_command ninja ninja-build
 need_command g++ g++
 need_header ncurses.h libncurses-dev
-need_header gtest/gtest.h libgtest-dev # the build's configuration asks for it
-need_header gmock/gmock.h libgmock-dev
 if [ ${#missing[@]} -gt 0 ]; then
   install=(apt-get install -y --no-install-recommends "${missing[@]}")
   if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
