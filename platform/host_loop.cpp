@@ -17,6 +17,10 @@ namespace {
 
 constexpr int kFrameMilliseconds = 16;
 constexpr std::size_t kMaxWatched = 8;  // the wake-up pipe and the input sources
+// How long after input, a wake-up, a resume or a paced sleep the program
+// counts as busy: its one-shot looks may repeat a question by chance, so
+// its empty polls sleep a frame at most (see WaitReasons::stirred).
+constexpr std::int64_t kStirredMilliseconds = 250;
 
 }  // namespace
 
@@ -59,6 +63,7 @@ void HostLoop::pollInput() {
   if (tty_guard::takeResize()) followTerminalSize();
   events_.clear();
   for (InputSource* source : backend_.inputs) source->read(events_);
+  if (!events_.empty()) lastStirMs_ = steadyMilliseconds();
   for (const InputEvent& event : events_) {
     if (event.kind == InputEvent::Kind::Resize) {
       followTerminalSize();
@@ -79,6 +84,7 @@ void HostLoop::idle(int milliseconds) {
   if (callerDeadline_ && *callerDeadline_ <= reasons.nowMs) callerDeadline_.reset();
   reasons.callerDeadlineMs = callerDeadline_;
   reasons.held = (mouse().present() && mouse().buttonMask() != 0) || keyboard().altHeld();
+  reasons.stirred = reasons.nowMs - lastStirMs_ < kStirredMilliseconds;
   pollfd fds[kMaxWatched];
   nfds_t count = 0;
   fds[count++] = {tty_guard::wakeFd(), POLLIN, 0};
@@ -92,6 +98,7 @@ void HostLoop::idle(int milliseconds) {
     }
   }
   if (poll(fds, count, sleepMilliseconds(reasons)) <= 0) return;
+  lastStirMs_ = steadyMilliseconds();
   if (fds[0].revents) tty_guard::drainWake();
   for (nfds_t k = 1; k < count; ++k) {
     if (fds[k].revents & (POLLHUP | POLLERR | POLLNVAL)) terminalGone();
@@ -127,6 +134,7 @@ void HostLoop::beep() { backend_.display->beep(); }
 void HostLoop::sleep(double seconds) {
   flush();
   if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  lastStirMs_ = steadyMilliseconds();
 }
 
 void HostLoop::suspend() {
@@ -141,6 +149,7 @@ void HostLoop::resume() {
   if (!suspended_ || closed_) return;
   tty_guard::setLent(false);
   suspended_ = false;
+  lastStirMs_ = steadyMilliseconds();
   tty_guard::takeResize();
   backend_.display->takeBack();
   for (InputSource* source : backend_.inputs) source->restart();

@@ -60,6 +60,7 @@ class HostLoop final : public Pc {
   bool colour_ = false;
   bool suspended_ = false;
   bool closed_ = false;
+  std::int64_t lastStirMs_ = 0;  // the last input, wake-up, resume or paced sleep
   std::int64_t lastFlush_ = 0;
   std::optional<std::int64_t> callerDeadline_;
   std::vector<InputEvent> events_;

@@ -8,6 +8,12 @@
 // - something held: a mouse button (the scroll arrows repeat while it is
 //   down) or the Alt flag (the chord's letter waits for the program to see
 //   the flag), so the loops that poll held state keep their pace;
+// - something just happened (input, a wake-up, the terminal given back, a
+//   paced sleep): for a moment after it sleeps are as short as a held
+//   one's. A DOS-style loop is only known as waiting when it repeats a
+//   question, and the one-shot looks of a program at work (a list clearing
+//   the mouse counters a menu just read) can repeat one by chance; they
+//   then cost a frame, not a second;
 // - the clock: the loops of the DOS design refresh the menu-bar clock and
 //   the status line when they see a second pass, so no sleep lasts longer
 //   than a second. The margin makes each wake-up come a full second after
@@ -25,7 +31,8 @@ struct WaitReasons {
   int requestedMs = -1;  // what idle() was given; below 0: no limit of its own
   std::optional<std::int64_t> callerDeadlineMs;
   std::optional<std::int64_t> inputDeadlineMs;
-  bool held = false;  // a mouse button or the Alt flag
+  bool held = false;     // a mouse button or the Alt flag
+  bool stirred = false;  // input, a wake-up, a resume or a paced sleep just now
 };
 
 inline constexpr int kClockMilliseconds = 1001;

@@ -25,6 +25,8 @@ TEST(WaitPlan, SleepsUntilTheEarliestReason) {
       {"a held button or Alt flag keeps the polling pace", {1000, -1, {}, {}, true}, kHeldMilliseconds},
       {"a held button, a sooner deadline", {1000, -1, 1005, {}, true}, 5},
       {"idle(0) does not sleep", {1000, 0, {}, {}, false}, 0},
+      {"the first sleep after input or a wake-up is a frame's", {1000, -1, {}, {}, false, true}, kHeldMilliseconds},
+      {"after input, a sooner deadline", {1000, -1, 1005, {}, false, true}, 5},
   };
   for (const WaitCase& c : cases) EXPECT_EQ(sleepMilliseconds(c.reasons), c.expected) << c.name;
 }
