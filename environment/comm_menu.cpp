@@ -5,8 +5,8 @@
 #include <string>
 
 #include "environment/menu_bar_step.h"
+#include "program/menu_sets.h"
 #include "terminal/comm_parameters.h"
-#include "ui/menu_sets.h"
 #include "ui/primitives.h"
 
 namespace environment {

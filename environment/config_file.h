@@ -33,7 +33,7 @@
 
 #include "platform/dos/dos_error.h"
 #include "platform/dos/drives.h"
-#include "ui/tables.h"
+#include "program/tables.h"
 
 namespace environment {
 

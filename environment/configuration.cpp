@@ -1,8 +1,8 @@
 #include "environment/configuration.h"
 
 #include "environment/config_file.h"
+#include "program/menu_sets.h"
 #include "ui/dialogs.h"
-#include "ui/menu_sets.h"
 #include "ui/primitives.h"
 
 namespace environment {

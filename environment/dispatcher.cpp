@@ -7,11 +7,11 @@
 #include "environment/configuration.h"
 #include "files/help_viewer.h"
 #include "files/paths_commands.h"
+#include "program/menu_sets.h"
+#include "program/menu_tables.h"
 #include "terminal/capture.h"
 #include "terminal/terminal_actions.h"
 #include "terminal/upload.h"
-#include "ui/menu_sets.h"
-#include "ui/menu_tables.h"
 #include "ui/primitives.h"
 
 namespace environment {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "environment/menu_bar_step.h"
-#include "ui/menu_tables.h"
+#include "program/menu_tables.h"
 
 namespace environment {
 

@@ -15,17 +15,17 @@
 
 #include "environment/command_line.h"
 #include "environment/hooks.h"
-#include "ui/table_numbers.h"
 #include "files/file_context.h"
 #include "files/tree_table.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/error_handler.h"
 #include "platform/pc.h"
 #include "platform/serial/serial_port.h"
+#include "program/table_numbers.h"
+#include "program/tables.h"
 #include "terminal/terminal_context.h"
 #include "terminal/terminal_state.h"
 #include "ui/menu_arrays.h"
-#include "ui/tables.h"
 #include "ui/toolkit.h"
 
 namespace environment {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "environment/commands.h"
+#include "program/menu_sets.h"
 #include "ui/dialogs.h"
-#include "ui/menu_sets.h"
 #include "ui/primitives.h"
 
 namespace environment {

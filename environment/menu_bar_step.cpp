@@ -2,8 +2,8 @@
 
 #include "environment/comm_menu.h"
 #include "environment/enabling_rules.h"
-#include "ui/menu_sets.h"
-#include "ui/menu_tables.h"
+#include "program/menu_sets.h"
+#include "program/menu_tables.h"
 #include "ui/primitives.h"
 #include "ui/pulldown.h"
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "environment/commands.h"
-#include "ui/menu_sets.h"
+#include "program/menu_sets.h"
+#include "program/work_colours.h"
 #include "ui/primitives.h"
 #include "ui/pulldown.h"
 

@@ -9,8 +9,9 @@
 #include "files/tree_reader.h"
 #include "platform/dos/drive_map.h"
 #include "platform/dos/start_up.h"
+#include "program/menu_sets.h"
+#include "program/work_colours.h"
 #include "ui/dialogs.h"
-#include "ui/menu_sets.h"
 #include "ui/primitives.h"
 
 namespace environment {

@@ -21,9 +21,9 @@
 #include <string_view>
 
 #include "files/file_context.h"
+#include "program/table_numbers.h"
+#include "program/tables.h"
 #include "ui/menu_arrays.h"
-#include "ui/table_numbers.h"
-#include "ui/tables.h"
 
 namespace files {
 

@@ -1,7 +1,7 @@
 #include "files/file_request.h"
 
 #include "files/listed_names.h"
-#include "ui/table_numbers.h"
+#include "program/table_numbers.h"
 
 namespace files {
 

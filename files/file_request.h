@@ -18,7 +18,7 @@
 
 #include "files/file_context.h"
 #include "files/file_selector.h"
-#include "ui/tables.h"
+#include "program/tables.h"
 #include "ui/toolkit.h"
 
 namespace files {

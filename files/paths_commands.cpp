@@ -6,8 +6,8 @@
 #include "files/path_selector.h"
 #include "files/tree_choice_box.h"
 #include "files/tree_reader.h"
+#include "program/table_numbers.h"
 #include "ui/primitives.h"
-#include "ui/table_numbers.h"
 
 namespace files {
 

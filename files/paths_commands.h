@@ -17,7 +17,7 @@
 
 #include "files/file_context.h"
 #include "files/tree_table.h"
-#include "ui/tables.h"
+#include "program/tables.h"
 #include "ui/toolkit.h"
 
 namespace files {

@@ -5,12 +5,12 @@
 #include "files/derived_names.h"
 #include "files/file_selector.h"
 #include "files/listed_names.h"
+#include "program/menu_sets.h"
+#include "program/table_numbers.h"
 #include "ui/dialogs.h"
-#include "ui/menu_sets.h"
 #include "ui/popupmnu.h"
 #include "ui/primitives.h"
 #include "ui/scrltag.h"
-#include "ui/table_numbers.h"
 
 namespace files {
 

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "files/file_context.h"
+#include "program/tables.h"
 #include "ui/menu_arrays.h"
-#include "ui/tables.h"
 #include "ui/toolkit.h"
 
 namespace files {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/serial/serial_port.h"
-#include "ui/table_numbers.h"
-#include "ui/tables.h"
+#include "program/table_numbers.h"
+#include "program/tables.h"
 #include "ui/toolkit.h"
 
 namespace terminal {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "program/table_numbers.h"
 #include "ui/primitives.h"
-#include "ui/table_numbers.h"
 
 namespace terminal {
 

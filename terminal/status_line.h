@@ -22,8 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "program/tables.h"
 #include "terminal/terminal_state.h"
-#include "ui/tables.h"
 #include "ui/toolkit.h"
 
 namespace terminal {

@@ -14,11 +14,11 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/error_handler.h"
 #include "platform/serial/serial_port.h"
+#include "program/table_numbers.h"
+#include "program/tables.h"
 #include "terminal/status_line.h"
 #include "terminal/terminal_state.h"
 #include "ui/menu_arrays.h"
-#include "ui/table_numbers.h"
-#include "ui/tables.h"
 #include "ui/toolkit.h"
 
 namespace terminal {

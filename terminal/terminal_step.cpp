@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "program/menu_sets.h"
 #include "terminal/terminal_serve.h"
-#include "ui/menu_sets.h"
 #include "ui/primitives.h"
 
 namespace terminal {

@@ -70,7 +70,5 @@ void RestoreSaved(Toolkit& tk);
 void ShowBarMessage(Toolkit& tk, std::string_view message);
 void HighlightBarTitle(Toolkit& tk, std::string_view title, std::string_view message);
 void RedrawMenuBar(Toolkit& tk);
-// settings: the colour-list states 122..145 pick the work colours.
-void ApplyWorkColours(Toolkit& tk, const SettingsTable& settings);
 
 }  // namespace ui

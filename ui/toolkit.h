@@ -12,7 +12,6 @@
 #include "ui/colours.h"
 #include "ui/console.h"
 #include "ui/save_area.h"
-#include "ui/tables.h"
 
 namespace ui {
 

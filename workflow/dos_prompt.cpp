@@ -1,6 +1,6 @@
 #include "workflow/dos_prompt.h"
 
-#include "ui/menu_sets.h"
+#include "program/menu_sets.h"
 #include "ui/primitives.h"
 #include "workflow/hand_off.h"
 #include "workflow/tool_run.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/menu_sets.h"
+#include "program/menu_sets.h"
 #include "ui/primitives.h"
 #include "workflow/menu_editor_commands.h"
 #include "workflow/menu_editor_layout.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/table_numbers.h"
+#include "program/table_numbers.h"
 #include "workflow/profile_record.h"
 #include "workflow/workflow_context.h"
 

@@ -1,7 +1,7 @@
 #include "workflow/parameter_box.h"
 
+#include "program/menu_sets.h"
 #include "ui/dialogs.h"
-#include "ui/menu_sets.h"
 #include "ui/primitives.h"
 #include "workflow/profile_record.h"
 

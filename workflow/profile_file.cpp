@@ -5,7 +5,7 @@
 #include "files/file_lookup.h"
 #include "platform/dos/file.h"
 #include "platform/dos/file_replacement.h"
-#include "ui/menu_sets.h"
+#include "program/menu_sets.h"
 #include "workflow/stored_text.h"
 
 namespace workflow {

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/tables.h"
+#include "program/tables.h"
 #include "workflow/workflow_context.h"
 
 namespace workflow {

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/table_numbers.h"
-#include "ui/tables.h"
+#include "program/table_numbers.h"
+#include "program/tables.h"
 
 namespace workflow {
 

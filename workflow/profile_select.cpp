@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "program/work_colours.h"
 #include "terminal/capture.h"
 #include "terminal/terminal_actions.h"
 #include "ui/primitives.h"

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "program/work_colours.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
 #include "workflow/hand_off.h"

@@ -17,10 +17,10 @@
 #include "platform/dos/command_processor.h"
 #include "platform/program_chain.h"
 #include "platform/serial/serial_port.h"
+#include "program/table_numbers.h"
+#include "program/tables.h"
 #include "terminal/terminal_context.h"
 #include "ui/menu_arrays.h"
-#include "ui/table_numbers.h"
-#include "ui/tables.h"
 #include "ui/toolkit.h"
 
 namespace workflow {

@@ -17,7 +17,7 @@
 
 #include <string>
 
-#include "ui/tables.h"
+#include "program/tables.h"
 #include "workflow/workflow_context.h"
 
 namespace workflow {

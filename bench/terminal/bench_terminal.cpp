@@ -18,10 +18,10 @@
 #include "platform/dos/file.h"
 #include "platform/headless_pc.h"
 #include "platform/serial/fake_serial_port.h"
+#include "program/table_numbers.h"
 #include "terminal/capture.h"
 #include "terminal/terminal_step.h"
 #include "terminal/upload.h"
-#include "ui/table_numbers.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "platform/dos/error_handler.h"
 #include "platform/headless_pc.h"
 #include "platform/serial/fake_serial_port.h"
+#include "program/table_numbers.h"
 #include "terminal/terminal_context.h"
 #include "terminal/terminal_step.h"
-#include "ui/table_numbers.h"
 #include "ui/toolkit.h"
 
 namespace {

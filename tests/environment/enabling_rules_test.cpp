@@ -8,7 +8,7 @@
 
 #include "environment/menu_bar_step.h"
 #include "environment_fixture.h"
-#include "ui/menu_sets.h"
+#include "program/menu_sets.h"
 
 namespace environment::testing {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "program/table_numbers.h"
 #include "tests/files/file_fixture.h"
-#include "ui/table_numbers.h"
 
 namespace files {
 namespace {

@@ -6,10 +6,10 @@
 #include <sys/stat.h>
 
 #include "files/file_request.h"
+#include "program/table_numbers.h"
 #include "tests/files/file_fixture.h"
 #include "tests/ui/golden_screen.h"
 #include "tests/ui/widget_bench.h"
-#include "ui/table_numbers.h"
 
 namespace files {
 namespace {

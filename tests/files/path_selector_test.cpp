@@ -7,9 +7,9 @@
 #include "files/tree_cache.h"
 #include "files/tree_reader.h"
 #include "platform/keyboard.h"
+#include "program/table_numbers.h"
 #include "tests/files/file_fixture.h"
 #include "tests/ui/golden_screen.h"
-#include "ui/table_numbers.h"
 #include "ui/toolkit.h"
 
 namespace files {

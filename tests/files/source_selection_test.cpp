@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "files/derived_names.h"
+#include "program/table_numbers.h"
 #include "tests/files/file_fixture.h"
 #include "tests/ui/golden_screen.h"
 #include "tests/ui/widget_bench.h"
-#include "ui/table_numbers.h"
 
 namespace files {
 namespace {

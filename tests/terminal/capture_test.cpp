@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "program/table_numbers.h"
 #include "terminal/name_box.h"
 #include "terminal/terminal_step.h"
 #include "terminal/upload.h"
 #include "terminal_fixture.h"
-#include "ui/table_numbers.h"
 
 namespace terminal {
 namespace {

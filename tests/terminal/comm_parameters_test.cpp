@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_pc.h"
-#include "ui/table_numbers.h"
+#include "program/table_numbers.h"
 
 namespace terminal {
 namespace {

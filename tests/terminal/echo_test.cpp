@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "program/table_numbers.h"
 #include "terminal/terminal_step.h"
 #include "terminal_fixture.h"
-#include "ui/table_numbers.h"
 
 namespace terminal {
 namespace {

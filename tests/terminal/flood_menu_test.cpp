@@ -5,10 +5,10 @@
 
 #include <functional>
 
+#include "program/table_numbers.h"
 #include "terminal/terminal_step.h"
 #include "terminal_fixture.h"
 #include "ui/primitives.h"
-#include "ui/table_numbers.h"
 
 namespace terminal {
 namespace {

@@ -15,9 +15,9 @@
 #include <random>
 #include <string>
 
+#include "program/table_numbers.h"
 #include "terminal/terminal_step.h"
 #include "terminal_fixture.h"
-#include "ui/table_numbers.h"
 
 namespace terminal {
 namespace {

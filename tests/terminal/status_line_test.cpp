@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless_pc.h"
-#include "ui/table_numbers.h"
+#include "program/table_numbers.h"
 
 namespace terminal {
 namespace {

@@ -14,10 +14,10 @@
 #include "platform/dos/error_handler.h"
 #include "platform/headless_pc.h"
 #include "platform/serial/fake_serial_port.h"
+#include "program/table_numbers.h"
 #include "terminal/status_line.h"
 #include "terminal/terminal_context.h"
 #include "terminal/terminal_state.h"
-#include "ui/table_numbers.h"
 #include "ui/toolkit.h"
 
 namespace terminal::testing {

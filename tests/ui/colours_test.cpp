@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_pc.h"
+#include "program/work_colours.h"
 #include "ui/colours.h"
 #include "ui/primitives.h"
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "program/menu_tables.h"
+#include "program/tables.h"
 #include "ui/menu_arrays.h"
-#include "ui/menu_tables.h"
-#include "ui/tables.h"
 #include "widget_bench.h"
 
 namespace ui::test {

@@ -1,11 +1,11 @@
-#include "ui/menu_sets.h"
+#include "program/menu_sets.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "menu_bench.h"
-#include "ui/menu_tables.h"
+#include "program/menu_tables.h"
 
 namespace ui::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "golden_screen.h"
 #include "menu_bench.h"
 #include "platform/keyboard.h"
-#include "ui/menu_sets.h"
-#include "ui/menu_tables.h"
+#include "program/menu_sets.h"
+#include "program/menu_tables.h"
 #include "ui/primitives.h"
 
 namespace ui::test {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "program/table_numbers.h"
 #include "tests/workflow/workflow_fixture.h"
-#include "ui/table_numbers.h"
 #include "workflow/hand_off_file.h"
 #include "workflow/profile_record.h"
 #include "workflow/tool_run.h"

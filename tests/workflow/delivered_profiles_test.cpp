@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "program/table_numbers.h"
 #include "tests/workflow/workflow_fixture.h"
-#include "ui/table_numbers.h"
 #include "workflow/profile_file.h"
 #include "workflow/profile_record.h"
 #include "workflow/stored_text.h"

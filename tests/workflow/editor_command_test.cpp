@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "program/table_numbers.h"
 #include "tests/workflow/workflow_fixture.h"
-#include "ui/table_numbers.h"
 #include "workflow/hand_off_file.h"
 #include "workflow/profile_record.h"
 #include "workflow/source_commands.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/keyboard.h"
+#include "program/table_numbers.h"
 #include "tests/workflow/workflow_fixture.h"
-#include "ui/table_numbers.h"
 #include "workflow/menu_editor.h"
 
 namespace workflow::testing {

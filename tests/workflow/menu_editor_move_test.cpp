@@ -3,8 +3,8 @@
 // records, and the moved profile ends up selected.
 #include <gtest/gtest.h>
 
+#include "program/table_numbers.h"
 #include "tests/workflow/menu_editor_fixture.h"
-#include "ui/table_numbers.h"
 #include "workflow/profile_file.h"
 #include "workflow/profile_record.h"
 

@@ -2,10 +2,10 @@
 // golden screens and the tables out.
 #include <gtest/gtest.h>
 
+#include "program/table_numbers.h"
 #include "tests/ui/golden_screen.h"
 #include "tests/workflow/menu_editor_fixture.h"
 #include "ui/primitives.h"
-#include "ui/table_numbers.h"
 #include "workflow/profile_file.h"
 #include "workflow/profile_record.h"
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <vector>
 
+#include "program/table_numbers.h"
 #include "tests/dos/faulty_file_calls.h"
 #include "tests/workflow/workflow_fixture.h"
-#include "ui/table_numbers.h"
 #include "workflow/profile_record.h"
 #include "workflow/profile_select.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "program/table_numbers.h"
 #include "tests/workflow/workflow_fixture.h"
-#include "ui/table_numbers.h"
 
 namespace workflow {
 namespace {

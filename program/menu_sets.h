@@ -8,8 +8,8 @@
 // settings table is the only place states survive a change of set.
 #pragma once
 
+#include "program/tables.h"
 #include "ui/menu_arrays.h"
-#include "ui/tables.h"
 #include "ui/toolkit.h"
 
 namespace ui {

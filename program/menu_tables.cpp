@@ -1,4 +1,4 @@
-#include "ui/menu_tables.h"
+#include "program/menu_tables.h"
 
 namespace ui {
 

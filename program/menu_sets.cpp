@@ -1,8 +1,8 @@
-#include "ui/menu_sets.h"
+#include "program/menu_sets.h"
 
 #include <cstdio>
 
-#include "ui/menu_tables.h"
+#include "program/menu_tables.h"
 #include "ui/primitives.h"
 
 namespace ui {
