@@ -7,4 +7,4 @@ build=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
 root=$PWD
 run-clang-tidy -p "$build" -quiet -j "$(nproc)" \
-  "$root/(platform|ui|files|terminal|workflow|environment|launcher|xasm|srecconv|cpu|boardsim)/"
+  "$root/(platform|ui|program|files|terminal|workflow|environment|launcher|xasm|srecconv|cpu|boardsim)/"
