@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/key_map.h"
+#include "platform/terminal_output.h"
 #include "platform/wall_clock.h"
 
 #define NCURSES_NOMACROS
@@ -24,19 +25,10 @@ constexpr int kMaxUnitsPerRead = 4096;  // a paste flood still lets the screen u
 constexpr std::string_view kMouseOn = "\033[?1002h\033[?1006h";
 constexpr std::string_view kMouseOff = "\033[?1006l\033[?1002l";
 
-void writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
-std::string capability(const char* name) {
-  char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
-  return value;
+// A capability as text: empty where the terminal has none.
+std::string capabilityText(const char* name) {
+  const char* value = capability(name);
+  return value == nullptr ? std::string() : std::string(value);
 }
 
 bool localeIsUtf8() {
@@ -84,15 +76,15 @@ CursesTerminal::~CursesTerminal() {
 }
 
 std::string CursesTerminal::resetSequence() const {
-  return std::string(kMouseOff) + capability("sgr0") + capability("cnorm") + capability("Se") +
-         capability("rmkx") + capability("rmcup");
+  return std::string(kMouseOff) + capabilityText("sgr0") + capabilityText("cnorm") + capabilityText("Se") +
+         capabilityText("rmkx") + capabilityText("rmcup");
 }
 
 void CursesTerminal::beep() { ::beep(); }
 
 void CursesTerminal::teachKeys() {
   // Mouse reports are ours: ncurses must not swallow them as KEY_MOUSE.
-  const std::string mouseKey = capability("kmous");
+  const std::string mouseKey = capabilityText("kmous");
   if (!mouseKey.empty()) define_key(mouseKey.c_str(), 0);
   define_key("\033[M", 0);
   define_key("\033[<", 0);
@@ -107,7 +99,7 @@ void CursesTerminal::setMouseTracking(bool on) const {
 }
 
 // The shell gets its own cursor shape back, not the PC's.
-void CursesTerminal::restoreCursorShape() const { writeAll(options_.outputFd, capability("Se")); }
+void CursesTerminal::restoreCursorShape() const { writeAll(options_.outputFd, capabilityText("Se")); }
 
 void CursesTerminal::followSize() {
   // resizeterm queues a KEY_RESIZE even for an unchanged size, and that key

@@ -1,5 +1,7 @@
 #include "platform/curses_writer.h"
 
+#include "platform/terminal_output.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,20 +16,6 @@ namespace {
 // DECSCUSR shapes; they blink, as the PC's cursor did.
 constexpr int kBlinkingBlock = 1;
 constexpr int kBlinkingUnderline = 3;
-
-const char* capability(const char* name) {
-  char* value = tigetstr(const_cast<char*>(name));
-  return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
-}
-
-void writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
 
 ColourDepth chooseDepth(bool forceMonochrome) {
   if (forceMonochrome || !has_colors() || start_color() == ERR || COLORS < 8) return ColourDepth::Monochrome;

@@ -1,5 +1,7 @@
 #include "platform/tty_guard.h"
 
+#include "platform/terminal_output.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
@@ -41,21 +43,11 @@ State& state() {
   return s;
 }
 
-void writeAll(int fd, const char* data, std::size_t length) {
-  while (length > 0) {
-    const ssize_t n = ::write(fd, data, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    data += n;
-    length -= static_cast<std::size_t>(n);
-  }
-}
-
 // Only async-signal-safe calls: write and tcsetattr.
 void restoreFromSignal() {
   State& s = state();
   if (!s.armed.exchange(false)) return;
-  writeAll(s.fd, s.reset, s.resetLength.load());
+  writeAll(s.fd, std::string_view(s.reset, s.resetLength.load()));
   tcsetattr(s.fd, TCSADRAIN, &s.saved);
 }
 
