@@ -11,9 +11,6 @@ namespace {
 
 using platform::dos::DosError;
 using platform::dos::Status;
-
-constexpr int kReadingMode = 3;
-constexpr int kSavingMode = -1;
 constexpr int kErrorBox = 7;
 constexpr std::size_t kLongestShownPath = 66;
 constexpr char kEnter = '\r';
@@ -96,14 +93,14 @@ void readConfigurationAtStartUp(Environment& env) {
   }
   env.files.keepConfigurationAtExit = !extent.whole();
   if (env.files.keepConfigurationAtExit) tellCutShort(env, path, extent);
-  env.status("Reading Configuration from " + path, kReadingMode);
+  env.status("Reading Configuration from " + path, ui::StatusMode::Hint);
 }
 
 void saveConfigurationCommand(Environment& env) {
   ui::Toolkit& tk = env.tk;
   const std::string& path = env.startup.configurationPath;
   ui::SaveBottomLines(tk);
-  env.status("Saving Configuration to " + path, kSavingMode);
+  env.status("Saving Configuration to " + path, ui::StatusMode::ErrorAlways);
   ui::StoreMainStates(env.menus, env.settings, env.strings);
   if (env.errors.check(saveConfiguration(env.drives, path, env.settings, env.strings), path.substr(0, 2)))
     env.files.keepConfigurationAtExit = false;

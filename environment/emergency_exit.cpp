@@ -4,14 +4,10 @@
 
 namespace environment {
 
-namespace {
-constexpr int kErrorMode = -1;
-}  // namespace
-
 void installErrorHandling(Environment& env) {
   env.errors.setMessageHook([&env](std::string_view message) {
     std::string key(message);
-    ui::keyWait(env.tk, key, kErrorMode);
+    ui::keyWait(env.tk, key, ui::StatusMode::ErrorAlways);
   });
   env.errors.setExitHook([&env] {
     env.port.close();

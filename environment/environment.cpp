@@ -21,6 +21,8 @@ Environment::Environment(platform::Pc& pc, platform::serial::SerialPort& port, c
   menus.mainSetPassed = [this](ui::MenuArrays& loaded) { files::updateDerivedNames(strings, loaded, files); };
 }
 
-void Environment::status(std::string_view message, int mode) { terminal::statusLine(statusContext(), message, mode); }
+void Environment::status(std::string_view message, ui::StatusMode mode) {
+  terminal::statusLine(statusContext(), message, mode);
+}
 
 }  // namespace environment

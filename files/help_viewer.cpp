@@ -165,7 +165,8 @@ void showHelp(ui::Toolkit& tk, FileContext& context) {
   if (topics.empty()) return tellMissing(tk, context, kHelpIndexName);
 
   ui::SaveScreen(tk);
-  if (tk.statusLine) tk.statusLine("To select CATEGORY, use UP/DOWN Arrow Keys and press ENTER", -3);
+  if (tk.statusLine)
+    tk.statusLine("To select CATEGORY, use UP/DOWN Arrow Keys and press ENTER", ui::StatusMode::HintAlways);
   const bool cursorWasVisible = tk.pc.video().cursorVisible();
   tk.console.showCursor(false);
   for (;;) {

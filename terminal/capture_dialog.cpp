@@ -10,8 +10,6 @@
 namespace terminal {
 
 namespace {
-
-constexpr int kIllegalNameMode = -1;
 constexpr int kCentredBox = 2;
 
 platform::dos::HostKind kindOf(const TerminalContext& ctx, std::string_view path) {
@@ -26,7 +24,7 @@ platform::dos::HostKind kindOf(const TerminalContext& ctx, std::string_view path
 bool acceptableName(TerminalContext& ctx, const std::string& path, const std::string& name) {
   const auto complain = [&](std::string_view why) {
     std::string message(why);
-    ui::keyWait(ctx.tk, message, kIllegalNameMode);
+    ui::keyWait(ctx.tk, message, ui::StatusMode::ErrorAlways);
   };
   if (!files::checkFileName(path, complain)) return false;
   if (platform::dos::isValidNameComponent(name) && kindOf(ctx, path) != platform::dos::HostKind::Directory)

@@ -128,7 +128,7 @@ void ChoiceBox(Toolkit& tk, int row, int col, int type, MessageLines& lines, int
     } else {
       writeRule(tk, top + lineCount + 1, left, w, '\xC3', '\xC4', '\xB4', colours.box);
     }
-    if (tk.statusLine) tk.statusLine(kind.hint, 3);
+    if (tk.statusLine) tk.statusLine(kind.hint, StatusMode::Hint);
   }
 
   MouseShow(tk, tk.mouseFlag);

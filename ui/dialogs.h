@@ -48,7 +48,7 @@ inline constexpr std::string_view kAnyKeyPrompt = "Press ANY KEY or MOUSE BUTTON
 // mode, waits for a key or a mouse button and returns in message the key
 // read (one character, or "\0" + scan code), or Esc for a mouse button. The
 // two bottom rows are restored afterwards.
-void keyWait(Toolkit& tk, std::string& message, int mode);
+void keyWait(Toolkit& tk, std::string& message, StatusMode mode);
 
 // Edits one line of at most maxLen characters at (row, col) and returns the
 // text in result and in exitKey what ended the edit: Enter, Tab or Esc as

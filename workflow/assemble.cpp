@@ -24,7 +24,6 @@ using platform::dos::File;
 
 constexpr int kAssemblerPathItem = 1;
 constexpr int kFatalStatus = 255;
-constexpr int kErrorMessageMode = -1;
 constexpr std::size_t kAssemblerLine = 2;  // drive, directory, then the assembler
 
 std::string& sourceDirectory(WorkflowContext& context) {
@@ -197,7 +196,7 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
   if (assemblerStatus != 0) {
     std::string message = assemblyErrorMessage(
         assemblerStatus, sourceDirectory(context) + context.strings().field(ui::entry::kList, 2));
-    ui::keyWait(tk, message, kErrorMessageMode);
+    ui::keyWait(tk, message, ui::StatusMode::ErrorAlways);
     return;
   }
   if (isOn(context, ui::setting::kAutoUpload)) terminal::uploadCurrentOutputFile(context.terminal);

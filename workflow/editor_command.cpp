@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kCentred = 2;
 constexpr int kKeptAtPosition = -3;
-constexpr int kNotFoundMode = -1;
 constexpr int kFileButton = 1;
 constexpr int kProgramButton = 2;
 constexpr std::string_view kEditorNameBarMessage = "Enter Editor Name";
@@ -57,7 +56,7 @@ std::string namedEditor(WorkflowContext& context) {
   const std::string program = answer.name.find('.') == std::string::npos ? answer.name + ".EXE" : answer.name;
   if (files::lookUpFile(context.files, files::ScanKind::Files, program)) return program;
   std::string message = "Couldn't find \"" + answer.name + "\" on the PATH.  Press ANY KEY to continue.";
-  ui::keyWait(tk, message, kNotFoundMode);
+  ui::keyWait(tk, message, ui::StatusMode::ErrorAlways);
   return {};
 }
 

@@ -70,7 +70,7 @@ void editExtensions(MenuEditor& editor) {
   drawBox(tk);
   std::string& extensions = editor.field(profile::kExtensions);
   if (extensions.size() < kShortestExtensionField) extensions = kDefaultExtensionField;
-  editor.context.terminal.showStatus("Use Up/Down ARROW Keys and ENTER", -5);
+  editor.context.terminal.showStatus("Use Up/Down ARROW Keys and ENTER", ui::StatusMode::Row25HintAlways);
   for (const ExtensionField& field : kExtensionFields)
     ui::FastPrint(tk, letters(extensions, field), kFieldRow, field.column, doneAttr);
 

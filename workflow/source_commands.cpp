@@ -21,7 +21,6 @@ constexpr int kFillCharacter = 176;
 constexpr int kCentred = 2;
 constexpr int kYes = 2;
 constexpr int kSourceFileItem = 2;  // Edit > View/Edit Current Source File
-constexpr int kComplaintMode = -1;
 
 // Asks for a name in the box under the File title; empty after Escape.
 std::string askName(WorkflowContext& context) {
@@ -81,7 +80,7 @@ void createNewSourceFile(WorkflowContext& context) {
     }
     if (!isPlainFileName(name)) {
       std::string complaint(files::kIllegalFileName);
-      ui::keyWait(tk, complaint, kComplaintMode);
+      ui::keyWait(tk, complaint, ui::StatusMode::ErrorAlways);
       continue;
     }
     const std::string path = context.strings().field(ui::entry::kSource, 1) + name;
