@@ -9,6 +9,7 @@
 namespace environment {
 
 namespace {
+
 constexpr int kTop = 8;
 constexpr int kLeft = 17;
 constexpr int kBottom = 18;

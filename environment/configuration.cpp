@@ -11,7 +11,6 @@ namespace {
 
 using platform::dos::DosError;
 using platform::dos::Status;
-constexpr int kErrorBox = 7;
 constexpr std::size_t kLongestShownPath = 66;
 constexpr char kEnter = '\r';
 constexpr char kBackspace = '\b';
@@ -56,7 +55,8 @@ void tellCutShort(Environment& env, const std::string& path, const Configuration
   for (std::size_t k = 0; k < lines.size() && k + 1 < message.size(); ++k) message[k + 1] = lines[k];
   std::string button = " <CONTINUE> ";
   int choice = 1;
-  ui::ChoiceBox(env.tk, 0, 0, kErrorBox, message, static_cast<int>(lines.size()), button, choice);
+  ui::ChoiceBox(env.tk, 0, 0, ui::ChoiceBoxType::ErrorNotice, message, static_cast<int>(lines.size()), button,
+                choice);
 }
 
 }  // namespace

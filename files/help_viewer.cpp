@@ -74,7 +74,8 @@ class HelpWindow {
                                      : std::string("Page 1 of 1");
     ui::FastPrint(tk_, label, kViewerRows, kPageLabelColumn, bar_);
     const ButtonBar& bar = paging ? kPagingBar : kSinglePageBar;
-    return askChoice(tk_, kViewerRows + 1, bar.column - 2, 5, {}, bar.buttons, current);
+    return askChoice(tk_, kViewerRows + 1, bar.column - 2, ui::ChoiceBoxType::ButtonsOnly, {}, bar.buttons,
+                     current);
   }
 
  private:

@@ -150,7 +150,8 @@ int confirmOrder(SourceContext& c, const std::vector<std::string>& names) {
   for (std::size_t k = 0; k < names.size(); ++k) lines[k + 1] = names[k].substr(0, kLongestBoxLine);
   std::string buttons(kOrderingButtons);
   int choice = kKeep;
-  ui::ChoiceBox(c.tk, 0, 0, 2, lines, static_cast<int>(names.size()), buttons, choice);
+  ui::ChoiceBox(c.tk, 0, 0, ui::ChoiceBoxType::Centred, lines, static_cast<int>(names.size()), buttons,
+                choice);
   return choice;
 }
 

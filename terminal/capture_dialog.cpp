@@ -10,7 +10,6 @@
 namespace terminal {
 
 namespace {
-constexpr int kCentredBox = 2;
 
 platform::dos::HostKind kindOf(const TerminalContext& ctx, std::string_view path) {
   platform::dos::Result<platform::dos::ResolvedPath> resolved = ctx.drives.resolve(path);
@@ -38,7 +37,7 @@ ExistingFile askAboutExistingFile(TerminalContext& ctx) {
   lines[1] = "File Already Exists!";
   std::string buttons = " <REPLACE>  <APPEND>  <CANCEL> ";
   int choice = static_cast<int>(ExistingFile::Cancel);
-  ui::ChoiceBox(ctx.tk, 0, 0, kCentredBox, lines, 1, buttons, choice);
+  ui::ChoiceBox(ctx.tk, 0, 0, ui::ChoiceBoxType::Centred, lines, 1, buttons, choice);
   return choice >= 1 && choice <= 3 ? static_cast<ExistingFile>(choice) : ExistingFile::Cancel;
 }
 

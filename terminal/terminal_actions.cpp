@@ -8,7 +8,6 @@
 namespace terminal {
 
 namespace {
-constexpr int kUnderTheBar = 1;  // choice-box type placed at (row, col)
 constexpr int kNeither = 4;
 }  // namespace
 
@@ -20,7 +19,7 @@ void addLinefeeds(TerminalContext& ctx) {
   std::string buttons = " <INCOMING>  <OUTGOING>  <BOTH>  <NEITHER> ";
   const int mode = ctx.settings[ui::setting::kAddLinefeedMode];
   int choice = mode >= 1 && mode <= 3 ? mode : kNeither;
-  ui::ChoiceBox(ctx.tk, 2, 26, kUnderTheBar, lines, 1, buttons, choice);
+  ui::ChoiceBox(ctx.tk, 2, 26, ui::ChoiceBoxType::UnderBar, lines, 1, buttons, choice);
   ui::RestoreSaved(ctx.tk);
   const bool adding = choice >= 1 && choice <= 3;
   const int state = adding ? ui::kCheckOn : ui::kCheckOff;

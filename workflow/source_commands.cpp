@@ -18,7 +18,6 @@ constexpr int kTop = 2;
 constexpr int kLeft = 3;
 constexpr int kSingleFrame = 2;
 constexpr int kFillCharacter = 176;
-constexpr int kCentred = 2;
 constexpr int kYes = 2;
 constexpr int kSourceFileItem = 2;  // Edit > View/Edit Current Source File
 
@@ -49,7 +48,7 @@ bool replaceExisting(WorkflowContext& context, const std::string& name) {
   lines[2] = "\"" + name + "\" ?";
   std::string buttons = "  <NO>    <YES>  ";
   int choice = 1;
-  ui::ChoiceBox(context.tk(), 0, 0, kCentred, lines, 2, buttons, choice);
+  ui::ChoiceBox(context.tk(), 0, 0, ui::ChoiceBoxType::Centred, lines, 2, buttons, choice);
   return choice == kYes;
 }
 
