@@ -81,16 +81,17 @@ void convertToUpperCase(WorkflowContext& context, const std::string& listPath, c
                         const std::string& temporaryPath) {
   const platform::dos::Drives& drives = context.files.drives;
   auto list = File::open(drives, listPath, File::Mode::Read);
-  if (!check(context, list ? platform::dos::Status{} : list.error(), listPath)) return;
+  if (!check(context, list.status(), listPath)) return;
   auto copy = File::open(drives, copyPath, File::Mode::Create);
-  if (!check(context, copy ? platform::dos::Status{} : copy.error(), copyPath)) return;
+  if (!check(context, copy.status(), copyPath)) return;
   std::string line;
   for (;;) {
     auto more = list->readLine(line);
-    if (!check(context, more ? platform::dos::Status{} : more.error(), listPath) || !*more) break;
+    if (!check(context, more.status(), listPath) || !*more) break;
     if (!check(context, copy->writeLine(upperCase(line)), copyPath)) break;
   }
-  list->close();
+  // Only read: a failing close loses nothing, and the rename below reports.
+  (void)list->close();
   if (!check(context, copy->close(), copyPath)) return;
   // Swap the names: the list file gets the upper-case text, the copy the original.
   if (check(context, platform::dos::renameFile(drives, listPath, temporaryPath), listPath) &&

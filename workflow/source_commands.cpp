@@ -88,8 +88,7 @@ void createNewSourceFile(WorkflowContext& context) {
     context.strings().field(ui::entry::kSource, 2) = name;
     auto file = platform::dos::File::open(context.files.drives, path, platform::dos::File::Mode::Create);
     const std::string device = terminal::driveOf(context.files.drives, path);
-    if (context.files.errors.check(file ? platform::dos::Status{} : file.error(), device))
-      context.files.errors.check(file->close(), device);
+    if (context.files.errors.check(file.status(), device)) context.files.errors.check(file->close(), device);
     ui::RestoreSaved(tk);
     editMenuAction(context, kSourceFileItem);
     break;
