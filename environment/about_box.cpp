@@ -10,7 +10,6 @@ namespace environment {
 
 namespace {
 
-constexpr int kPromptMode = -3;
 constexpr int kTop = 8;
 constexpr int kLeft = 17;
 constexpr int kBottom = 18;
@@ -56,7 +55,7 @@ void aboutBoxUntilKey(ui::Toolkit& tk) {
   ui::SaveScreen(tk);
   showAboutBox(tk);
   std::string key;
-  ui::keyWait(tk, key, kPromptMode);
+  ui::keyWait(tk, key, ui::StatusMode::HintAlways);
   ui::RestoreSaved(tk);
 }
 

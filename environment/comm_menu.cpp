@@ -14,8 +14,6 @@ namespace environment {
 namespace {
 
 constexpr int kPortField = 1;
-constexpr int kPortMessageMode = 2;
-constexpr int kSummary = 0;
 constexpr int kPortList = 1;
 constexpr int kMainMenuTitle = 7;
 constexpr int kBarWidth = 80;
@@ -79,7 +77,7 @@ void applyCommSettings(Environment& env) {
 void openPortAtStartUp(Environment& env) {
   const std::int16_t shown = env.settings[setting::kStatusLineShown];
   env.settings[setting::kStatusLineShown] = 1;
-  env.status(kOpeningPort, kPortMessageMode);
+  env.status(kOpeningPort, ui::StatusMode::Notice);
   env.settings[setting::kStatusLineShown] = shown;
 
   env.line = terminal::deriveLineSettings(env.strings, env.line);
@@ -127,14 +125,14 @@ void commSettingsMenu(Environment& env) {
     if (choice.item > 0) {
       const CommText text = commTextFor(choice.menu, choice.item);
       if (!text.text.empty()) env.strings.field(entry::kComm, text.field) = text.text;
-      env.status({}, kSummary);
+      env.status({}, ui::StatusMode::Summary);
       storeCommMarks(env);
     }
   }
 
   ui::RestoreSaved(tk);
   if (barLocked(env)) ui::ShowDateTime(tk);
-  env.status({}, kSummary);
+  env.status({}, ui::StatusMode::Summary);
   applyCommSettings(env);
   storeCommMarks(env);
   ui::SelectMainSet(tk, env.menus, env.settings, env.strings);

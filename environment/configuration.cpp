@@ -11,10 +11,6 @@ namespace {
 
 using platform::dos::DosError;
 using platform::dos::Status;
-
-constexpr int kReadingMode = 3;
-constexpr int kSavingMode = -1;
-constexpr int kErrorBox = 7;
 constexpr std::size_t kLongestShownPath = 66;
 constexpr char kEnter = '\r';
 constexpr char kBackspace = '\b';
@@ -59,7 +55,8 @@ void tellCutShort(Environment& env, const std::string& path, const Configuration
   for (std::size_t k = 0; k < lines.size() && k + 1 < message.size(); ++k) message[k + 1] = lines[k];
   std::string button = " <CONTINUE> ";
   int choice = 1;
-  ui::ChoiceBox(env.tk, 0, 0, kErrorBox, message, static_cast<int>(lines.size()), button, choice);
+  ui::ChoiceBox(env.tk, 0, 0, ui::ChoiceBoxType::ErrorNotice, message, static_cast<int>(lines.size()), button,
+                choice);
 }
 
 }  // namespace
@@ -96,14 +93,14 @@ void readConfigurationAtStartUp(Environment& env) {
   }
   env.files.keepConfigurationAtExit = !extent.whole();
   if (env.files.keepConfigurationAtExit) tellCutShort(env, path, extent);
-  env.status("Reading Configuration from " + path, kReadingMode);
+  env.status("Reading Configuration from " + path, ui::StatusMode::Hint);
 }
 
 void saveConfigurationCommand(Environment& env) {
   ui::Toolkit& tk = env.tk;
   const std::string& path = env.startup.configurationPath;
   ui::SaveBottomLines(tk);
-  env.status("Saving Configuration to " + path, kSavingMode);
+  env.status("Saving Configuration to " + path, ui::StatusMode::ErrorAlways);
   ui::StoreMainStates(env.menus, env.settings, env.strings);
   if (env.errors.check(saveConfiguration(env.drives, path, env.settings, env.strings), path.substr(0, 2)))
     env.files.keepConfigurationAtExit = false;

@@ -4,19 +4,17 @@
 
 namespace environment {
 
-namespace {
-constexpr int kErrorMode = -1;
-}  // namespace
-
 void installErrorHandling(Environment& env) {
   env.errors.setMessageHook([&env](std::string_view message) {
     std::string key(message);
-    ui::keyWait(env.tk, key, kErrorMode);
+    ui::keyWait(env.tk, key, ui::StatusMode::ErrorAlways);
   });
   env.errors.setExitHook([&env] {
     env.port.close();
     if (env.terminalState.captureFile) {
-      env.terminalState.captureFile->close();
+      // The program is ending on a fatal error: a close that fails has no
+      // one left to tell, and what was written is already on the disk.
+      (void)env.terminalState.captureFile->close();
       env.terminalState.captureFile.reset();
     }
     env.tk.pc.video().setBorderColour(env.terminalState.background);

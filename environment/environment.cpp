@@ -22,6 +22,8 @@ Environment::Environment(platform::Pc& thePc, platform::serial::SerialPort& theP
   menus.mainSetPassed = [this](ui::MenuArrays& loaded) { files::updateDerivedNames(strings, loaded, files); };
 }
 
-void Environment::status(std::string_view message, int mode) { terminal::statusLine(statusContext(), message, mode); }
+void Environment::status(std::string_view message, ui::StatusMode mode) {
+  terminal::statusLine(statusContext(), message, mode);
+}
 
 }  // namespace environment

@@ -77,7 +77,7 @@ struct Environment {
 
   terminal::StatusContext statusContext() { return {tk, settings, strings, terminalState}; }
   // The status line (message, mode).
-  void status(std::string_view message, int mode);
+  void status(std::string_view message, ui::StatusMode mode);
 };
 
 }  // namespace environment

@@ -10,7 +10,6 @@
 namespace environment {
 
 namespace {
-constexpr int kPromptMode = -3;
 constexpr std::string_view kWhatsNewFile = "\\korvidan.new";
 }  // namespace
 
@@ -21,7 +20,7 @@ void whatsNew(Environment& env) {
     return;
   }
   std::string message = "Couldn't find:  " + path + ".  Press ANY KEY or ANY MOUSE Button.";
-  ui::keyWait(env.tk, message, kPromptMode);
+  ui::keyWait(env.tk, message, ui::StatusMode::HintAlways);
 }
 
 void aboutCommand(Environment& env) { aboutBoxUntilKey(env.tk); }

@@ -20,9 +20,6 @@ namespace {
 
 constexpr int kDelaySteps = 2000;
 constexpr double kFastestLoop = 0.05;  // what a clock that did not move is taken for
-constexpr int kBlankStatus = 4;
-constexpr int kSummary = 0;
-constexpr int kErrorMode = -1;
 
 void setUpScreen(Environment& env, const StartupSwitches& switches) {
   ui::Toolkit& tk = env.tk;
@@ -73,7 +70,7 @@ void loadTree(Environment& env) {
 // mistyped drive or port does not go unnoticed.
 void reportDriveMapProblems(Environment& env) {
   std::string message = platform::dos::driveMapProblemMessage(env.drives.badMapLines());
-  if (!message.empty()) ui::keyWait(env.tk, message, kErrorMode);
+  if (!message.empty()) ui::keyWait(env.tk, message, ui::StatusMode::ErrorAlways);
 }
 
 }  // namespace
@@ -111,9 +108,9 @@ void startUp(Environment& env, const StartupSwitches& switches) {
   env.hooks.loadProfileFile(env);
   openPortAtStartUp(env);
 
-  env.status({}, kBlankStatus);
+  env.status({}, ui::StatusMode::Blank);
   ui::SelectMainSet(tk, env.menus, env.settings, env.strings);
-  env.status({}, kSummary);
+  env.status({}, ui::StatusMode::Summary);
   ui::ApplyWorkColours(tk, env.settings);
   reportDriveMapProblems(env);
 

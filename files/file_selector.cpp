@@ -44,7 +44,7 @@ void waitForButtonsUp(ui::Toolkit& tk) {
 int chooseEntry(ui::Toolkit& tk, const std::vector<std::string>& entries, const std::string& directory,
                 const FileRequest& request) {
   std::vector<std::string> shown = entries;  // the widget cuts long names to its width
-  if (tk.statusLine) tk.statusLine(kSelectorHint, -3);
+  if (tk.statusLine) tk.statusLine(kSelectorHint, ui::StatusMode::HintAlways);
   showDirectoryLine(tk, directory, request.filter);
   const ui::NamedColours& c = tk.colours;
   if (!request.label.empty())

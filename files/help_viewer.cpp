@@ -74,7 +74,8 @@ class HelpWindow {
                                      : std::string("Page 1 of 1");
     ui::FastPrint(tk_, label, kViewerRows, kPageLabelColumn, bar_);
     const ButtonBar& bar = paging ? kPagingBar : kSinglePageBar;
-    return askChoice(tk_, kViewerRows + 1, bar.column - 2, 5, {}, bar.buttons, current);
+    return askChoice(tk_, kViewerRows + 1, bar.column - 2, ui::ChoiceBoxType::ButtonsOnly, {}, bar.buttons,
+                     current);
   }
 
  private:
@@ -165,7 +166,8 @@ void showHelp(ui::Toolkit& tk, FileContext& context) {
   if (topics.empty()) return tellMissing(tk, context, kHelpIndexName);
 
   ui::SaveScreen(tk);
-  if (tk.statusLine) tk.statusLine("To select CATEGORY, use UP/DOWN Arrow Keys and press ENTER", -3);
+  if (tk.statusLine)
+    tk.statusLine("To select CATEGORY, use UP/DOWN Arrow Keys and press ENTER", ui::StatusMode::HintAlways);
   const bool cursorWasVisible = tk.pc.video().cursorVisible();
   tk.console.showCursor(false);
   for (;;) {

@@ -69,7 +69,9 @@ SelectorPage selectorPage(const TreeTable& table, const std::string& drive, int 
 std::string pathSelector(ui::Toolkit& tk, FileContext& context, TreeTable& table) {
   ui::SaveBottomLines(tk);
   std::string drive = shownDrive(table, context);
-  if (tk.statusLine) tk.statusLine("To select DRIVE or PATH, use UP/DOWN Arrow Keys and press ENTER", -3);
+  if (tk.statusLine)
+    tk.statusLine("To select DRIVE or PATH, use UP/DOWN Arrow Keys and press ENTER",
+                  ui::StatusMode::HintAlways);
   const ui::NamedColours& c = tk.colours;
   int page = 0;
   std::string answer;

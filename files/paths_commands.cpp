@@ -57,7 +57,7 @@ bool confirmReplace(ui::Toolkit& tk, const std::string& name, const std::string&
                     const std::string& path) {
   std::vector<std::string> lines = {fitConfirmationLine("Replace \"" + name + "\" path:  " + current + " "),
                                     fitConfirmationLine("With:  " + path)};
-  return askChoice(tk, 0, 0, 2, std::move(lines), "  <YES>    <NO>  ", kYes) == kYes;
+  return askChoice(tk, 0, 0, ui::ChoiceBoxType::Centred, std::move(lines), "  <YES>    <NO>  ", kYes) == kYes;
 }
 
 void selectPath(const PathItem& item, ui::Toolkit& tk, ui::SettingsTable& settings, ui::StringTable& strings,

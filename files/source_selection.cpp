@@ -50,12 +50,12 @@ std::string centred(std::string_view text, std::size_t width) {
   return result;
 }
 
-void status(ui::Toolkit& tk, std::string_view message, int mode) {
+void status(ui::Toolkit& tk, std::string_view message, ui::StatusMode mode) {
   if (tk.statusLine) tk.statusLine(message, mode);
 }
 
 void redrawStatusLine(SourceContext& c) {
-  if (c.settings[ui::setting::kStatusLineShown] == 1) status(c.tk, "", 0);
+  if (c.settings[ui::setting::kStatusLineShown] == 1) status(c.tk, "", ui::StatusMode::Summary);
 }
 
 std::string* currentProfileMarks(SourceContext& c) {
@@ -98,7 +98,7 @@ std::vector<std::string> tagFiles(SourceContext& c, const SourceList& list) {
   ui::MouseHide(tk, tk.mouseFlag);
   ui::SaveBarLine(tk);
   ui::ShowBarMessage(tk, kBarMessage);
-  status(tk, kTaggingHint, 3);
+  status(tk, kTaggingHint, ui::StatusMode::Hint);
   ui::MouseShow(tk, tk.mouseFlag);
   showDirectoryLine(tk, c.strings.field(ui::entry::kSource, kDirectoryField), "");
 
@@ -123,7 +123,7 @@ std::vector<std::string> tagFiles(SourceContext& c, const SourceList& list) {
 void acknowledge(SourceContext& c, int top, int left, std::string_view line1, std::string_view line2) {
   ui::Toolkit& tk = c.tk;
   const ui::NamedColours& colours = tk.colours;
-  status(tk, kPressEnter, 3);
+  status(tk, kPressEnter, ui::StatusMode::Hint);
   ui::OKBOX(tk, top, left, ui::on(colours.blue, colours.white), ui::on(colours.brightWhite, colours.black),
             ui::on(colours.brightWhite, colours.white), kContinueHot, line1, line2, kContinueButton,
             ui::kShadow, tk.mouseFlag);
@@ -133,7 +133,7 @@ void acknowledge(SourceContext& c, int top, int left, std::string_view line1, st
 void putOneFirst(SourceContext& c, std::vector<std::string>& names) {
   ui::Toolkit& tk = c.tk;
   const ui::NamedColours& colours = tk.colours;
-  status(tk, kOrderingHint, 3);
+  status(tk, kOrderingHint, ui::StatusMode::Hint);
   std::vector<std::string> items;
   for (const std::string& name : names) items.push_back(centred(name, kOrderingItemWidth));
   std::string title(kOrderingTitle);
@@ -150,7 +150,8 @@ int confirmOrder(SourceContext& c, const std::vector<std::string>& names) {
   for (std::size_t k = 0; k < names.size(); ++k) lines[k + 1] = names[k].substr(0, kLongestBoxLine);
   std::string buttons(kOrderingButtons);
   int choice = kKeep;
-  ui::ChoiceBox(c.tk, 0, 0, 2, lines, static_cast<int>(names.size()), buttons, choice);
+  ui::ChoiceBox(c.tk, 0, 0, ui::ChoiceBoxType::Centred, lines, static_cast<int>(names.size()), buttons,
+                choice);
   return choice;
 }
 

@@ -6,7 +6,7 @@
 
 namespace files {
 
-int askChoice(ui::Toolkit& tk, int row, int col, int type, std::vector<std::string> lines,
+int askChoice(ui::Toolkit& tk, int row, int col, ui::ChoiceBoxType type, std::vector<std::string> lines,
               std::string buttons, int choice) {
   ui::MessageLines message{};
   const int count = std::min(static_cast<int>(lines.size()), static_cast<int>(message.size()) - 1);
@@ -17,7 +17,7 @@ int askChoice(ui::Toolkit& tk, int row, int col, int type, std::vector<std::stri
 }
 
 void tellError(ui::Toolkit& tk, std::vector<std::string> lines) {
-  askChoice(tk, 0, 0, 7, std::move(lines), " <CONTINUE> ", 1);
+  askChoice(tk, 0, 0, ui::ChoiceBoxType::ErrorNotice, std::move(lines), " <CONTINUE> ", 1);
 }
 
 }  // namespace files

@@ -94,7 +94,7 @@ class TreeLister {
 };
 
 void status(ui::Toolkit& tk, const std::string& message) {
-  if (tk.statusLine) tk.statusLine(message, -3);
+  if (tk.statusLine) tk.statusLine(message, ui::StatusMode::HintAlways);
 }
 
 }  // namespace

@@ -11,9 +11,6 @@ namespace terminal {
 
 namespace {
 
-constexpr int kIllegalNameMode = -1;
-constexpr int kCentredBox = 2;
-
 platform::dos::HostKind kindOf(const TerminalContext& ctx, std::string_view path) {
   platform::dos::Result<platform::dos::ResolvedPath> resolved = ctx.drives.resolve(path);
   return resolved ? resolved->kind : platform::dos::HostKind::Missing;
@@ -26,7 +23,7 @@ platform::dos::HostKind kindOf(const TerminalContext& ctx, std::string_view path
 bool acceptableName(TerminalContext& ctx, const std::string& path, const std::string& name) {
   const auto complain = [&](std::string_view why) {
     std::string message(why);
-    ui::keyWait(ctx.tk, message, kIllegalNameMode);
+    ui::keyWait(ctx.tk, message, ui::StatusMode::ErrorAlways);
   };
   if (!files::checkFileName(path, complain)) return false;
   if (platform::dos::isValidNameComponent(name) && kindOf(ctx, path) != platform::dos::HostKind::Directory)
@@ -40,7 +37,7 @@ ExistingFile askAboutExistingFile(TerminalContext& ctx) {
   lines[1] = "File Already Exists!";
   std::string buttons = " <REPLACE>  <APPEND>  <CANCEL> ";
   int choice = static_cast<int>(ExistingFile::Cancel);
-  ui::ChoiceBox(ctx.tk, 0, 0, kCentredBox, lines, 1, buttons, choice);
+  ui::ChoiceBox(ctx.tk, 0, 0, ui::ChoiceBoxType::Centred, lines, 1, buttons, choice);
   return choice >= 1 && choice <= 3 ? static_cast<ExistingFile>(choice) : ExistingFile::Cancel;
 }
 

@@ -11,7 +11,6 @@ namespace {
 constexpr int kNameLength = 12;
 constexpr int kFillCharacter = 176;
 constexpr int kSingleFrame = 2;
-constexpr int kPromptMode = -3;
 constexpr char kEscape = 27;
 }  // namespace
 
@@ -35,7 +34,7 @@ NameAnswer askName(TerminalContext& ctx, const NameQuestion& question) {
   ui::FastPrint(tk, centred, 3, 4, ui::on(c.brightWhite, c.black));
   ui::FastPrint(tk, "\xC3" + std::string(static_cast<std::size_t>(w), '\xC4') + "\xB4", 4, 3,
                 ui::on(c.blue, c.white));
-  ctx.showStatus(question.prompt, kPromptMode);
+  ctx.showStatus(question.prompt, ui::StatusMode::HintAlways);
   ui::MouseShow(tk, tk.mouseFlag);
   NameAnswer answer;
   std::string exitKey;

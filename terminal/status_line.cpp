@@ -89,7 +89,10 @@ std::string statusSummary(const ui::SettingsTable& settings, const ui::StringTab
   return summary;
 }
 
-std::string statusLine(const StatusContext& context, std::string_view message, int mode) {
+std::string statusLine(const StatusContext& context, std::string_view message, ui::StatusMode statusMode) {
+  // The row and colours are looked up by the mode's number; a number
+  // outside the table draws nothing.
+  int mode = ui::modeNumber(statusMode);
   ui::Toolkit& tk = context.tk;
   ui::Console& console = tk.console;
   const int lastRow = tk.rows();
@@ -141,7 +144,7 @@ std::string statusLine(const StatusContext& context, std::string_view message, i
 }
 
 void installStatusLine(const StatusContext& context) {
-  context.tk.statusLine = [context](std::string_view message, int mode) {
+  context.tk.statusLine = [context](std::string_view message, ui::StatusMode mode) {
     statusLine(context, message, mode);
   };
 }

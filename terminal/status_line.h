@@ -1,7 +1,7 @@
 // The status line on the last screen row: every subsystem's messages, and
 // in mode 0 the status summary of the environment.
 //
-// A message mode picks the row and the colours; a negative mode draws even
+// A message mode (ui::StatusMode) picks the row and the colours; a negative mode draws even
 // while the status line is switched off (setting 47 = -1). Each call also
 // settles the terminal window: its top row follows the menu-bar lock
 // (setting 46), its bottom row gives the last row to the status line while
@@ -48,7 +48,7 @@ std::string statusSummary(const ui::SettingsTable& settings, const ui::StringTab
 // Shows `message` in `mode` and answers the text prepared for the row
 // (padded to 80 characters; the summary in mode 0, blanks in modes 4 and
 // -4). A call that draws nothing answers the message unchanged.
-std::string statusLine(const StatusContext& context, std::string_view message, int mode);
+std::string statusLine(const StatusContext& context, std::string_view message, ui::StatusMode mode);
 
 // Serves Toolkit::statusLine from here, so the widgets below report through it.
 void installStatusLine(const StatusContext& context);

@@ -8,9 +8,6 @@
 namespace terminal {
 
 namespace {
-constexpr int kSummary = 0;
-constexpr int kBlankRow = -4;
-constexpr int kUnderTheBar = 1;  // choice-box type placed at (row, col)
 constexpr int kNeither = 4;
 }  // namespace
 
@@ -22,7 +19,7 @@ void addLinefeeds(TerminalContext& ctx) {
   std::string buttons = " <INCOMING>  <OUTGOING>  <BOTH>  <NEITHER> ";
   const int mode = ctx.settings[ui::setting::kAddLinefeedMode];
   int choice = mode >= 1 && mode <= 3 ? mode : kNeither;
-  ui::ChoiceBox(ctx.tk, 2, 26, kUnderTheBar, lines, 1, buttons, choice);
+  ui::ChoiceBox(ctx.tk, 2, 26, ui::ChoiceBoxType::UnderBar, lines, 1, buttons, choice);
   ui::RestoreSaved(ctx.tk);
   const bool adding = choice >= 1 && choice <= 3;
   const int state = adding ? ui::kCheckOn : ui::kCheckOff;
@@ -48,16 +45,16 @@ void unlockMenuBar(TerminalContext& ctx, int itemState) {
     tk.console.setWindow(2, ctx.state.window.bottom);
   }
   ui::MouseShow(tk, tk.mouseFlag);
-  ctx.showStatus({}, kSummary);  // which also settles the window's top row
+  ctx.showStatus({}, ui::StatusMode::Summary);  // which also settles the window's top row
 }
 
 void displayStatusLine(TerminalContext& ctx, int itemState) {
   if (itemState == 1) {
     ctx.settings[ui::setting::kStatusLineShown] = 1;
-    ctx.showStatus({}, kSummary);
+    ctx.showStatus({}, ui::StatusMode::Summary);
   } else {
     ctx.settings[ui::setting::kStatusLineShown] = -1;
-    ctx.showStatus({}, kBlankRow);
+    ctx.showStatus({}, ui::StatusMode::BlankAlways);
   }
 }
 

@@ -28,10 +28,9 @@ void reportFileError(TerminalContext& ctx, platform::dos::DosError error, std::s
     platform::dos::ErrorHandler::Quiet recordOnly(ctx.errors);
     ctx.errors.trap(error, device);
   }
-  constexpr int kErrorMode = -1;
   std::string message = "Cannot use " + std::string(path) + " (error " + std::to_string(number) +
                         ").  Press any key to continue.";
-  ui::keyWait(ctx.tk, message, kErrorMode);
+  ui::keyWait(ctx.tk, message, ui::StatusMode::ErrorAlways);
 }
 
 std::string driveOf(const platform::dos::Drives& drives, std::string_view dosPath) {

@@ -52,7 +52,7 @@ struct TerminalContext {
   void setMainItemState(int menu, int item, int itemState) const;
 
   StatusContext status() const { return {tk, settings, strings, state}; }
-  std::string showStatus(std::string_view message, int mode) const {
+  std::string showStatus(std::string_view message, ui::StatusMode mode) const {
     return statusLine(status(), message, mode);
   }
 };

@@ -19,8 +19,6 @@ constexpr int kUploadPasses = 1;
 // poll, which sends the screen) comes a few hundred times a second, not at
 // every few hundred characters.
 constexpr std::size_t kServeOnUpTo = 256 * 1024;
-constexpr int kSummary = 0;
-constexpr int kPortMessage = 2;
 
 // Colours and cursor visibility set by the board take effect here, at the
 // start of each pass.
@@ -75,9 +73,9 @@ void refresh(TerminalContext& ctx) {
     ui::ShowDateTime(ctx.tk);
   state.lastRefreshTime = now;
   if (std::optional<std::string> message = ctx.port.takeStatusMessage()) {
-    ctx.showStatus(*message, kPortMessage);
+    ctx.showStatus(*message, ui::StatusMode::Notice);
   } else if (isOn(ctx.settings, ui::setting::kStatusLineShown)) {
-    ctx.showStatus({}, kSummary);
+    ctx.showStatus({}, ui::StatusMode::Summary);
   }
 }
 

@@ -18,8 +18,6 @@ namespace {
 using platform::dos::File;
 
 constexpr char kEscape = 27;
-constexpr int kPathMode = 2;
-constexpr int kNotFoundMode = 1;
 constexpr int kProgressRow = 1, kProgressColumn = 77;
 
 class Upload {
@@ -161,7 +159,7 @@ UploadResult runUpload(TerminalContext& ctx, const UploadPlan& plan) {
   ui::SaveBarLine(ctx.tk);
   ui::HighlightBarTitle(ctx.tk, " File ", "Uploading File");
   ctx.state.uploadInProgress = true;
-  ctx.showStatus(plan.path, kPathMode);
+  ctx.showStatus(plan.path, ui::StatusMode::Notice);
   const UploadResult result = Upload(ctx, plan, size).run(*file);
   if (const platform::dos::Status closed = file->close(); !closed)
     reportFileError(ctx, closed.error(), plan.path);
@@ -193,7 +191,7 @@ void uploadOtherFile(TerminalContext& ctx) {
   if (!scannedSize(ctx, path)) {
     // Opening it would raise "file not found", which the error table keeps
     // for the configuration file and treats as fatal.
-    ctx.showStatus("File not found: " + path, kNotFoundMode);
+    ctx.showStatus("File not found: " + path, ui::StatusMode::Error);
     return;
   }
   UploadPlan plan = planFor(ctx, path);

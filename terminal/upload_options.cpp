@@ -13,7 +13,6 @@ namespace {
 constexpr int kValueColumn = 30;
 constexpr int kFillCharacter = 176;
 constexpr int kSingleFrame = 2;
-constexpr int kPromptMode = 3;
 constexpr char kEscape = 27;
 constexpr char kUp = 72, kDown = 80;  // the scan codes GETFIELD answers for Up and Down
 
@@ -92,7 +91,7 @@ void fileUploadOptions(TerminalContext& ctx) {
   ui::MouseHide(tk, tk.mouseFlag);
   ui::SaveBarLine(tk);
   drawDialog(ctx);
-  ctx.showStatus("Use ARROW keys and ENTER, or ESC to exit.", kPromptMode);
+  ctx.showStatus("Use ARROW keys and ENTER, or ESC to exit.", ui::StatusMode::Hint);
   ui::MouseShow(tk, tk.mouseFlag);
   const int editAttr = ui::on(c.brightWhite, c.blue);
   for (int field = 1; field != kLeave;) {

@@ -19,7 +19,7 @@ constexpr std::string_view kArrowsHint = "Use LEFT/RIGHT ARROW keys and ENTER";
 constexpr std::string_view kEnterHint = "Press ENTER to continue";
 
 struct BoxType {
-  int type;  // the absolute value; a negative type keeps the box on the screen
+  ChoiceBoxType type;  // the form that restores; its "...Kept" twin looks the same
   Placement placement;
   bool doubleSeparator;  // ╞══╡ rather than ├──┤
   Palette palette;
@@ -27,20 +27,20 @@ struct BoxType {
 };
 
 constexpr std::array<BoxType, 8> kBoxTypes = {{
-    {1, Placement::UnderBar, false, Palette::Normal, kArrowsHint},
-    {4, Placement::UnderBar, false, Palette::Normal, kArrowsHint},
-    {2, Placement::Centred, true, Palette::Normal, kArrowsHint},
-    {6, Placement::Centred, true, Palette::Normal, kEnterHint},
-    {7, Placement::Centred, true, Palette::Error, kEnterHint},
-    {3, Placement::AtCorner, true, Palette::Normal, kArrowsHint},
-    {9, Placement::AtCorner, true, Palette::Alternative, kArrowsHint},
-    {5, Placement::ButtonsOnly, false, Palette::Normal, {}},
+    {ChoiceBoxType::UnderBar, Placement::UnderBar, false, Palette::Normal, kArrowsHint},
+    {ChoiceBoxType::UnderBarAlike, Placement::UnderBar, false, Palette::Normal, kArrowsHint},
+    {ChoiceBoxType::Centred, Placement::Centred, true, Palette::Normal, kArrowsHint},
+    {ChoiceBoxType::Notice, Placement::Centred, true, Palette::Normal, kEnterHint},
+    {ChoiceBoxType::ErrorNotice, Placement::Centred, true, Palette::Error, kEnterHint},
+    {ChoiceBoxType::AtCorner, Placement::AtCorner, true, Palette::Normal, kArrowsHint},
+    {ChoiceBoxType::AtCornerAlternative, Placement::AtCorner, true, Palette::Alternative, kArrowsHint},
+    {ChoiceBoxType::ButtonsOnly, Placement::ButtonsOnly, false, Palette::Normal, {}},
 }};
 
 // A type not in the table is shown as a centred box.
-const BoxType& boxType(int type) {
+const BoxType& boxType(ChoiceBoxType type) {
   for (const BoxType& t : kBoxTypes) {
-    if (t.type == std::abs(type)) return t;
+    if (static_cast<int>(t.type) == std::abs(static_cast<int>(type))) return t;
   }
   return kBoxTypes[2];
 }
@@ -82,7 +82,7 @@ constexpr int kSingleFrame = 2;
 
 }  // namespace
 
-void ChoiceBox(Toolkit& tk, int row, int col, int type, MessageLines& lines, int lineCount,
+void ChoiceBox(Toolkit& tk, int row, int col, ChoiceBoxType type, MessageLines& lines, int lineCount,
                std::string& buttons, int& choice) {
   const BoxType& kind = boxType(type);
   const BoxColours colours = coloursOf(tk, kind.palette);
@@ -93,7 +93,7 @@ void ChoiceBox(Toolkit& tk, int row, int col, int type, MessageLines& lines, int
 
   int top = row, left = col, bottom = row;
   const bool framed = kind.placement != Placement::ButtonsOnly;
-  const bool saves = framed && type > 0;
+  const bool saves = framed && !keptOnScreen(type);
   if (framed) {
     std::size_t longest = buttons.size();
     for (int k = 1; k <= lineCount; ++k)
@@ -128,7 +128,7 @@ void ChoiceBox(Toolkit& tk, int row, int col, int type, MessageLines& lines, int
     } else {
       writeRule(tk, top + lineCount + 1, left, w, '\xC3', '\xC4', '\xB4', colours.box);
     }
-    if (tk.statusLine) tk.statusLine(kind.hint, 3);
+    if (tk.statusLine) tk.statusLine(kind.hint, StatusMode::Hint);
   }
 
   MouseShow(tk, tk.mouseFlag);

@@ -20,18 +20,37 @@ namespace ui {
 // Choice-box message lines 1 to 8 (element 0 unused).
 using MessageLines = std::array<std::string, 9>;
 
+// A choice box's placement, separator, colours and status-line hint. The
+// numbers are the box types the environment has always used; a negative
+// type ("...Kept") leaves the box on the screen for its caller to remove.
+// A number outside this list is shown as a centred box.
+enum class ChoiceBoxType : int {
+  UnderBar = 1,  // at (row, col) just under the menu bar, ├──┤ separator
+  UnderBarKept = -1,
+  Centred = 2,  // centred on the screen, ╞══╡ separator
+  CentredKept = -2,
+  AtCorner = 3,  // top-left corner at (row, col), ╞══╡ separator
+  AtCornerKept = -3,
+  UnderBarAlike = 4,  // the same box as UnderBar
+  ButtonsOnly = 5,    // the buttons alone, inside a box the caller drew; never saves
+  ButtonsOnlyKept = -5,
+  Notice = 6,               // as Centred, hint "Press ENTER to continue"
+  ErrorNotice = 7,          // as Notice in the error colours
+  AtCornerAlternative = 9,  // as AtCorner in the alternative colours
+  AtCornerAlternativeKept = -9,
+};
+
+// Whether the box stays on the screen when ChoiceBox returns.
+constexpr bool keptOnScreen(ChoiceBoxType type) { return static_cast<int>(type) < 0; }
+
 // Shows lines 1..lineCount and the buttons (up to four labels such as
 // "  <YES>    <NO>  ", the letter after "<" being each one's hot letter) and
 // returns in choice the button chosen, 1 to 4; on entry choice is the button
 // highlighted first. Esc and the right button return the highlighted one,
-// except with type 5, where they return 0.
-// Types: 1, 4 at (row, col) under the menu bar; 2 centred; 6 centred with
-// "Press ENTER to continue"; 7 as 6 in the error colours; 3 at (row, col);
-// 9 as 3 in the alternative colours; 5 the buttons alone on row - 1 from
-// column col + 2, inside a box the caller drew. A negative type leaves the
-// box on the screen (the caller removes it). The lines and the buttons come
-// back padded to the box.
-void ChoiceBox(Toolkit& tk, int row, int col, int type, MessageLines& lines, int lineCount,
+// except with ButtonsOnly, where they return 0.
+// ButtonsOnly draws the buttons on row - 1 from column col + 2. The lines
+// and the buttons come back padded to the box.
+void ChoiceBox(Toolkit& tk, int row, int col, ChoiceBoxType type, MessageLines& lines, int lineCount,
                std::string& buttons, int& choice);
 
 // A double-framed box with two lines and one button at (top, left); waits
@@ -48,7 +67,7 @@ inline constexpr std::string_view kAnyKeyPrompt = "Press ANY KEY or MOUSE BUTTON
 // mode, waits for a key or a mouse button and returns in message the key
 // read (one character, or "\0" + scan code), or Esc for a mouse button. The
 // two bottom rows are restored afterwards.
-void keyWait(Toolkit& tk, std::string& message, int mode);
+void keyWait(Toolkit& tk, std::string& message, StatusMode mode);
 
 // Edits one line of at most maxLen characters at (row, col) and returns the
 // text in result and in exitKey what ended the edit: Enter, Tab or Esc as

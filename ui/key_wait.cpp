@@ -6,7 +6,7 @@
 
 namespace ui {
 
-void keyWait(Toolkit& tk, std::string& message, int mode) {
+void keyWait(Toolkit& tk, std::string& message, StatusMode mode) {
   SaveBottomLines(tk);
   if (tk.statusLine) tk.statusLine(message.empty() ? kAnyKeyPrompt : std::string_view(message), mode);
   forgetClicks(tk, tk.mouseFlag);

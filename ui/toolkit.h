@@ -12,6 +12,7 @@
 #include "ui/colours.h"
 #include "ui/console.h"
 #include "ui/save_area.h"
+#include "ui/status_mode.h"
 
 namespace ui {
 
@@ -47,7 +48,7 @@ struct Toolkit {
 
   // The status line (message, mode) on the last row; served by the terminal
   // subsystem, which sets it at start-up. Widgets below it report through it.
-  std::function<void(std::string_view message, int mode)> statusLine;
+  std::function<void(std::string_view message, StatusMode mode)> statusLine;
 
   int rows() const { return pc.video().rows(); }
   // The terminal work area lies between the menu bar and the status line:

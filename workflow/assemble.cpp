@@ -24,7 +24,6 @@ using platform::dos::File;
 
 constexpr int kAssemblerPathItem = 1;
 constexpr int kFatalStatus = 255;
-constexpr int kErrorMessageMode = -1;
 constexpr std::size_t kAssemblerLine = 2;  // drive, directory, then the assembler
 
 std::string& sourceDirectory(WorkflowContext& context) {
@@ -82,16 +81,17 @@ void convertToUpperCase(WorkflowContext& context, const std::string& listPath, c
                         const std::string& temporaryPath) {
   const platform::dos::Drives& drives = context.files.drives;
   auto list = File::open(drives, listPath, File::Mode::Read);
-  if (!check(context, list ? platform::dos::Status{} : list.error(), listPath)) return;
+  if (!check(context, list.status(), listPath)) return;
   auto copy = File::open(drives, copyPath, File::Mode::Create);
-  if (!check(context, copy ? platform::dos::Status{} : copy.error(), copyPath)) return;
+  if (!check(context, copy.status(), copyPath)) return;
   std::string line;
   for (;;) {
     auto more = list->readLine(line);
-    if (!check(context, more ? platform::dos::Status{} : more.error(), listPath) || !*more) break;
+    if (!check(context, more.status(), listPath) || !*more) break;
     if (!check(context, copy->writeLine(upperCase(line)), copyPath)) break;
   }
-  list->close();
+  // Only read: a failing close loses nothing, and the rename below reports.
+  (void)list->close();
   if (!check(context, copy->close(), copyPath)) return;
   // Swap the names: the list file gets the upper-case text, the copy the original.
   if (check(context, platform::dos::renameFile(drives, listPath, temporaryPath), listPath) &&
@@ -197,7 +197,7 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
   if (assemblerStatus != 0) {
     std::string message = assemblyErrorMessage(
         assemblerStatus, sourceDirectory(context) + context.strings().field(ui::entry::kList, 2));
-    ui::keyWait(tk, message, kErrorMessageMode);
+    ui::keyWait(tk, message, ui::StatusMode::ErrorAlways);
     return;
   }
   if (isOn(context, ui::setting::kAutoUpload)) terminal::uploadCurrentOutputFile(context.terminal);

@@ -15,9 +15,6 @@ namespace workflow {
 
 namespace {
 
-constexpr int kCentred = 2;
-constexpr int kKeptAtPosition = -3;
-constexpr int kNotFoundMode = -1;
 constexpr int kFileButton = 1;
 constexpr int kProgramButton = 2;
 constexpr std::string_view kEditorNameBarMessage = "Enter Editor Name";
@@ -57,7 +54,7 @@ std::string namedEditor(WorkflowContext& context) {
   const std::string program = answer.name.find('.') == std::string::npos ? answer.name + ".EXE" : answer.name;
   if (files::lookUpFile(context.files, files::ScanKind::Files, program)) return program;
   std::string message = "Couldn't find \"" + answer.name + "\" on the PATH.  Press ANY KEY to continue.";
-  ui::keyWait(tk, message, kNotFoundMode);
+  ui::keyWait(tk, message, ui::StatusMode::ErrorAlways);
   return {};
 }
 
@@ -69,7 +66,7 @@ std::string chooseEditor(WorkflowContext& context) {
   lines[2] = "or a PROGRAM found on the PATH...";
   std::string buttons = " <FILE>  <PROGRAM>  <CANCEL> ";
   int choice = kFileButton;
-  ui::ChoiceBox(context.tk(), 0, 0, kCentred, lines, 2, buttons, choice);
+  ui::ChoiceBox(context.tk(), 0, 0, ui::ChoiceBoxType::Centred, lines, 2, buttons, choice);
   if (choice == kProgramButton) return namedEditor(context);
   if (choice != kFileButton) return {};
   return files::fileSelector(context.tk(), context.strings(), context.files, files::SelectorPurpose::Editor,
@@ -95,7 +92,7 @@ bool editorCheck(WorkflowContext& context) {
   lines[3] = "To correct this, select a new editor.";
   std::string buttons = " <SELECT>        <CANCEL> ";
   int choice = 1;
-  ui::ChoiceBox(tk, 0, 0, kCentred, lines, 3, buttons, choice);
+  ui::ChoiceBox(tk, 0, 0, ui::ChoiceBoxType::Centred, lines, 3, buttons, choice);
   if (choice != 1) return false;
   ui::SaveScreen(tk);
   ui::HighlightBarTitle(tk, " File ", "");
@@ -113,7 +110,7 @@ void editorModeBox(WorkflowContext& context) {
   lines[2] = "\"" + editorProgram(context) + "\"";
   std::string buttons = "<NORMAL>   <LITE>";
   int choice = 1;
-  ui::ChoiceBox(tk, 2, 9, kKeptAtPosition, lines, 2, buttons, choice);
+  ui::ChoiceBox(tk, 2, 9, ui::ChoiceBoxType::AtCornerKept, lines, 2, buttons, choice);
   context.settings()[ui::setting::kEditorMode] = choice == 1 ? 0 : 1;
 }
 

@@ -15,7 +15,6 @@ namespace {
 using platform::dos::File;
 
 constexpr std::size_t kLeastRestoredCharacters = 1800;
-constexpr int kMessageMode = -1;
 
 }  // namespace
 
@@ -59,7 +58,7 @@ void handOff(WorkflowContext& context, const CommandList& list, int pauseFlag) {
   ui::MouseShow(tk, tk.mouseFlag);
   reopenSerialPort(context);
   std::string message = "Couldn't start " + launcher + ":  " + reason + ".  Press any key to continue.";
-  ui::keyWait(tk, message, kMessageMode);
+  ui::keyWait(tk, message, ui::StatusMode::ErrorAlways);
 }
 
 void readBackHandOff(WorkflowContext& context) {

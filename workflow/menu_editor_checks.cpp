@@ -12,7 +12,6 @@ namespace workflow {
 
 namespace {
 
-constexpr int kErrorBox = 7;
 constexpr int kLastTestedField = 6;  // a record empty up to here is no record
 constexpr int kFirstPieceField = 3;
 constexpr int kLastPieceField = 9;
@@ -31,7 +30,8 @@ void showMessage(MenuEditor& editor, std::vector<std::string> texts) {
   for (std::size_t k = 0; k < texts.size() && k + 1 < lines.size(); ++k) lines[k + 1] = std::move(texts[k]);
   std::string button = " <CONTINUE> ";
   int choice = 1;
-  ui::ChoiceBox(editor.context.tk(), 1, 1, kErrorBox, lines, static_cast<int>(texts.size()), button, choice);
+  ui::ChoiceBox(editor.context.tk(), 1, 1, ui::ChoiceBoxType::ErrorNotice, lines,
+                static_cast<int>(texts.size()), button, choice);
 }
 
 bool emptyRecord(const MenuEditor& editor) {

@@ -14,7 +14,6 @@ namespace workflow {
 
 namespace {
 
-constexpr int kCentred = 2;
 constexpr std::string_view kHostProgramExtension = "EXE";
 constexpr int kFileButton = 1;
 constexpr int kPathButton = 2;
@@ -25,7 +24,7 @@ ChoiceForm askForm(MenuEditor& editor) {
   lines[2] = editor.mode.choiceLine2;
   std::string buttons = " <FILE>  <PATH>  <CANCEL> ";
   int choice = kFileButton;
-  ui::ChoiceBox(editor.context.tk(), 14, 31, kCentred, lines, 2, buttons, choice);
+  ui::ChoiceBox(editor.context.tk(), 14, 31, ui::ChoiceBoxType::Centred, lines, 2, buttons, choice);
   if (choice == kFileButton) return ChoiceForm::ProgramFile;
   if (choice == kPathButton) return ChoiceForm::Path;
   return ChoiceForm::Ask;  // CANCEL

@@ -16,8 +16,6 @@ namespace workflow {
 
 namespace {
 
-constexpr int kFullMessageMode = -6;
-
 bool titled(const MenuEditor& editor, int position) { return !editor.fieldAt(position, 1).empty(); }
 
 int following(int position) { return position == kEditorPositions ? 1 : position + 1; }
@@ -36,7 +34,7 @@ void editShownRecord(MenuEditor& editor, std::string_view banner) {
 void newRecord(MenuEditor& editor) {
   const std::optional<int> free = firstFreePosition(editor);
   if (!free) {
-    editor.context.terminal.showStatus(editor.mode.fullMessage, kFullMessageMode);
+    editor.context.terminal.showStatus(editor.mode.fullMessage, ui::StatusMode::Row25ErrorAlways);
     editor.position = 1;
     return;
   }

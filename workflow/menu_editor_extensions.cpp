@@ -22,7 +22,6 @@ constexpr int kRight = 74;
 constexpr int kFieldRow = 16;
 constexpr int kExtensionLength = 3;
 constexpr int kSingleFrame = 2;
-constexpr int kKeptQuestionBox = -9;
 constexpr std::size_t kShortestExtensionField = 35;
 
 struct ExtensionField {
@@ -70,7 +69,7 @@ void editExtensions(MenuEditor& editor) {
   drawBox(tk);
   std::string& extensions = editor.field(profile::kExtensions);
   if (extensions.size() < kShortestExtensionField) extensions = kDefaultExtensionField;
-  editor.context.terminal.showStatus("Use Up/Down ARROW Keys and ENTER", -5);
+  editor.context.terminal.showStatus("Use Up/Down ARROW Keys and ENTER", ui::StatusMode::Row25HintAlways);
   for (const ExtensionField& field : kExtensionFields)
     ui::FastPrint(tk, letters(extensions, field), kFieldRow, field.column, doneAttr);
 
@@ -103,7 +102,7 @@ void editExtensions(MenuEditor& editor) {
   std::string buttons = "  <YES>    <NO>  ";
   const std::string object = letters(extensions, kExtensionFields[0]);
   int choice = object == "S19" ? 1 : 2;
-  ui::ChoiceBox(tk, kTop, kLeft, kKeptQuestionBox, lines, 2, buttons, choice);
+  ui::ChoiceBox(tk, kTop, kLeft, ui::ChoiceBoxType::AtCornerAlternativeKept, lines, 2, buttons, choice);
   extensions[0] = choice == 1 ? 'R' : ' ';
   ui::RestoreSaved(tk);
 }

@@ -15,8 +15,6 @@ namespace workflow {
 
 namespace {
 
-constexpr int kQuestionBox = 9;
-
 // What the user typed as it can be stored: the stored files cannot carry
 // a double quote, so it becomes an apostrophe here, where the user sees it.
 std::string storable(std::string text) {
@@ -153,7 +151,7 @@ void finishRecord(MenuEditor& editor) {
       lines[2] = "CURRENT ASSEMBLER ?";
       std::string buttons = "  <YES>    <NO>  ";
       int choice = 1;
-      ui::ChoiceBox(context.tk(), 12, 47, kQuestionBox, lines, 2, buttons, choice);
+      ui::ChoiceBox(context.tk(), 12, 47, ui::ChoiceBoxType::AtCornerAlternative, lines, 2, buttons, choice);
       if (choice == 1) selectProfile(context, editor.position);
     }
     const std::string& sourcePath =

@@ -16,7 +16,6 @@ constexpr char kBar = '\xB3';
 constexpr int kLongField = 40;
 constexpr int kLastCutField = 5;
 constexpr std::string_view kCutMark = "... ";
-constexpr int kHintMode = -5;
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -69,7 +68,8 @@ void showBoxTitle(MenuEditor& editor) {
 }
 
 void showBrowsingHint(MenuEditor& editor) {
-  editor.context.terminal.showStatus("Use Up / Down ARROW Keys and ENTER, or \"Hot Keys\"", kHintMode);
+  editor.context.terminal.showStatus("Use Up / Down ARROW Keys and ENTER, or \"Hot Keys\"",
+                                     ui::StatusMode::Row25HintAlways);
 }
 
 void showBanner(MenuEditor& editor, std::string_view banner) {

@@ -16,7 +16,6 @@ constexpr int kListTop = 2;
 constexpr int kListLeft = 12;
 constexpr int kListWidth = 50;
 constexpr std::size_t kTitleWidth = 24;
-constexpr int kMoveMessageMode = -6;
 
 using Record = std::array<std::string, ui::StringTable::kFields + 1>;
 
@@ -84,10 +83,10 @@ void shiftRecords(MenuEditor& editor, int a, int b) {
 void moveRecord(MenuEditor& editor) {
   WorkflowContext& context = editor.context;
   const ui::NamedColours& c = context.tk().colours;
-  context.terminal.showStatus("Choose Item to move", kMoveMessageMode);
+  context.terminal.showStatus("Choose Item to move", ui::StatusMode::Row25ErrorAlways);
   const int a = pickPosition(editor, editor.position, ui::on(c.yellow, c.red));
   if (a == 0) return;
-  context.terminal.showStatus("Choose Destination Position", kMoveMessageMode);
+  context.terminal.showStatus("Choose Destination Position", ui::StatusMode::Row25ErrorAlways);
   // The destination list stands out from the first by its green highlight.
   const int b = pickPosition(editor, a, ui::on(c.brightWhite, c.green));
   if (b == 0) return;
@@ -95,7 +94,7 @@ void moveRecord(MenuEditor& editor) {
   if (editor.mode.profiles) {
     context.terminal.showStatus("Moving CPU: " + editor.fieldAt(a, 1) + " from position  " +
                                     std::to_string(a) + " to position  " + std::to_string(b),
-                                kMoveMessageMode);
+                                ui::StatusMode::Row25ErrorAlways);
     // The moved profile becomes the selected one: the context in the
     // tables, not yet saved, goes into its own file first.
     if (const int selected = context.selectedProfile(); selected >= 1 && selected <= ui::kProfileCount)

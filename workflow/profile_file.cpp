@@ -40,14 +40,12 @@ std::string device(WorkflowContext& context, std::string_view path) {
 
 std::string readWholeFile(WorkflowContext& context, const std::string& path) {
   auto file = File::open(context.files.drives, path, File::Mode::Read);
-  if (!context.files.errors.check(file ? platform::dos::Status{} : file.error(), device(context, path)))
-    return {};
+  if (!context.files.errors.check(file.status(), device(context, path))) return {};
   std::string text;
   std::array<char, 4096> buffer{};
   for (;;) {
     auto count = file->read(buffer.data(), buffer.size());
-    if (!context.files.errors.check(count ? platform::dos::Status{} : count.error(), device(context, path)))
-      break;
+    if (!context.files.errors.check(count.status(), device(context, path))) break;
     if (*count == 0) break;
     text.append(buffer.data(), *count);
   }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kEditItem = 1;
 constexpr int kFirstSlotItem = 3;  // item n + 2 is profile n
-constexpr int kMessageMode = -3;
 
 void setSlotState(WorkflowContext& context, int n, int state) {
   context.settings()[ui::setting::kProfileSlotBase + n] = static_cast<std::int16_t>(state);
@@ -41,7 +40,8 @@ void markSelected(WorkflowContext& context, int n) {
 void selectProfile(WorkflowContext& context, int n) {
   ui::Toolkit& tk = context.tk();
   ui::SaveBottomLines(tk);
-  context.terminal.showStatus("Reading Configuration for CPU # " + std::to_string(n), kMessageMode);
+  context.terminal.showStatus("Reading Configuration for CPU # " + std::to_string(n),
+                              ui::StatusMode::HintAlways);
   saveProfileFile(context, context.selectedProfile());
   markSelected(context, n);
   buildWorkingCopy(context, n);

@@ -18,10 +18,8 @@ constexpr int kTop = 2;
 constexpr int kLeft = 3;
 constexpr int kSingleFrame = 2;
 constexpr int kFillCharacter = 176;
-constexpr int kCentred = 2;
 constexpr int kYes = 2;
 constexpr int kSourceFileItem = 2;  // Edit > View/Edit Current Source File
-constexpr int kComplaintMode = -1;
 
 // Asks for a name in the box under the File title; empty after Escape.
 std::string askName(WorkflowContext& context) {
@@ -50,7 +48,7 @@ bool replaceExisting(WorkflowContext& context, const std::string& name) {
   lines[2] = "\"" + name + "\" ?";
   std::string buttons = "  <NO>    <YES>  ";
   int choice = 1;
-  ui::ChoiceBox(context.tk(), 0, 0, kCentred, lines, 2, buttons, choice);
+  ui::ChoiceBox(context.tk(), 0, 0, ui::ChoiceBoxType::Centred, lines, 2, buttons, choice);
   return choice == kYes;
 }
 
@@ -81,7 +79,7 @@ void createNewSourceFile(WorkflowContext& context) {
     }
     if (!isPlainFileName(name)) {
       std::string complaint(files::kIllegalFileName);
-      ui::keyWait(tk, complaint, kComplaintMode);
+      ui::keyWait(tk, complaint, ui::StatusMode::ErrorAlways);
       continue;
     }
     const std::string path = context.strings().field(ui::entry::kSource, 1) + name;
@@ -90,8 +88,7 @@ void createNewSourceFile(WorkflowContext& context) {
     context.strings().field(ui::entry::kSource, 2) = name;
     auto file = platform::dos::File::open(context.files.drives, path, platform::dos::File::Mode::Create);
     const std::string device = terminal::driveOf(context.files.drives, path);
-    if (context.files.errors.check(file ? platform::dos::Status{} : file.error(), device))
-      context.files.errors.check(file->close(), device);
+    if (context.files.errors.check(file.status(), device)) context.files.errors.check(file->close(), device);
     ui::RestoreSaved(tk);
     editMenuAction(context, kSourceFileItem);
     break;

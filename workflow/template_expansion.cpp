@@ -12,8 +12,6 @@ namespace workflow {
 
 namespace {
 
-constexpr int kPromptMode = -1;
-
 // The cells of the designator table and what the description makes of them.
 struct DesignatorCell {
   std::string_view cell;
@@ -56,7 +54,7 @@ bool expandParameterText(WorkflowContext& context, std::string& text, int record
   for (std::string word = words.next(text, " "); !word.empty(); word = words.next("", " ")) {
     if (!expandDesignator(context, word, record)) {
       std::string prompt = illegalParameterPrompt(context.strings().field(record, 1));
-      ui::keyWait(context.tk(), prompt, kPromptMode);
+      ui::keyWait(context.tk(), prompt, ui::StatusMode::ErrorAlways);
       return false;
     }
     if (!word.empty()) result += " " + word;

@@ -13,8 +13,6 @@ namespace workflow {
 
 namespace {
 
-constexpr int kMessageMode = -1;
-
 void trimTrailing(std::string& text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
 }
@@ -84,7 +82,7 @@ std::optional<CommandList> utilityCommands(WorkflowContext& context, int k) {
   if (command.size() > kLongestCommand) {
     context.tk().console.print(command);
     std::string message(kCommandTooLong);
-    ui::keyWait(context.tk(), message, kMessageMode);
+    ui::keyWait(context.tk(), message, ui::StatusMode::ErrorAlways);
     return std::nullopt;
   }
   list.command = command;

@@ -92,7 +92,11 @@ int CommandProcessor::runLine(std::string_view line) {
       output = pipeOut->descriptor();
     }
     status = runStage(stage, input, output, output == kStandardOutput);
-    if (pipeOut) pipeOut->seek(0);
+    // The next stage reads the intermediate file from its start.
+    if (pipeOut && !pipeOut->seek(0)) {
+      err.line("Intermediate file error during pipe");
+      return 1;
+    }
     pipeIn = std::move(pipeOut);
   }
   return status;

@@ -44,8 +44,9 @@ constexpr int number(DosError e) { return static_cast<int>(e); }
 // resolution reports a missing directory on the way as PathNotFound itself.
 DosError errorFromErrno(int err);
 
-// Nothing or a DOS error.
-class Status {
+// Nothing or a DOS error. A caller that drops one loses the only report
+// of a failure, so the compiler asks that each one be looked at.
+class [[nodiscard]] Status {
  public:
   Status() = default;
   Status(DosError e) : error_(e) {}  // NOLINT: errors convert implicitly
@@ -57,15 +58,17 @@ class Status {
   DosError error_ = DosError::None;
 };
 
-// A value or a DOS error.
+// A value or a DOS error; dropped as Status is.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
  public:
   Result(T value) : value_(std::move(value)) {}  // NOLINT
   Result(DosError e) : error_(e) { assert(e != DosError::None); }  // NOLINT
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
   DosError error() const { return error_; }
+  // The outcome without the value, for callers that report as Status.
+  Status status() const { return error_; }
   T& value() { return *value_; }
   const T& value() const { return *value_; }
   T& operator*() { return *value_; }

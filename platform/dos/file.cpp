@@ -76,7 +76,8 @@ File::File(File&& other) noexcept
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
-    close();
+    // Replacing an open file drops it; a caller that needs to know closes it first.
+    (void)close();
     fd_ = std::exchange(other.fd_, -1);
     buffer_ = std::move(other.buffer_);
     position_ = other.position_;
@@ -84,7 +85,8 @@ File& File::operator=(File&& other) noexcept {
   return *this;
 }
 
-File::~File() { close(); }
+// A destructor has no one to report to; callers that need to know close first.
+File::~File() { (void)close(); }
 
 Status File::close() {
   if (fd_ < 0) return {};

@@ -20,7 +20,9 @@ int countDrives(Drives& drives, ErrorHandler& errors) {
     errors.clearLastError();
     errors.trap(drives.changeDirectory(std::string(1, letter) + ":\\").error());
     if (errors.lastError() == number(DosError::PathNotFound)) break;
-    if (errors.lastError() == 0) drives.changeDirectory(current);
+    // Putting back the directory just left; should that fail, the drive
+    // stays at its root and the count is the same.
+    if (errors.lastError() == 0) (void)drives.changeDirectory(current);
     count = letter - 'A' + 1;
   }
   errors.clearLastError();

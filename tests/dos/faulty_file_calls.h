@@ -69,7 +69,8 @@ int killAtEveryCall(Save save, Check check) {
     const pid_t child = ::fork();
     if (child == 0) {
       FaultyFileCalls calls(at, FaultyFileCalls::Fault::Kill);
-      save(calls);
+      // The run is judged by check() on the disk, not by what save answers.
+      (void)save(calls);
       ::_exit(0);
     }
     int status = 0;

@@ -79,15 +79,15 @@ TEST_F(DirectoryScanTest, ScanToArrayLeavesRoomForTheDrives) {
 
 TEST_F(DirectoryScanTest, ScansSetTheCurrentDrive) {
   context.currentDrive = "X:";
-  drives.changeDrive('D');
+  ASSERT_TRUE(drives.changeDrive('D'));
   scanDirectory(context, "C:\\SRC\\*.*", ScanKind::Files, true);
   EXPECT_EQ(context.currentDrive, "D:");
 }
 
 TEST_F(DirectoryScanTest, TestDrive) {
-  drives.changeDirectory("D:\\");
+  ASSERT_TRUE(drives.changeDirectory("D:\\"));
   d.directory("deep");
-  drives.changeDirectory("D:\\DEEP");
+  ASSERT_TRUE(drives.changeDirectory("D:\\DEEP"));
   EXPECT_EQ(testDrive(context, "D:\\ANYTHING"), 0);
   EXPECT_EQ(drives.currentDirectory('D'), "\\");  // the tested drive is left at its root
   EXPECT_EQ(drives.currentPath('C'), "C:\\home");

@@ -30,7 +30,9 @@ class FileSelectorTest : public FileFixture, public ::testing::Test {
  protected:
   FileSelectorTest() {
     context.driveCount = 5;  // A: to E:; E: is mapped to a directory that is absent
-    tk.statusLine = [this](std::string_view message, int mode) { statuses.emplace_back(message, mode); };
+    tk.statusLine = [this](std::string_view message, ui::StatusMode mode) {
+      statuses.emplace_back(message, ui::modeNumber(mode));
+    };
     c.file("boot.asm");
     c.file("SRC/prog.asm");
     c.file("SRC/io.asm");

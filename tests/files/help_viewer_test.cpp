@@ -20,7 +20,7 @@ constexpr int kGreenOnBlack = 0x02, kBrightOnBlack = 0x0F, kRedOnBlack = 0x04;
 class HelpViewerTest : public FileFixture, public ::testing::Test {
  protected:
   HelpViewerTest() {
-    tk.statusLine = [this](std::string_view m, int) { status.emplace_back(m); };
+    tk.statusLine = [this](std::string_view m, ui::StatusMode) { status.emplace_back(m); };
     for (int row = 1; row <= 25; ++row) pc.video().put(row, 1, '*', 0x07);  // the screen to put back
   }
   void writeHelp(const std::vector<HelpTopic>& topics, const std::vector<std::string>& lines) {

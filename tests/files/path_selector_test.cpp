@@ -20,7 +20,7 @@ namespace key = platform::key;
 class PathSelectorTest : public FileFixture, public ::testing::Test {
  protected:
   PathSelectorTest() {
-    tk.statusLine = [this](std::string_view m, int) { status.emplace_back(m); };
+    tk.statusLine = [this](std::string_view m, ui::StatusMode) { status.emplace_back(m); };
     d.directory("DOS");
     d.directory("SRC/LIB");
     table.force = true;

@@ -28,7 +28,9 @@ constexpr const char* kExtensions = " .S19.LST.S19";
 class SourceSelectionTest : public FileFixture, public ::testing::Test {
  protected:
   SourceSelectionTest() {
-    tk.statusLine = [this](std::string_view message, int mode) { statuses.emplace_back(message, mode); };
+    tk.statusLine = [this](std::string_view message, ui::StatusMode mode) {
+      statuses.emplace_back(message, ui::modeNumber(mode));
+    };
     for (const char* name : {"A.ASM", "B.ASM", "C.ASM", "D.ASM", "E.ASM", "F.ASM", "G.ASM", "H.ASM", "I.ASM"})
       c.file(std::string("SRC/") + name);
     c.file("SRC/my file.asm");  // a blank-separated source list cannot hold it

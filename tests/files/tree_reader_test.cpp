@@ -23,8 +23,8 @@ using namespace tree_chars;
 class TreeReaderTest : public FileFixture, public ::testing::Test {
  protected:
   TreeReaderTest() {
-    tk.statusLine = [this](std::string_view m, int mode) {
-      status.emplace_back(std::string(m) + " @" + std::to_string(mode));
+    tk.statusLine = [this](std::string_view m, ui::StatusMode mode) {
+      status.emplace_back(std::string(m) + " @" + std::to_string(ui::modeNumber(mode)));
     };
   }
   std::string cacheBytes(char drive) { return c.read(std::string("home/KORVIDA") + drive + ".TRE"); }

@@ -27,7 +27,10 @@ struct StatusFixture {
   void fillRow(int row, char ch) {
     for (int col = 1; col <= 80; ++col) pc.video().put(row, col, static_cast<std::uint8_t>(ch), 0x1F);
   }
-  std::string show(std::string_view message, int mode) { return statusLine(context, message, mode); }
+  // Driven by the mode's number, so the tables below can try numbers no mode has.
+  std::string show(std::string_view message, int mode) {
+    return statusLine(context, message, static_cast<ui::StatusMode>(mode));
+  }
 
   platform::HeadlessPc pc;
   ui::Toolkit tk;
@@ -240,7 +243,7 @@ TEST(StatusLine, CaptureIndicator) {
 TEST(StatusLine, ServesTheToolkit) {
   StatusFixture f;
   installStatusLine(f.context);
-  f.tk.statusLine("Reading Configuration from C:\\KORVIDAN.CNF", 3);
+  f.tk.statusLine("Reading Configuration from C:\\KORVIDAN.CNF", ui::StatusMode::Hint);
   EXPECT_EQ(f.rowBytes(25), centred("Reading Configuration from C:\\KORVIDAN.CNF"));
 }
 

@@ -32,7 +32,7 @@ Box yesNo(int firstChoice) {
   return box;
 }
 
-void run(MenuBench& b, int row, int col, int type, Box& box) {
+void run(MenuBench& b, int row, int col, ChoiceBoxType type, Box& box) {
   ChoiceBox(b.tk, row, col, type, box.lines, box.lineCount, box.buttons, box.choice);
 }
 
@@ -97,7 +97,7 @@ TEST(ChoiceBox, ButtonsByKeyAndMouse) {
     if (c.mouse) b.settle();
     c.script(b);
     Box box = yesNo(c.firstChoice);
-    ASSERT_TRUE(completes([&] { run(b, 0, 0, 2, box); })) << "still waiting";
+    ASSERT_TRUE(completes([&] { run(b, 0, 0, ChoiceBoxType::Centred, box); })) << "still waiting";
     EXPECT_EQ(box.choice, c.choice);
   }
 }
@@ -109,7 +109,7 @@ TEST(ChoiceBox, CentredBoxWithTwoLines) {
   b.picture(shown);
   b.key("\r");
   Box box = yesNo(1);
-  ASSERT_TRUE(completes([&] { run(b, 0, 0, 2, box); }));
+  ASSERT_TRUE(completes([&] { run(b, 0, 0, ChoiceBoxType::Centred, box); }));
   EXPECT_TRUE(matchesGoldenScreen(shown, "choicebox_type2"));
   EXPECT_EQ(shown.at(kTop, kLeft).ch, 0xDA);
   EXPECT_EQ(shown.at(kBottom, kRight).ch, 0xD9);
@@ -134,7 +134,7 @@ TEST(ChoiceBox, PaddingDropsTheFirstBlankWhenItOvershoots) {
   box.lines[3] = "";
   box.lineCount = 3;
   box.buttons = " <OK> ";
-  ASSERT_TRUE(completes([&] { run(b, 0, 0, 2, box); }));
+  ASSERT_TRUE(completes([&] { run(b, 0, 0, ChoiceBoxType::Centred, box); }));
   EXPECT_EQ(box.lines[1], " 0123456789 ");
   EXPECT_EQ(box.lines[2], " 012345678  ");
   EXPECT_EQ(box.lines[3], "            ");
@@ -144,7 +144,7 @@ TEST(ChoiceBox, PaddingDropsTheFirstBlankWhenItOvershoots) {
 TEST(ChoiceBox, TypesPlaceColourAndKeepTheBox) {
   struct Case {
     const char* name;
-    int type;
+    ChoiceBoxType type;
     int top, left;  // where the frame's top-left corner is expected
     int boxAttr;
     std::string hint;  // empty: no status-line call
@@ -152,13 +152,19 @@ TEST(ChoiceBox, TypesPlaceColourAndKeepTheBox) {
   };
   // Two lines 27 wide, so the box is 33 wide; given row 2, column 26.
   const Case cases[] = {
-      {"type 1 under the bar", 1, 2, 26, 0x71, "Use LEFT/RIGHT ARROW keys and ENTER", false},
-      {"type -1 stays", -1, 2, 26, 0x71, "Use LEFT/RIGHT ARROW keys and ENTER", true},
-      {"type -2 stays", -2, kTop, kLeft, 0x71, "Use LEFT/RIGHT ARROW keys and ENTER", true},
-      {"type 3 at the corner", 3, 2, 26, 0x71, "Use LEFT/RIGHT ARROW keys and ENTER", false},
-      {"type 6 asks for Enter", 6, kTop, kLeft, 0x71, "Press ENTER to continue", false},
-      {"type 7 in the error colours", 7, kTop, kLeft, 0x40, "Press ENTER to continue", false},
-      {"type -9 in the alternative colours", -9, 2, 26, 0x30, "Use LEFT/RIGHT ARROW keys and ENTER", true},
+      {"type 1 under the bar", ChoiceBoxType::UnderBar, 2, 26, 0x71, "Use LEFT/RIGHT ARROW keys and ENTER",
+       false},
+      {"type -1 stays", ChoiceBoxType::UnderBarKept, 2, 26, 0x71, "Use LEFT/RIGHT ARROW keys and ENTER",
+       true},
+      {"type -2 stays", ChoiceBoxType::CentredKept, kTop, kLeft, 0x71, "Use LEFT/RIGHT ARROW keys and ENTER",
+       true},
+      {"type 3 at the corner", ChoiceBoxType::AtCorner, 2, 26, 0x71, "Use LEFT/RIGHT ARROW keys and ENTER",
+       false},
+      {"type 6 asks for Enter", ChoiceBoxType::Notice, kTop, kLeft, 0x71, "Press ENTER to continue", false},
+      {"type 7 in the error colours", ChoiceBoxType::ErrorNotice, kTop, kLeft, 0x40,
+       "Press ENTER to continue", false},
+      {"type -9 in the alternative colours", ChoiceBoxType::AtCornerAlternativeKept, 2, 26, 0x30,
+       "Use LEFT/RIGHT ARROW keys and ENTER", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,7 +191,7 @@ TEST(ChoiceBox, ErrorColoursOfLinesAndButtons) {
   b.picture(shown);
   b.key("\r");
   Box box = yesNo(1);
-  ASSERT_TRUE(completes([&] { run(b, 0, 0, 7, box); }));
+  ASSERT_TRUE(completes([&] { run(b, 0, 0, ChoiceBoxType::ErrorNotice, box); }));
   EXPECT_EQ(shown.at(kTop + 1, kLeft + 2).attr, 0x4E) << "message lines YELLOW on RED";
   EXPECT_EQ(shown.at(kButtonRow, kNoCol).attr, 0x40) << "a button BLACK on RED";
   EXPECT_EQ(shown.at(kButtonRow, kYesCol).attr, 0x4F) << "the current button BRIGHT WHITE on RED";
@@ -200,7 +206,7 @@ TEST(ChoiceBox, WithoutColourEveryTypeIsBlackOnWhite) {
   b.picture(shown);
   b.key("\r");
   Box box = yesNo(1);
-  ASSERT_TRUE(completes([&] { run(b, 0, 0, 7, box); }));
+  ASSERT_TRUE(completes([&] { run(b, 0, 0, ChoiceBoxType::ErrorNotice, box); }));
   EXPECT_EQ(shown.at(kTop, kLeft).attr, 0x70);
   EXPECT_EQ(shown.at(kButtonRow, kYesCol).attr, 0x0F);
 }
@@ -214,7 +220,8 @@ TEST(ChoiceBox, TypeFiveDrawsOnlyTheButtons) {
   Box box;
   box.buttons = " <INCOMING>  <OUTGOING> ";
   box.choice = 2;
-  ASSERT_TRUE(completes([&] { ChoiceBox(b.tk, 10, 20, 5, box.lines, 0, box.buttons, box.choice); }));
+  ASSERT_TRUE(completes(
+      [&] { ChoiceBox(b.tk, 10, 20, ChoiceBoxType::ButtonsOnly, box.lines, 0, box.buttons, box.choice); }));
   EXPECT_EQ(box.choice, 2);
   EXPECT_EQ(box.buttons, " <INCOMING>  <OUTGOING> ") << "not padded";
   for (int row = 1; row <= 25; ++row) {
@@ -245,7 +252,8 @@ TEST(ChoiceBox, TypeFiveAnswersNothingOnEscape) {
     Box box;
     box.buttons = " <INCOMING>  <OUTGOING> ";
     box.choice = 2;
-    ASSERT_TRUE(completes([&] { ChoiceBox(b.tk, 10, 20, 5, box.lines, 0, box.buttons, box.choice); }));
+    ASSERT_TRUE(completes(
+        [&] { ChoiceBox(b.tk, 10, 20, ChoiceBoxType::ButtonsOnly, box.lines, 0, box.buttons, box.choice); }));
     EXPECT_EQ(box.choice, 0);
   }
 }
@@ -258,7 +266,7 @@ TEST(ChoiceBox, FourButtonsUnderTheBar) {
   box.lineCount = 1;
   box.buttons = " <INCOMING>  <OUTGOING>  <BOTH>  <NEITHER> ";
   box.choice = 4;
-  ASSERT_TRUE(completes([&] { run(b, 2, 26, 1, box); }));
+  ASSERT_TRUE(completes([&] { run(b, 2, 26, ChoiceBoxType::UnderBar, box); }));
   EXPECT_EQ(box.choice, 3);
 }
 

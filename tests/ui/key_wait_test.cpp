@@ -37,7 +37,7 @@ TEST(KeyWait, ReturnsTheKeyOrEscForAButton) {
     b.settle();
     c.script(b);
     std::string message = "Press any key to return to terminal.";
-    ASSERT_TRUE(completes([&] { keyWait(b.tk, message, -3); }));
+    ASSERT_TRUE(completes([&] { keyWait(b.tk, message, StatusMode::HintAlways); }));
     EXPECT_EQ(message, c.key);
   }
 }
@@ -45,8 +45,8 @@ TEST(KeyWait, ReturnsTheKeyOrEscForAButton) {
 TEST(KeyWait, ShowsThePromptAndRestoresTheBottomRows) {
   MenuBench b(false);
   // A status line that writes its message on the last row, as the terminal's does.
-  b.tk.statusLine = [&b](std::string_view message, int mode) {
-    b.statusCalls.emplace_back(message, mode);
+  b.tk.statusLine = [&b](std::string_view message, StatusMode mode) {
+    b.statusCalls.emplace_back(message, modeNumber(mode));
     FastPrint(b.tk, message, 25, 1, 0x30);
   };
   const platform::VideoMemory before = b.pc.video();
@@ -54,7 +54,7 @@ TEST(KeyWait, ShowsThePromptAndRestoresTheBottomRows) {
   b.picture(shown);
   b.key(" ");
   std::string message;
-  ASSERT_TRUE(completes([&] { keyWait(b.tk, message, 3); }));
+  ASSERT_TRUE(completes([&] { keyWait(b.tk, message, StatusMode::Hint); }));
   ASSERT_EQ(b.statusCalls.size(), 1u);
   EXPECT_EQ(b.statusCalls[0].first, "Press ANY KEY or MOUSE BUTTON to continue...");
   EXPECT_EQ(b.statusCalls[0].second, 3);

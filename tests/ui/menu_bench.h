@@ -42,7 +42,9 @@ struct MenuBench : WidgetBench {
 
   explicit MenuBench(bool mouse) : WidgetBench(mouse) {
     pc.scriptTimeout = 30.0;  // a widget still waiting fails the case quickly
-    tk.statusLine = [this](std::string_view message, int mode) { statusCalls.emplace_back(message, mode); };
+    tk.statusLine = [this](std::string_view message, ui::StatusMode mode) {
+      statusCalls.emplace_back(message, ui::modeNumber(mode));
+    };
   }
 
   // Mouse steps; the pauses after each let the widget see it before the next.

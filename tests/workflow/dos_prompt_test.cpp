@@ -19,7 +19,7 @@ TEST_F(DosPromptTest, TheInteractiveShellRunsWithThePortClosedAndTheDirectoryCom
   setenv("SHELL", shell.c_str(), 1);
   setenv("HOME_NOTE", (c / "NOTE.TXT").c_str(), 1);
   c.directory("WORK");
-  drives.changeDirectory("\\WORK");
+  ASSERT_TRUE(drives.changeDirectory("\\WORK"));
   const int opens = port.opens();
   std::string shown;
   {
