@@ -64,18 +64,8 @@ set_option_marks "-1 1 -1 -1 1 1"   # settings 49-54: list to screen, auto uploa
 set_additional_data "- %W"          # the profile pauses after the assembler
 install_sample_editor
 
-start_korvidan ""
-expect "KORVIDANE 1\.3\.1"
-keys Space
-expect_gone "KORVIDANE 1\.3\.1"
-expect "COM1: 9600 N 8 1"
-
-keys M-f
-expect "Create New Source File"
-keys Enter
-expect "Enter Source Filename"
-keys "hello.asm" Enter
-expect "HELLO\.ASM"
+start_korvidan_at_terminal ""
+create_source hello.asm
 
 keys M-f
 expect "Assemble Current Source File"

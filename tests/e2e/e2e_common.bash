@@ -66,6 +66,26 @@ start_korvidan() {
   keys "cd '$home' && '$bin/korvidan' $1; echo EXIT=\$?" Enter
 }
 
+# Starts korvidan with SWITCHES, past the About box, at the terminal.
+start_korvidan_at_terminal() {
+  start_korvidan "$1"
+  expect "KORVIDANE 1\.3\.1"
+  keys Space
+  expect_gone "KORVIDANE 1\.3\.1"
+  expect "COM1: 9600 N 8 1"
+}
+
+# File > Create New Source File... NAME: the editor writes it and the
+# status line names it as the current source.
+create_source() {
+  keys M-f
+  expect "Create New Source File"
+  keys Enter
+  expect "Enter Source Filename"
+  keys "$1" Enter
+  expect "$(printf '%s' "$1" | tr '[:lower:]' '[:upper:]' | sed 's/\./\\./g')"
+}
+
 quit_korvidan() {
   keys M-f
   expect "Create New Source File"

@@ -16,18 +16,8 @@ set_option_marks "-1 1 -1 -1 1 1"   # settings 49-54: list to screen, auto uploa
 set_additional_data "- %W"          # the profile pauses after the assembler
 install_test_editor
 
-start_korvidan ""
-expect "KORVIDANE 1\.3\.1"
-keys Space
-expect_gone "KORVIDANE 1\.3\.1"
-expect "COM1: 9600 N 8 1"
-
-keys M-f
-expect "Create New Source File"
-keys Enter
-expect "Enter Source Filename"
-keys "test.asm" Enter
-expect "TEST\.ASM"
+start_korvidan_at_terminal ""
+create_source test.asm
 [ -s "$home/TEST.ASM" ] || fail "the editor did not write TEST.ASM"
 
 keys M-f

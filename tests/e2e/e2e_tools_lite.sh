@@ -15,11 +15,7 @@ start_board
 set_option_marks "-1 1 -1 -1 1 -1"  # settings 49-54: list to screen
 set_additional_data "- %W"
 
-start_korvidan "/LM"
-expect "KORVIDANE 1\.3\.1"
-keys Space
-expect_gone "KORVIDANE 1\.3\.1"
-expect "COM1: 9600 N 8 1"
+start_korvidan_at_terminal "/LM"
 keys "MD 1000 4" Enter
 expect "^1000  00 00 00 00"
 
