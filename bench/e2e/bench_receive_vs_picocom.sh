@@ -61,12 +61,7 @@ measure() {
     start_program "'$bin/korvidan' /RS"
     expect "COM1: 9600 N 8 1"
     if [ "$capture" = 1 ]; then
-      keys M-f
-      expect "Capture Text File"
-      keys Down Down Down Down Down Enter
-      expect "Enter new Filename or press ENTER to keep"
-      keys Enter
-      expect "C 0 +(│|\|)"
+      capture_into_new_file
       log=$home/CAPTURE.TXT
     fi
   else

@@ -86,12 +86,7 @@ flood_to_capture() {
   expected=$(flood_answer_bytes "$bytes")
   start_home capture --flood "$bytes"
   start_korvidan
-  keys M-f
-  expect "Capture Text File"
-  keys Down Down Down Down Down Enter
-  expect "Enter new Filename or press ENTER to keep"
-  keys Enter
-  expect "C 0 +(│|\|)"
+  capture_into_new_file
   ticks=$(cpu_ticks "$korvidan_pid")
   t0=$(now)
   keys FLOOD Enter

@@ -52,13 +52,6 @@ SOURCE
 PROGRAM
 }
 
-# File > Capture Text File..., on or off.
-toggle_capture() {
-  keys M-f
-  expect "Capture Text File"
-  keys Down Down Down Down Down Enter
-}
-
 start_board
 set_option_marks "-1 1 -1 -1 1 1"   # settings 49-54: list to screen, auto upload
 set_additional_data "- %W"          # the profile pauses after the assembler
@@ -75,7 +68,7 @@ expect "Press any key to return to terminal"
 keys Space
 expect "Load done, records: [0-9]+, errors: 0"
 
-toggle_capture
+choose_capture
 expect "Enter new Filename or press ENTER to keep"
 keys Enter
 keys "G 1000" Enter
@@ -83,7 +76,7 @@ expect "^PRESS A KEY:"
 keys Q
 expect "^HELLO FROM THE 6800 BOARD"
 expect "^P-1014 X-104C A-51 B-00 C-D0 S-A042"
-toggle_capture
+choose_capture
 
 keys "G 101F" Enter
 expect "^>G 101F"

@@ -28,9 +28,7 @@ flood_text() {
 # File > Capture Text File..., keeping the stored name; $1 is the key path
 # through "File Already Exists!" (empty for a new file).
 capture_on() {
-  keys M-f
-  expect "Capture Text File"
-  keys Down Down Down Down Down Enter
+  choose_capture
   expect "Enter new Filename or press ENTER to keep"
   keys Enter
   if [ -n "$1" ]; then
@@ -39,9 +37,7 @@ capture_on() {
   fi
 }
 capture_off() {
-  keys M-f
-  expect "Capture Text File"
-  keys Down Down Down Down Down Enter
+  choose_capture
   expect "${bar}CAPT OFF $bar"
 }
 

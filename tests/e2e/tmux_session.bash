@@ -1,7 +1,8 @@
 # Sourced by the e2e scripts and the end-to-end benchmarks (not a test of
 # its own): a scratch folder removed on exit, a tmux server of the script's
 # own with one 80 x 25 session named $session (set it before sourcing), the
-# board's process, and the keys and the screen of that session.
+# board's process, the keys and the screen of that session, and the korvidan
+# menu paths the scripts share.
 
 work=$(mktemp -d)
 socket=korv-$session-$$
@@ -45,4 +46,20 @@ start_session() {
   tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s "$session" "$1"
   tmux -L "$socket" set-option -s escape-time 10
   pane_pid=$(tmux -L "$socket" display-message -p -t "$session" '#{pane_pid}')
+}
+
+# korvidan's File > Capture Text File...: capture on, or off while one runs.
+choose_capture() {
+  keys M-f
+  expect "Capture Text File"
+  keys Down Down Down Down Down Enter
+}
+
+# Capture on into the stored name, a file not there yet: the indicator on
+# the status line counts from 0.
+capture_into_new_file() {
+  choose_capture
+  expect "Enter new Filename or press ENTER to keep"
+  keys Enter
+  expect "C 0 +(│|\|)"
 }

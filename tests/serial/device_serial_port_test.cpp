@@ -81,6 +81,26 @@ bool eventually(Predicate done) {
 
 LineSettings com1() { return LineSettings{1, 8, Parity::None, 9600, kHandshakeNone, "1"}; }
 
+// The port's device path as a symbolic link in a folder of its own, so a
+// test can make the name point at another device, as a replugged adapter
+// or a reused pty number does.
+class DeviceLink {
+ public:
+  explicit DeviceLink(const std::string& name)
+      : dir_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(dir_);
+  }
+  ~DeviceLink() { std::filesystem::remove_all(dir_); }
+  void pointAt(const std::string& device) {
+    std::filesystem::remove(path());
+    std::filesystem::create_symlink(device, path());
+  }
+  std::filesystem::path path() const { return dir_ / "board"; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
 TEST(DeviceSerialPort, ReceivesAndSends) {
   Board board;
   std::atomic<int> notified{0};
@@ -184,11 +204,10 @@ TEST(DeviceSerialPort, XoffFromTheBoardHoldsSendingUntilXon) {
 }
 
 TEST(DeviceSerialPort, ADeviceThatDisappearsIsReportedAndReopenedWhenBack) {
-  const auto dir = std::filesystem::temp_directory_path() / ("korv-serial-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const auto link = dir / "board";
+  DeviceLink deviceLink("korv-serial");
+  const auto link = deviceLink.path();
   auto first = std::make_unique<Board>();
-  std::filesystem::create_symlink(first->path(), link);
+  deviceLink.pointAt(first->path());
 
   DeviceSerialPort port([&](int) { return link.string(); }, nullptr);
   port.open(com1());
@@ -203,8 +222,7 @@ TEST(DeviceSerialPort, ADeviceThatDisappearsIsReportedAndReopenedWhenBack) {
   port.sendText("into the void");  // must not hang or crash
 
   Board second;
-  std::filesystem::remove(link);
-  std::filesystem::create_symlink(second.path(), link);
+  deviceLink.pointAt(second.path());
   ASSERT_TRUE(eventually([&] { return port.isOpen(); }));
   std::string connected;
   ASSERT_TRUE(eventually([&] {
@@ -214,7 +232,6 @@ TEST(DeviceSerialPort, ADeviceThatDisappearsIsReportedAndReopenedWhenBack) {
   second.send("x");
   ASSERT_TRUE(eventually([&] { return port.dataWaiting(); }));
   EXPECT_EQ(port.readCharacter(), 'x');
-  std::filesystem::remove_all(dir);
 }
 
 TEST(DeviceSerialPort, AMissingDeviceSaysSoOnce) {
@@ -319,11 +336,10 @@ TEST(DeviceSerialPort, AnotherSessionsTerminalIsNeverTaken) {
 
 TEST(DeviceSerialPort, TheReopenRefusesAnotherSessionsTerminal) {
   // The lost board's name comes to point at someone's shell, then at a new board.
-  const auto dir = std::filesystem::temp_directory_path() / ("korv-serial-cty-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const auto link = dir / "board";
+  DeviceLink deviceLink("korv-serial-cty");
+  const auto link = deviceLink.path();
   auto first = std::make_unique<Board>();
-  std::filesystem::create_symlink(first->path(), link);
+  deviceLink.pointAt(first->path());
   DeviceSerialPort port([&](int) { return link.string(); }, nullptr);
   port.open(com1());
   ASSERT_TRUE(port.isOpen());
@@ -331,8 +347,7 @@ TEST(DeviceSerialPort, TheReopenRefusesAnotherSessionsTerminal) {
   SessionTerminal shell;
   ASSERT_TRUE(shell.taken());
   const termios before = shell.modes();
-  std::filesystem::remove(link);
-  std::filesystem::create_symlink(shell.path(), link);
+  deviceLink.pointAt(shell.path());
   first->hangUp();
   std::string said;
   ASSERT_TRUE(eventually([&] {
@@ -344,10 +359,8 @@ TEST(DeviceSerialPort, TheReopenRefusesAnotherSessionsTerminal) {
   EXPECT_TRUE(sameModes(shell.modes(), before)) << "the line modes were changed";
 
   Board second;
-  std::filesystem::remove(link);
-  std::filesystem::create_symlink(second.path(), link);
+  deviceLink.pointAt(second.path());
   ASSERT_TRUE(eventually([&] { return port.isOpen(); })) << "a new board on the link is taken again";
-  std::filesystem::remove_all(dir);
 }
 
 TEST(DeviceIdentity, WhatAReopenTakes) {
