@@ -44,7 +44,7 @@ constexpr std::array<CommList, 6> kCommLists = {{
 bool barLocked(const Environment& env) { return env.settings[setting::kMenuBarUnlocked] != 1; }
 
 void storeCommMarks(Environment& env) {
-  ui::LoadMenuSet(env.menus, env.settings, env.strings, ui::kStoreStates, setting::kCommBase);
+  program::LoadMenuSet(env.menus, env.settings, env.strings, program::kStoreStates, setting::kCommBase);
 }
 
 void showCommBar(Environment& env) {
@@ -112,7 +112,7 @@ void commSettingsMenu(Environment& env) {
   ui::SaveScreen(tk);
   tk.console.showCursor(false);
   showCommBar(env);
-  ui::SelectCommSet(tk, env.menus, env.settings, env.strings);
+  program::SelectCommSet(tk, env.menus, env.settings, env.strings);
 
   for (;;) {
     const MenuChoice choice = menuBarStep(env, Bar::Comm);
@@ -131,11 +131,11 @@ void commSettingsMenu(Environment& env) {
   }
 
   ui::RestoreSaved(tk);
-  if (barLocked(env)) ui::ShowDateTime(tk);
+  if (barLocked(env)) program::ShowDateTime(tk);
   env.status({}, ui::StatusMode::Summary);
   applyCommSettings(env);
   storeCommMarks(env);
-  ui::SelectMainSet(tk, env.menus, env.settings, env.strings);
+  program::SelectMainSet(tk, env.menus, env.settings, env.strings);
 }
 
 }  // namespace environment

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "environment/environment.h"
-#include "ui/menu_commands.h"
+#include "program/menu_commands.h"
 
 namespace environment {
 
 // Opts > Screen Attributes...: the colour bar until Main-Menu is chosen.
 void screenAttributes(Environment& env);
 // Paths > Source File Filter and Upload File Filter.
-void filterCommand(Environment& env, ui::Command command);
+void filterCommand(Environment& env, program::Command command);
 // Help > What's New: korvidan.new in the editor.
 void whatsNew(Environment& env);
 // Help > About Korvidane.

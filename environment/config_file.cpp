@@ -29,32 +29,32 @@ Status numberError(workflow::NumberWord word) {
 
 }  // namespace
 
-std::string configurationText(const ui::SettingsTable& settings, const ui::StringTable& strings) {
+std::string configurationText(const program::SettingsTable& settings, const program::StringTable& strings) {
   std::string text;
-  for (int number = 1; number <= ui::SettingsTable::kCount; ++number) {
+  for (int number = 1; number <= program::SettingsTable::kCount; ++number) {
     text += workflow::numberZone(settings[number]);
-    if (number % kNumbersPerLine == 0 || number == ui::SettingsTable::kCount) text += workflow::kLineEnd;
+    if (number % kNumbersPerLine == 0 || number == program::SettingsTable::kCount) text += workflow::kLineEnd;
   }
   text += kConfigMarkerLine;
   text += workflow::kLineEnd;
   text += workflow::kLineEnd;
-  for (int entry = 1; entry <= ui::StringTable::kEntries; ++entry) {
-    for (int field = 1; field <= ui::StringTable::kFields; ++field)
+  for (int entry = 1; entry <= program::StringTable::kEntries; ++entry) {
+    for (int field = 1; field <= program::StringTable::kFields; ++field)
       text += '"' + workflow::storableField(strings.field(entry, field)) + '"';
     text += workflow::kLineEnd;
   }
   return text;
 }
 
-Status readConfiguration(std::string_view text, ui::SettingsTable& settings, ui::StringTable& strings,
-                         ConfigurationExtent* extent) {
+Status readConfiguration(std::string_view text, program::SettingsTable& settings,
+                         program::StringTable& strings, ConfigurationExtent* extent) {
   ConfigurationExtent found;
   const auto done = [&](Status status) {
     if (extent) *extent = found;
     return status;
   };
   workflow::StoredTextReader reader(text);
-  for (int number = 1; number <= ui::SettingsTable::kCount; ++number) {
+  for (int number = 1; number <= program::SettingsTable::kCount; ++number) {
     const workflow::NumberWord word = reader.separatedNumber(settings[number]);
     if (word == workflow::NumberWord::End) return done({});
     if (word != workflow::NumberWord::Read) return done(numberError(word));
@@ -64,22 +64,23 @@ Status readConfiguration(std::string_view text, ui::SettingsTable& settings, ui:
   reader.skipLine();  // the marker line
   reader.skipLine();  // the empty line
   std::string line;
-  for (int entry = 1; entry <= ui::StringTable::kEntries && reader.lineToLineFeed(line); ++entry) {
-    const std::vector<std::string> fields = workflow::quotedFields(line, ui::StringTable::kFields);
+  for (int entry = 1; entry <= program::StringTable::kEntries && reader.lineToLineFeed(line); ++entry) {
+    const std::vector<std::string> fields = workflow::quotedFields(line, program::StringTable::kFields);
     for (std::size_t k = 0; k < fields.size(); ++k) strings.field(entry, static_cast<int>(k) + 1) = fields[k];
     found.entries = entry;
   }
   return done({});
 }
 
-Status readConfiguration(std::istream& in, ui::SettingsTable& settings, ui::StringTable& strings,
+Status readConfiguration(std::istream& in, program::SettingsTable& settings, program::StringTable& strings,
                          ConfigurationExtent* extent) {
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   return readConfiguration(text, settings, strings, extent);
 }
 
 Status loadConfiguration(const platform::dos::Drives& drives, std::string_view path,
-                         ui::SettingsTable& settings, ui::StringTable& strings, ConfigurationExtent* extent) {
+                         program::SettingsTable& settings, program::StringTable& strings,
+                         ConfigurationExtent* extent) {
   auto file = platform::dos::File::open(drives, path, platform::dos::File::Mode::Read);
   if (!file) return file.error();
   std::string text;
@@ -94,7 +95,7 @@ Status loadConfiguration(const platform::dos::Drives& drives, std::string_view p
 }
 
 Status saveConfiguration(const platform::dos::Drives& drives, std::string_view path,
-                         const ui::SettingsTable& settings, const ui::StringTable& strings) {
+                         const program::SettingsTable& settings, const program::StringTable& strings) {
   return platform::dos::replaceFile(drives, path, configurationText(settings, strings));
 }
 

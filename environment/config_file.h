@@ -47,18 +47,20 @@ inline constexpr int kNumbersPerLine = 6;
 struct ConfigurationExtent {
   int settings = 0;
   int entries = 0;
-  bool whole() const { return settings == ui::SettingsTable::kCount && entries == ui::StringTable::kEntries; }
+  bool whole() const {
+    return settings == program::SettingsTable::kCount && entries == program::StringTable::kEntries;
+  }
 };
 
-std::string configurationText(const ui::SettingsTable& settings, const ui::StringTable& strings);
+std::string configurationText(const program::SettingsTable& settings, const program::StringTable& strings);
 
 // Fills the tables from the text; an early end leaves the rest untouched.
 // On an error the tables hold what was read up to it.
-platform::dos::Status readConfiguration(std::string_view text, ui::SettingsTable& settings,
-                                        ui::StringTable& strings, ConfigurationExtent* extent = nullptr);
+platform::dos::Status readConfiguration(std::string_view text, program::SettingsTable& settings,
+                                        program::StringTable& strings, ConfigurationExtent* extent = nullptr);
 // The same from a stream, read to its end first.
-platform::dos::Status readConfiguration(std::istream& in, ui::SettingsTable& settings,
-                                        ui::StringTable& strings, ConfigurationExtent* extent = nullptr);
+platform::dos::Status readConfiguration(std::istream& in, program::SettingsTable& settings,
+                                        program::StringTable& strings, ConfigurationExtent* extent = nullptr);
 
 // The file at a DOS path. Loading reports PathNotFound (76) when the
 // file's directory does not exist and FileNotFound (53) when only the file
@@ -67,9 +69,10 @@ platform::dos::Status readConfiguration(std::istream& in, ui::SettingsTable& set
 // and the DOS error says why (PathNotFound for a missing directory,
 // DiskFull, ...).
 platform::dos::Status loadConfiguration(const platform::dos::Drives& drives, std::string_view path,
-                                        ui::SettingsTable& settings, ui::StringTable& strings,
+                                        program::SettingsTable& settings, program::StringTable& strings,
                                         ConfigurationExtent* extent = nullptr);
 platform::dos::Status saveConfiguration(const platform::dos::Drives& drives, std::string_view path,
-                                        const ui::SettingsTable& settings, const ui::StringTable& strings);
+                                        const program::SettingsTable& settings,
+                                        const program::StringTable& strings);
 
 }  // namespace environment

@@ -68,9 +68,9 @@ std::vector<std::string> configurationCutShortMessage(const std::string& path,
     lines.push_back("is empty: every setting is 0 and every text empty.");
   } else {
     lines.push_back("ends early: it holds " + std::to_string(extent.settings) + " of the " +
-                    std::to_string(ui::SettingsTable::kCount) + " settings and " +
-                    std::to_string(extent.entries) + " of the " + std::to_string(ui::StringTable::kEntries) +
-                    " entries;");
+                    std::to_string(program::SettingsTable::kCount) + " settings and " +
+                    std::to_string(extent.entries) + " of the " +
+                    std::to_string(program::StringTable::kEntries) + " entries;");
     lines.push_back("the rest is 0 or empty.");
   }
   lines.push_back("File > Exit will not save over it; Opts > Save Configuration will.");
@@ -101,7 +101,7 @@ void saveConfigurationCommand(Environment& env) {
   const std::string& path = env.startup.configurationPath;
   ui::SaveBottomLines(tk);
   env.status("Saving Configuration to " + path, ui::StatusMode::ErrorAlways);
-  ui::StoreMainStates(env.menus, env.settings, env.strings);
+  program::StoreMainStates(env.menus, env.settings, env.strings);
   if (env.errors.check(saveConfiguration(env.drives, path, env.settings, env.strings), path.substr(0, 2)))
     env.files.keepConfigurationAtExit = false;
   if (env.hooks.saveProfileFile) env.hooks.saveProfileFile(env);

@@ -18,7 +18,7 @@ namespace environment {
 
 namespace {
 
-using ui::Command;
+using program::Command;
 
 // A command runs with the choice that named it: the workflow's editor,
 // utility and profile commands and the path selector take the item's
@@ -26,7 +26,7 @@ using ui::Command;
 using Handler = void (*)(Environment& env, MenuChoice choice);
 
 Command commandOf(const Environment& env, MenuChoice choice) {
-  return env.menus.commandOf(choice.menu, choice.item);
+  return program::commandOf(env.menus, choice.menu, choice.item);
 }
 
 void sourceCommand(Environment& env, MenuChoice c) { env.hooks.sourceCommand(env, commandOf(env, c)); }
@@ -38,7 +38,7 @@ void cpuMcuCommand(Environment& env, MenuChoice c) { env.hooks.cpuMcuCommand(env
 void utilitiesCommand(Environment& env, MenuChoice c) {
   ui::Toolkit& tk = env.tk;
   ui::SaveScreen(tk);
-  ui::StoreMainStates(env.menus, env.settings, env.strings);
+  program::StoreMainStates(env.menus, env.settings, env.strings);
   env.hooks.utilitiesCommand(env, c.item);
   ui::RestoreSaved(tk);
   if (commandOf(env, c) == Command::RunUtility)
@@ -53,13 +53,13 @@ void captureCommand(Environment& env, MenuChoice c) {
 }
 
 void commMenu(Environment& env, MenuChoice) {
-  ui::StoreMainStates(env.menus, env.settings, env.strings);
+  program::StoreMainStates(env.menus, env.settings, env.strings);
   commSettingsMenu(env);
 }
 // A check item of Terminal or Opts: its new mark into the setting that
 // keeps its state.
 void storeCheckMark(Environment& env, MenuChoice c) {
-  env.settings[ui::stateSetting(ui::kMainSetTable, c.menu, c.item)] =
+  env.settings[program::stateSetting(program::kMainSetTable, c.menu, c.item)] =
       static_cast<std::int16_t>(itemState(env, c.menu, c.item));
 }
 void addLinefeeds(Environment& env, MenuChoice) { terminal::addLinefeeds(env.terminal); }
@@ -75,7 +75,7 @@ void saveConfig(Environment& env, MenuChoice) { saveConfigurationCommand(env); }
 
 void pathsCommand(Environment& env, MenuChoice c) {
   files::runPathsCommand(c.item, env.tk, env.settings, env.strings, env.files, env.tree);
-  ui::SelectMainSet(env.tk, env.menus, env.settings, env.strings);
+  program::SelectMainSet(env.tk, env.menus, env.settings, env.strings);
 }
 void filters(Environment& env, MenuChoice c) { filterCommand(env, commandOf(env, c)); }
 
@@ -90,7 +90,7 @@ struct DispatchRow {
   bool endsProgram = false;
 };
 
-constexpr std::array<DispatchRow, ui::kCommandCount - 1> kDispatchTable = {{
+constexpr std::array<DispatchRow, program::kCommandCount - 1> kDispatchTable = {{
     {Command::CreateSource, sourceCommand},
     {Command::SelectSources, sourceCommand},
     {Command::Assemble, sourceCommand},
@@ -147,14 +147,15 @@ constexpr bool everyCommandServed() {
   }
   return true;
 }
-static_assert(everyCommandServed(), "each command of the main bar has its row, in the order of ui::Command");
+static_assert(everyCommandServed(),
+              "each command of the main bar has its row, in the order of program::Command");
 
 // The check items whose mark the settings keep are those the table makes
 // check items, and their settings are the Terminal and Opts ranges.
-static_assert(ui::stateSetting(ui::kMainSetTable, ui::mainItem(Command::LocalEcho).menu,
-                               ui::mainItem(Command::LocalEcho).item) == setting::kTerminalToggles);
-static_assert(ui::stateSetting(ui::kMainSetTable, ui::mainItem(Command::OutputListing).menu,
-                               ui::mainItem(Command::OutputListing).item) == setting::kOptsToggles);
+static_assert(program::stateSetting(program::kMainSetTable, program::mainItem(Command::LocalEcho).menu,
+                                    program::mainItem(Command::LocalEcho).item) == setting::kTerminalToggles);
+static_assert(program::stateSetting(program::kMainSetTable, program::mainItem(Command::OutputListing).menu,
+                                    program::mainItem(Command::OutputListing).item) == setting::kOptsToggles);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The command dispatcher: what each item of the main bar does.
 //
-// A choice is run by the command its item carries (ui::Command); the
+// A choice is run by the command its item carries (program::Command); the
 // dispatcher's table gives each command its handler. Items that only store
 // a check mark copy the state the engine left into the setting that keeps
 // it; the others run a dialog of the environment or hand over to the

@@ -9,7 +9,7 @@ namespace environment {
 
 namespace {
 
-using ui::Command;
+using program::Command;
 
 // The profile's option switches, in the order of its fields 5 to 8.
 constexpr std::array<Command, 4> kProfileOptions = {Command::OutputListing, Command::CycleCount,
@@ -22,8 +22,8 @@ constexpr int kOutputModeField = 11;
 // An option item is enabled with the check mark its setting holds, or
 // disabled and unchecked with its setting turned off.
 void offerOption(Environment& env, Command option, bool available) {
-  const ui::ItemPlace place = ui::mainItem(option);
-  const int settingNumber = ui::stateSetting(ui::kMainSetTable, place.menu, place.item);
+  const program::ItemPlace place = program::mainItem(option);
+  const int settingNumber = program::stateSetting(program::kMainSetTable, place.menu, place.item);
   itemEnabled(env, option) = available ? 1 : 0;
   if (!available) env.settings[settingNumber] = ui::kCheckOff;
   itemState(env, option) = env.settings[settingNumber] == ui::kCheckOn ? ui::kCheckOn : ui::kCheckOff;

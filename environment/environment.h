@@ -31,9 +31,9 @@
 namespace environment {
 
 // The table numbers, as the environment's code names them.
-namespace setting = ui::setting;
-namespace entry = ui::entry;
-namespace menu = ui::menu;
+namespace setting = program::setting;
+namespace entry = program::entry;
+namespace menu = program::menu;
 
 // What the start-up learns and every command may read.
 struct StartupValues {
@@ -57,8 +57,8 @@ struct Environment {
   platform::Pc& pc;
   platform::serial::SerialPort& port;
   ui::Toolkit tk;
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   ui::MenuArrays menus;
   terminal::TerminalState terminalState;
   StartupValues startup;

@@ -20,19 +20,19 @@ constexpr int kInsertCursor = 7;
 constexpr int kOverwriteCursor = 1;
 
 struct FilterItem {
-  ui::Command command;
+  program::Command command;
   std::string_view message;
   int entry;
   int field;
 };
 constexpr std::array<FilterItem, 2> kFilters = {{
-    {ui::Command::SourceFilter, "Enter Source Filter", entry::kSource, 3},
-    {ui::Command::UploadFilter, "Enter Upload Filter", entry::kUpload, 3},
+    {program::Command::SourceFilter, "Enter Source Filter", entry::kSource, 3},
+    {program::Command::UploadFilter, "Enter Upload Filter", entry::kUpload, 3},
 }};
 
 }  // namespace
 
-void filterCommand(Environment& env, ui::Command command) {
+void filterCommand(Environment& env, program::Command command) {
   const FilterItem* filter = nullptr;
   for (const FilterItem& f : kFilters) {
     if (f.command == command) filter = &f;
@@ -53,7 +53,7 @@ void filterCommand(Environment& env, ui::Command command) {
                kInsertCursor, kOverwriteCursor, tk.mouseFlag, initial, result, exitKey);
   stored = result;
   ui::RestoreSaved(tk);
-  ui::SelectMainSet(tk, env.menus, env.settings, env.strings);
+  program::SelectMainSet(tk, env.menus, env.settings, env.strings);
 }
 
 }  // namespace environment

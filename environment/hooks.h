@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/menu_commands.h"
+#include "program/menu_commands.h"
 
 namespace environment {
 
@@ -26,7 +26,7 @@ struct EnvironmentHooks {
   std::function<void(Environment&)> readHandOff;
 
   // New source, select sources, assemble, DOS prompt.
-  std::function<void(Environment&, ui::Command command)> sourceCommand;
+  std::function<void(Environment&, program::Command command)> sourceCommand;
   // Edit items 1 to 6: the editor with the file of that item, or a new editor.
   std::function<void(Environment&, int item)> editorCommand;
   // The editor with one file (a DOS path), as Edit's items run it.

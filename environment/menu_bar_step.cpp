@@ -34,13 +34,13 @@ int& itemEnabled(Environment& env, int menu, int item) {
   return env.menus.itemEnabled.at(static_cast<std::size_t>(menu)).at(static_cast<std::size_t>(item));
 }
 
-int& itemState(Environment& env, ui::Command command) {
-  const ui::ItemPlace place = ui::mainItem(command);
+int& itemState(Environment& env, program::Command command) {
+  const program::ItemPlace place = program::mainItem(command);
   return itemState(env, place.menu, place.item);
 }
 
-int& itemEnabled(Environment& env, ui::Command command) {
-  const ui::ItemPlace place = ui::mainItem(command);
+int& itemEnabled(Environment& env, program::Command command) {
+  const program::ItemPlace place = program::mainItem(command);
   return itemEnabled(env, place.menu, place.item);
 }
 
@@ -68,10 +68,10 @@ MenuChoice menuBarStep(Environment& env, Bar bar) {
   ui::MouseHide(tk, tk.mouseFlag);
   ui::RedrawMenuBar(tk);
   if (unlocked) ui::RestoreSaved(tk);
-  if (barLocked(env) && choice.menu != menu::kTerminal && bar == Bar::Main) ui::ShowDateTime(tk);
+  if (barLocked(env) && choice.menu != menu::kTerminal && bar == Bar::Main) program::ShowDateTime(tk);
   clearLeftPresses(tk);
   if (choice.item == 0 && bar == Bar::Comm && choice.menu != kCommMainMenuTitle) {
-    ui::SelectCommSet(tk, env.menus, env.settings, env.strings);
+    program::SelectCommSet(tk, env.menus, env.settings, env.strings);
   }
   ui::MouseShow(tk, tk.mouseFlag);
   return choice;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "environment/environment.h"
-#include "ui/menu_commands.h"
+#include "program/menu_commands.h"
 
 namespace environment {
 
@@ -22,7 +22,7 @@ MenuChoice menuBarStep(Environment& env, Bar bar);
 int& itemState(Environment& env, int menu, int item);
 int& itemEnabled(Environment& env, int menu, int item);
 // The same for the main set's item that runs `command`.
-int& itemState(Environment& env, ui::Command command);
-int& itemEnabled(Environment& env, ui::Command command);
+int& itemState(Environment& env, program::Command command);
+int& itemEnabled(Environment& env, program::Command command);
 
 }  // namespace environment

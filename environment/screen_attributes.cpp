@@ -31,7 +31,7 @@ void drawColourBar(Environment& env) {
 }
 
 void storeColourMarks(Environment& env) {
-  ui::LoadMenuSet(env.menus, env.settings, env.strings, ui::kStoreStates, setting::kColourBase);
+  program::LoadMenuSet(env.menus, env.settings, env.strings, program::kStoreStates, setting::kColourBase);
 }
 
 // Waits, without reading keys, until the user asks for the bar.
@@ -45,7 +45,7 @@ void screenAttributes(Environment& env) {
   ui::Toolkit& tk = env.tk;
   ui::SaveBarLine(tk);
   tk.menuBarText = kColourBarText;
-  ui::SelectColourSet(tk, env.menus, env.settings, env.strings);
+  program::SelectColourSet(tk, env.menus, env.settings, env.strings);
   drawColourBar(env);
 
   for (;;) {
@@ -59,14 +59,14 @@ void screenAttributes(Environment& env) {
     if (choice == 0 && chosenMenu == kMainMenuTitle) break;
     if (choice > 0 && (chosenMenu == kForegroundMenu || chosenMenu == kBackgroundMenu)) {
       storeColourMarks(env);
-      ui::ApplyWorkColours(tk, env.settings);
+      program::ApplyWorkColours(tk, env.settings);
     }
   }
 
   ui::RestoreSaved(tk);
-  ui::ApplyWorkColours(tk, env.settings);
+  program::ApplyWorkColours(tk, env.settings);
   storeColourMarks(env);
-  ui::SelectMainSet(tk, env.menus, env.settings, env.strings);
+  program::SelectMainSet(tk, env.menus, env.settings, env.strings);
   env.terminalState.foreground = tk.workForeground;
   env.terminalState.background = tk.workBackground;
 }

@@ -109,9 +109,9 @@ void startUp(Environment& env, const StartupSwitches& switches) {
   openPortAtStartUp(env);
 
   env.status({}, ui::StatusMode::Blank);
-  ui::SelectMainSet(tk, env.menus, env.settings, env.strings);
+  program::SelectMainSet(tk, env.menus, env.settings, env.strings);
   env.status({}, ui::StatusMode::Summary);
-  ui::ApplyWorkColours(tk, env.settings);
+  program::ApplyWorkColours(tk, env.settings);
   reportDriveMapProblems(env);
 
   if (env.startup.freshStart && !switches.noAboutBox) aboutBoxUntilKey(tk);

@@ -20,20 +20,20 @@ namespace {
 constexpr int kEditUtilities = 1;  // the utilities' own numbering: item 1 edits them
 
 bool profileSelected(const workflow::WorkflowContext& ctx) {
-  return ctx.selectedProfile() >= 1 && ctx.selectedProfile() <= ui::kProfileCount;
+  return ctx.selectedProfile() >= 1 && ctx.selectedProfile() <= program::kProfileCount;
 }
 
-void sourceCommand(Environment& env, workflow::WorkflowContext& ctx, ui::Command command) {
+void sourceCommand(Environment& env, workflow::WorkflowContext& ctx, program::Command command) {
   switch (command) {
-    case ui::Command::CreateSource:
+    case program::Command::CreateSource:
       return workflow::createNewSourceFile(ctx);
-    case ui::Command::SelectSources: {
+    case program::Command::SelectSources: {
       files::SourceContext sources{env.tk, env.settings, env.strings, env.files};
       return files::selectExistingSourceFiles(sources, env.menus);
     }
-    case ui::Command::Assemble:
+    case program::Command::Assemble:
       return workflow::assembleCurrentSourceFiles(ctx);
-    case ui::Command::DosPrompt:
+    case program::Command::DosPrompt:
       return workflow::dosPrompt(ctx);
     default:
       return;
@@ -57,7 +57,7 @@ WorkflowLink::WorkflowLink(Environment& env, std::vector<std::string> arguments)
     if (profileSelected(ctx)) workflow::saveProfileFile(ctx, ctx.selectedProfile());
   };
   hooks.readHandOff = [&ctx](Environment&) { workflow::readBackHandOff(ctx); };
-  hooks.sourceCommand = [&ctx](Environment& e, ui::Command command) { sourceCommand(e, ctx, command); };
+  hooks.sourceCommand = [&ctx](Environment& e, program::Command command) { sourceCommand(e, ctx, command); };
   hooks.editorCommand = [&ctx](Environment&, int item) { workflow::editMenuAction(ctx, item); };
   hooks.editFile = [&ctx](Environment&, const std::string& path) { workflow::editMenuAction(ctx, 1, path); };
   hooks.utilitiesCommand = [&ctx](Environment&, int item) {

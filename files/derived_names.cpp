@@ -32,7 +32,7 @@ void followFile(ui::MenuArrays& menus, int item, FileContext& context, const std
                 const std::string& name) {
   const bool exists = !name.empty() && !platform::dos::hasWildcards(name) &&
                       scanDirectory(context, directory + name, ScanKind::Files, true).count > 0;
-  menus.itemEnabled[ui::menu::kEdit][item] = exists ? 1 : 0;
+  menus.itemEnabled[program::menu::kEdit][item] = exists ? 1 : 0;
 }
 
 }  // namespace
@@ -47,16 +47,16 @@ DerivedNames deriveNames(std::string_view sourceNames, std::string_view extensio
           derivedName(stem, extensionAt(extensions, kOutputAt))};
 }
 
-void updateDerivedNames(ui::StringTable& strings, ui::MenuArrays& menus, FileContext& context) {
-  const DerivedNames names = deriveNames(strings.field(ui::entry::kSource, kNamesField),
-                                         strings.field(ui::entry::kWorkingCopy, kExtensionsField));
-  strings.field(ui::entry::kObject, kObjectField) = names.object;
-  strings.field(ui::entry::kList, kListField) = names.list;
-  strings.field(ui::entry::kObject, kOutputField) = names.output;
+void updateDerivedNames(program::StringTable& strings, ui::MenuArrays& menus, FileContext& context) {
+  const DerivedNames names = deriveNames(strings.field(program::entry::kSource, kNamesField),
+                                         strings.field(program::entry::kWorkingCopy, kExtensionsField));
+  strings.field(program::entry::kObject, kObjectField) = names.object;
+  strings.field(program::entry::kList, kListField) = names.list;
+  strings.field(program::entry::kObject, kOutputField) = names.output;
   // Menu 2 of another set is not the Edit menu: its flags are left alone,
   // and the main set's are worked out when it is loaded again.
   if (menus.menuSet != ui::kMainSet && menus.menuSet != 0) return;
-  const std::string& directory = strings.field(ui::entry::kSource, kDirectoryField);
+  const std::string& directory = strings.field(program::entry::kSource, kDirectoryField);
   followFile(menus, kListFileItem, context, directory, names.list);
   followFile(menus, kOutputFileItem, context, directory, names.object);
 }

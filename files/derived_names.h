@@ -41,6 +41,6 @@ struct DerivedNames {
 // The names for the source names (entry 38 field 2) and the extension field.
 DerivedNames deriveNames(std::string_view sourceNames, std::string_view extensions);
 
-void updateDerivedNames(ui::StringTable& strings, ui::MenuArrays& menus, FileContext& context);
+void updateDerivedNames(program::StringTable& strings, ui::MenuArrays& menus, FileContext& context);
 
 }  // namespace files

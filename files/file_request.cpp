@@ -32,11 +32,11 @@ std::string asDirectory(std::string text) {
 
 }  // namespace
 
-FileRequest fileRequest(SelectorPurpose purpose, bool showLabel, ui::StringTable& strings,
+FileRequest fileRequest(SelectorPurpose purpose, bool showLabel, program::StringTable& strings,
                         const FileContext& context, const BrowseOverride& override) {
   const std::string driveRoot = context.currentDrive + "\\";
-  std::string& directory = strings.field(ui::entry::kUpload, kDirectoryField);
-  std::string& filter = strings.field(ui::entry::kUpload, kFilterField);
+  std::string& directory = strings.field(program::entry::kUpload, kDirectoryField);
+  std::string& filter = strings.field(program::entry::kUpload, kFilterField);
   if (directory.empty()) directory = driveRoot;
   if (trimmedText(filter).empty()) filter = kAllFiles;
 
@@ -49,7 +49,7 @@ FileRequest fileRequest(SelectorPurpose purpose, bool showLabel, ui::StringTable
   return request;
 }
 
-std::string fileSelector(ui::Toolkit& tk, ui::StringTable& strings, FileContext& context,
+std::string fileSelector(ui::Toolkit& tk, program::StringTable& strings, FileContext& context,
                          SelectorPurpose purpose, bool showLabel, const BrowseOverride& override) {
   return browseForFile(tk, context, fileRequest(purpose, showLabel, strings, context, override));
 }

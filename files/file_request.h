@@ -51,12 +51,12 @@ constexpr bool purposeRulesInOrder() {
 static_assert(purposeRulesInOrder(), "the rules are indexed by purpose");
 
 // The request for `purpose`; sets entry 42's defaults as it goes.
-FileRequest fileRequest(SelectorPurpose purpose, bool showLabel, ui::StringTable& strings,
+FileRequest fileRequest(SelectorPurpose purpose, bool showLabel, program::StringTable& strings,
                         const FileContext& context, const BrowseOverride& override = {});
 
 // The file selector as its callers use it: the chosen file's full DOS
 // path, or empty after Escape.
-std::string fileSelector(ui::Toolkit& tk, ui::StringTable& strings, FileContext& context,
+std::string fileSelector(ui::Toolkit& tk, program::StringTable& strings, FileContext& context,
                          SelectorPurpose purpose, bool showLabel, const BrowseOverride& override = {});
 
 }  // namespace files

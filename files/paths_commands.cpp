@@ -31,25 +31,25 @@ struct PathItem {
 };
 
 constexpr std::array<PathItem, 4> kPathItems = {{
-    {1, "Select Assembler Path", true, 2, {ui::entry::kWorkingCopy, 2}},
-    {2, "Select Source Path", true, 4, {ui::entry::kSource, 1}},
-    {3, "Select Upload Path", false, 0, {ui::entry::kUpload, 1}},
-    {4, "Select Capture Path", false, 0, {ui::entry::kCapture, 1}},
+    {1, "Select Assembler Path", true, 2, {program::entry::kWorkingCopy, 2}},
+    {2, "Select Source Path", true, 4, {program::entry::kSource, 1}},
+    {3, "Select Upload Path", false, 0, {program::entry::kUpload, 1}},
+    {4, "Select Capture Path", false, 0, {program::entry::kCapture, 1}},
 }};
 static_assert(kPathItems[0].item == 1 && kPathItems[3].item == 4);
 
 constexpr int kRefreshTree = 6;
 
-std::optional<int> currentProfile(const ui::SettingsTable& settings) {
-  const int entry = settings[ui::setting::kSelectedProfile];
-  if (entry < ui::entry::kFirstProfile || entry > ui::entry::kLastProfile) return std::nullopt;
+std::optional<int> currentProfile(const program::SettingsTable& settings) {
+  const int entry = settings[program::setting::kSelectedProfile];
+  if (entry < program::entry::kFirstProfile || entry > program::entry::kLastProfile) return std::nullopt;
   return entry;
 }
 
 // The name the confirmation shows: the assembler, or the source files.
-std::string replacedName(const PathItem& item, const ui::StringTable& strings) {
-  if (item.item == 1) return strings.field(ui::entry::kWorkingCopy, 3);
-  const std::string& sources = strings.field(ui::entry::kSource, 2);
+std::string replacedName(const PathItem& item, const program::StringTable& strings) {
+  if (item.item == 1) return strings.field(program::entry::kWorkingCopy, 3);
+  const std::string& sources = strings.field(program::entry::kSource, 2);
   return sources.empty() ? "Source File" : sources;
 }
 
@@ -60,8 +60,8 @@ bool confirmReplace(ui::Toolkit& tk, const std::string& name, const std::string&
   return askChoice(tk, 0, 0, ui::ChoiceBoxType::Centred, std::move(lines), "  <YES>    <NO>  ", kYes) == kYes;
 }
 
-void selectPath(const PathItem& item, ui::Toolkit& tk, ui::SettingsTable& settings, ui::StringTable& strings,
-                FileContext& context, TreeTable& table) {
+void selectPath(const PathItem& item, ui::Toolkit& tk, program::SettingsTable& settings,
+                program::StringTable& strings, FileContext& context, TreeTable& table) {
   ui::MouseHide(tk, tk.mouseFlag);
   ui::HighlightBarTitle(tk, " Paths ", item.message);
   ui::SaveBarLine(tk);
@@ -90,8 +90,8 @@ std::string fitConfirmationLine(const std::string& line) {
   return line.size() > kLongestLine ? line.substr(0, kCutLine) + "..." : line;
 }
 
-void runPathsCommand(int item, ui::Toolkit& tk, ui::SettingsTable& settings, ui::StringTable& strings,
-                     FileContext& context, TreeTable& table) {
+void runPathsCommand(int item, ui::Toolkit& tk, program::SettingsTable& settings,
+                     program::StringTable& strings, FileContext& context, TreeTable& table) {
   if (item == kRefreshTree) {
     if (table.treeDrive.empty()) table.treeDrive = context.currentDrive;
     table.force = true;

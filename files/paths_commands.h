@@ -25,7 +25,7 @@ namespace files {
 // A confirmation line longer than 70 characters: its first 67 and "...".
 std::string fitConfirmationLine(const std::string& line);
 
-void runPathsCommand(int item, ui::Toolkit& tk, ui::SettingsTable& settings, ui::StringTable& strings,
-                     FileContext& context, TreeTable& table);
+void runPathsCommand(int item, ui::Toolkit& tk, program::SettingsTable& settings,
+                     program::StringTable& strings, FileContext& context, TreeTable& table);
 
 }  // namespace files

@@ -55,18 +55,18 @@ void status(ui::Toolkit& tk, std::string_view message, ui::StatusMode mode) {
 }
 
 void redrawStatusLine(SourceContext& c) {
-  if (c.settings[ui::setting::kStatusLineShown] == 1) status(c.tk, "", ui::StatusMode::Summary);
+  if (c.settings[program::setting::kStatusLineShown] == 1) status(c.tk, "", ui::StatusMode::Summary);
 }
 
 std::string* currentProfileMarks(SourceContext& c) {
-  const int profile = c.settings[ui::setting::kSelectedProfile];
-  if (profile < ui::entry::kFirstProfile || profile > ui::entry::kLastProfile) return nullptr;
+  const int profile = c.settings[program::setting::kSelectedProfile];
+  if (profile < program::entry::kFirstProfile || profile > program::entry::kLastProfile) return nullptr;
   return &c.strings.field(profile, kProfileMarksField);
 }
 
 void setDefaults(SourceContext& c) {
-  std::string& directory = c.strings.field(ui::entry::kSource, kDirectoryField);
-  std::string& filter = c.strings.field(ui::entry::kSource, kFilterField);
+  std::string& directory = c.strings.field(program::entry::kSource, kDirectoryField);
+  std::string& filter = c.strings.field(program::entry::kSource, kFilterField);
   if (directory.empty()) directory = c.files.currentDrive + "\\";
   if (trimmedText(filter).empty()) filter = kAllFiles;
 }
@@ -78,8 +78,8 @@ struct SourceList {
 
 // The files of the source directory that a blank-separated source list can hold.
 SourceList sourceList(SourceContext& c) {
-  const std::string pattern = c.strings.field(ui::entry::kSource, kDirectoryField) +
-                              trimmedText(c.strings.field(ui::entry::kSource, kFilterField));
+  const std::string pattern = c.strings.field(program::entry::kSource, kDirectoryField) +
+                              trimmedText(c.strings.field(program::entry::kSource, kFilterField));
   SourceList list;
   for (std::string& name : listedNames(c.files, pattern, ScanKind::Files)) {
     if (name.find(' ') == std::string::npos) list.names.push_back(std::move(name));
@@ -100,15 +100,15 @@ std::vector<std::string> tagFiles(SourceContext& c, const SourceList& list) {
   ui::ShowBarMessage(tk, kBarMessage);
   status(tk, kTaggingHint, ui::StatusMode::Hint);
   ui::MouseShow(tk, tk.mouseFlag);
-  showDirectoryLine(tk, c.strings.field(ui::entry::kSource, kDirectoryField), "");
+  showDirectoryLine(tk, c.strings.field(program::entry::kSource, kDirectoryField), "");
 
   const int count = static_cast<int>(list.names.size());
   const int rows = std::clamp(count, 1, std::max(1, tk.rows() - kRowsBesideList));
   std::vector<std::string> shown = list.names;  // the widget cuts long names to its width
   std::vector<int> tags(list.names.size(), 0);
   int taggedCount = 0;
-  ui::SCRLTAG(tk, taggingTitle(c.strings.field(ui::entry::kSource, kFilterField)), kListTop, kListLeft, rows,
-              kListWidth, count, shown, kOkButton, kOkHot, ui::on(colours.blue, colours.white),
+  ui::SCRLTAG(tk, taggingTitle(c.strings.field(program::entry::kSource, kFilterField)), kListTop, kListLeft,
+              rows, kListWidth, count, shown, kOkButton, kOkHot, ui::on(colours.blue, colours.white),
               ui::on(colours.yellow, colours.red), ui::on(colours.brightWhite, colours.black),
               ui::on(colours.brightWhite, colours.white), ui::kShadow, tk.mouseFlag, tags, taggedCount);
   ui::RestoreSaved(tk);
@@ -163,7 +163,7 @@ std::string joined(const std::vector<std::string>& names) {
 
 void keepOneFile(SourceContext& c, const std::string& name) {
   redrawStatusLine(c);
-  c.strings.field(ui::entry::kSource, kNamesField) = name;
+  c.strings.field(program::entry::kSource, kNamesField) = name;
   if (std::string* marks = currentProfileMarks(c)) markFirstSource(*marks, name, kOneFile);
 }
 
@@ -180,7 +180,7 @@ Outcome keepSeveralFiles(SourceContext& c, std::vector<std::string> names) {
     answer = confirmOrder(c, names);
     if (answer == kReselect) return Outcome::Reselect;
   }
-  c.strings.field(ui::entry::kSource, kNamesField) = joined(names);
+  c.strings.field(program::entry::kSource, kNamesField) = joined(names);
   redrawStatusLine(c);
   if (std::string* marks = currentProfileMarks(c)) markFirstSource(*marks, names.front(), kSeveralFiles);
   return Outcome::Done;
@@ -228,16 +228,16 @@ void selectSourceFiles(SourceContext& context) {
 void selectExistingSourceFiles(SourceContext& context, ui::MenuArrays& menus) {
   // A profile without a source directory leaves the one in use, rather than
   // sending the user to the drive's root.
-  const int profile = context.settings[ui::setting::kSelectedProfile];
-  if (profile >= ui::entry::kFirstProfile && profile <= ui::entry::kLastProfile) {
+  const int profile = context.settings[program::setting::kSelectedProfile];
+  if (profile >= program::entry::kFirstProfile && profile <= program::entry::kLastProfile) {
     const std::string& profileDirectory = context.strings.field(profile, kProfileSourceField);
     if (!profileDirectory.empty())
-      context.strings.field(ui::entry::kSource, kDirectoryField) = profileDirectory;
+      context.strings.field(program::entry::kSource, kDirectoryField) = profileDirectory;
   }
   selectSourceFiles(context);
   // Loading the set takes the Edit items' flags from the table again, so the
   // derived names and their flags come after it.
-  ui::SelectMainSet(context.tk, menus, context.settings, context.strings);
+  program::SelectMainSet(context.tk, menus, context.settings, context.strings);
   updateDerivedNames(context.strings, menus, context.files);
 }
 

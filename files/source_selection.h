@@ -43,8 +43,8 @@ inline constexpr std::string_view kOrderingButtons = " <KEEP>  <REORDER>  <RESEL
 // What the selection reads and changes; all of it lives for the whole run.
 struct SourceContext {
   ui::Toolkit& tk;
-  ui::SettingsTable& settings;
-  ui::StringTable& strings;
+  program::SettingsTable& settings;
+  program::StringTable& strings;
   FileContext& files;
 };
 

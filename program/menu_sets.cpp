@@ -5,7 +5,7 @@
 #include "program/menu_tables.h"
 #include "ui/primitives.h"
 
-namespace ui {
+namespace program {
 namespace {
 
 constexpr int kUnlockMenuBarSetting = 46;  // 1 while the bar belongs to the terminal
@@ -16,7 +16,7 @@ constexpr int kDateTimeCol = 64;
 
 // A slot of Utilities or CPU/MCU takes the title of its string-table entry
 // when there is one; a title beginning with a blank marks a free entry.
-void fillDynamicItem(MenuArrays& menus, const StringTable& strings, Command command, std::size_t m,
+void fillDynamicItem(ui::MenuArrays& menus, const StringTable& strings, Command command, std::size_t m,
                      std::size_t j) {
   const int firstEntry = command == Command::RunUtility ? kUtilityEntry : kCpuEntry;
   const int slot = static_cast<int>(j) - mainItem(command).item;
@@ -30,7 +30,7 @@ bool isDynamicSlot(const MenuItemRow& item) {
   return item.command == Command::RunUtility || item.command == Command::SelectProfile;
 }
 
-void selectSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings,
+void selectSet(ui::Toolkit& tk, ui::MenuArrays& menus, SettingsTable& settings, const StringTable& strings,
                const MenuSetTable& table) {
   menus.menuCount = static_cast<int>(table.menus.size());
   LoadMenuSet(menus, settings, strings, kLoadStates, table.stateBase);
@@ -41,12 +41,13 @@ void selectSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const St
 
 }  // namespace
 
-void LoadMenuSet(MenuArrays& menus, SettingsTable& settings, const StringTable& strings, int mode, int base) {
+void LoadMenuSet(ui::MenuArrays& menus, SettingsTable& settings, const StringTable& strings, int mode,
+                 int base) {
   const MenuSetTable* table = menuSetForBase(base);
   if (table == nullptr) return;
   std::size_t row = 0;
   int setting = table->stateBase;
-  for (std::size_t m = 1; m <= MenuArrays::kMenus; ++m) {
+  for (std::size_t m = 1; m <= ui::MenuArrays::kMenus; ++m) {
     const bool inSet = m <= table->menus.size();
     menus.barHotPosition[m] = 1;
     menus.itemCount[m] = inSet ? table->menus[m - 1].itemCount : 0;
@@ -56,7 +57,7 @@ void LoadMenuSet(MenuArrays& menus, SettingsTable& settings, const StringTable& 
       menus.itemText[m][j] = std::string(item.text);
       menus.itemHotPosition[m][j] = item.hot;
       menus.itemEnabled[m][j] = item.enabled;
-      menus.itemCommand[m][j] = item.command;
+      menus.itemCommand[m][j] = commandNumber(item.command);
       if (isDynamicSlot(item)) fillDynamicItem(menus, strings, item.command, m, j);
       if (m > kStoredMenus) {
         menus.itemState[m][j] = item.state;
@@ -72,27 +73,30 @@ void LoadMenuSet(MenuArrays& menus, SettingsTable& settings, const StringTable& 
   if (table->set == kMainSet && menus.mainSetPassed) menus.mainSetPassed(menus);
 }
 
-void SelectMainSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings) {
+void SelectMainSet(ui::Toolkit& tk, ui::MenuArrays& menus, SettingsTable& settings,
+                   const StringTable& strings) {
   selectSet(tk, menus, settings, strings, kMainSetTable);
 }
 
-void SelectCommSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings) {
+void SelectCommSet(ui::Toolkit& tk, ui::MenuArrays& menus, SettingsTable& settings,
+                   const StringTable& strings) {
   selectSet(tk, menus, settings, strings, kCommSetTable);
 }
 
-void SelectColourSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings) {
+void SelectColourSet(ui::Toolkit& tk, ui::MenuArrays& menus, SettingsTable& settings,
+                     const StringTable& strings) {
   selectSet(tk, menus, settings, strings, kColourSetTable);
 }
 
-void StoreMainStates(MenuArrays& menus, SettingsTable& settings, const StringTable& strings) {
+void StoreMainStates(ui::MenuArrays& menus, SettingsTable& settings, const StringTable& strings) {
   menus.menuCount = static_cast<int>(kMainMenus.size());
   LoadMenuSet(menus, settings, strings, kStoreStates, kMainStateBase);
 }
 
-void PrepareMainBar(Toolkit& tk, MenuArrays& menus, const SettingsTable& settings) {
-  const NamedColours& c = tk.colours;
-  menus.bar =
-      BarParameters{1, 1, on(c.blue, c.white), c.brightWhite, on(c.yellow, c.red), on(c.gray, c.white), 1};
+void PrepareMainBar(ui::Toolkit& tk, ui::MenuArrays& menus, const SettingsTable& settings) {
+  const ui::NamedColours& c = tk.colours;
+  menus.bar = ui::BarParameters{
+      1, 1, ui::on(c.blue, c.white), c.brightWhite, ui::on(c.yellow, c.red), ui::on(c.gray, c.white), 1};
   if (settings[kUnlockMenuBarSetting] == 1) return;
   MouseHide(tk, tk.mouseFlag);
   if (menus.menuSet == kMainSet) {
@@ -102,13 +106,13 @@ void PrepareMainBar(Toolkit& tk, MenuArrays& menus, const SettingsTable& setting
   MouseShow(tk, tk.mouseFlag);
 }
 
-void ShowDateTime(Toolkit& tk) {
+void ShowDateTime(ui::Toolkit& tk) {
   const std::tm now = tk.pc.localTime();
   char text[64];
   std::snprintf(text, sizeof text, " %02d/%02d %02d:%02d:%02d ", now.tm_mon + 1, now.tm_mday, now.tm_hour,
                 now.tm_min, now.tm_sec);
-  const NamedColours& c = tk.colours;
-  const int attr = tk.colour && !tk.lcd ? on(c.brightWhite, c.green) : on(c.black, c.white);
+  const ui::NamedColours& c = tk.colours;
+  const int attr = tk.colour && !tk.lcd ? ui::on(c.brightWhite, c.green) : ui::on(c.black, c.white);
   MouseHide(tk, tk.mouseFlag);
   tk.console.showCursor(false);
   FastPrint(tk, text, 1, kDateTimeCol, attr);
@@ -117,4 +121,4 @@ void ShowDateTime(Toolkit& tk) {
   MouseShow(tk, tk.mouseFlag);
 }
 
-}  // namespace ui
+}  // namespace program

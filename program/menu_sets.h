@@ -12,7 +12,7 @@
 #include "ui/menu_arrays.h"
 #include "ui/toolkit.h"
 
-namespace ui {
+namespace program {
 
 // LoadMenuSet modes.
 inline constexpr int kLoadStates = 1;   // settings -> item states
@@ -21,24 +21,28 @@ inline constexpr int kStoreStates = 2;  // item states -> settings
 // Reads the set whose state base is `base` (0 main, 84 communication, 121
 // colours) into the arrays; any other base changes nothing. Menus beyond
 // the set's own are emptied.
-void LoadMenuSet(MenuArrays& menus, SettingsTable& settings, const StringTable& strings, int mode, int base);
+void LoadMenuSet(ui::MenuArrays& menus, SettingsTable& settings, const StringTable& strings, int mode,
+                 int base);
 
 // Load a set with its stored states and make it the one the bar runs. The
 // main set also sets the menu-bar text; the callers of the other two set it.
-void SelectMainSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings);
-void SelectCommSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings);
-void SelectColourSet(Toolkit& tk, MenuArrays& menus, SettingsTable& settings, const StringTable& strings);
+void SelectMainSet(ui::Toolkit& tk, ui::MenuArrays& menus, SettingsTable& settings,
+                   const StringTable& strings);
+void SelectCommSet(ui::Toolkit& tk, ui::MenuArrays& menus, SettingsTable& settings,
+                   const StringTable& strings);
+void SelectColourSet(ui::Toolkit& tk, ui::MenuArrays& menus, SettingsTable& settings,
+                     const StringTable& strings);
 
 // Copies the main set's states into settings 1 to 84.
-void StoreMainStates(MenuArrays& menus, SettingsTable& settings, const StringTable& strings);
+void StoreMainStates(ui::MenuArrays& menus, SettingsTable& settings, const StringTable& strings);
 
 // The bar parameters for the loaded set (row 1, column 1, the menu colours,
 // start title 1); with the bar locked and the main set loaded it also
 // redraws the bar and its date-and-time field.
-void PrepareMainBar(Toolkit& tk, MenuArrays& menus, const SettingsTable& settings);
+void PrepareMainBar(ui::Toolkit& tk, ui::MenuArrays& menus, const SettingsTable& settings);
 
 // The date-and-time field at the right end of the menu bar: " MM/DD
 // hh:mm:ss " at row 1, column 64.
-void ShowDateTime(Toolkit& tk);
+void ShowDateTime(ui::Toolkit& tk);
 
-}  // namespace ui
+}  // namespace program

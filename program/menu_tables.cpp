@@ -1,6 +1,6 @@
 #include "program/menu_tables.h"
 
-namespace ui {
+namespace program {
 
 const MenuSetTable* menuSetForBase(int base) {
   for (const MenuSetTable* table : kMenuSetTables) {
@@ -16,4 +16,4 @@ std::string paddedBarText(const MenuSetTable& table) {
   return text;
 }
 
-}  // namespace ui
+}  // namespace program

@@ -17,10 +17,22 @@
 #include <string>
 #include <string_view>
 
+#include "program/menu_commands.h"
 #include "ui/menu_arrays.h"
-#include "ui/menu_commands.h"
 
-namespace ui {
+namespace program {
+
+// The rows below name the toolkit's item states, set numbers and separator
+// text as the menu arrays define them.
+using ui::kCheckOff;
+using ui::kCheckOn;
+using ui::kColourSet;
+using ui::kCommand;
+using ui::kCommSet;
+using ui::kMainSet;
+using ui::kRadioOff;
+using ui::kRadioOn;
+using ui::kSeparatorText;
 
 struct MenuRow {
   int itemCount;
@@ -337,10 +349,10 @@ constexpr bool isSeparator(const MenuItemRow& row) { return row.text == kSeparat
 // Each menu: at most 30 items; separators never first, last or doubled and
 // without hot letter or state; every hot position inside its text.
 constexpr bool wellFormed(const MenuSetTable& t) {
-  if (t.menus.size() > MenuArrays::kMenus) return false;
+  if (t.menus.size() > ui::MenuArrays::kMenus) return false;
   std::size_t k = 0;
   for (const MenuRow& m : t.menus) {
-    if (m.itemCount < 0 || m.itemCount > MenuArrays::kItems || m.width < 1) return false;
+    if (m.itemCount < 0 || m.itemCount > ui::MenuArrays::kItems || m.width < 1) return false;
     for (int j = 1; j <= m.itemCount; ++j, ++k) {
       const MenuItemRow& row = t.items[k];
       if (row.hot < 0 || row.hot > static_cast<int>(stripped(row.text).size())) return false;
@@ -395,4 +407,4 @@ static_assert(menu_table_detail::wellFormed(kColourSetTable));
 static_assert(kMainMenus[kUtilitiesMenu - 1].itemCount == kFirstDynamicItem - 1 + kDynamicSlots);
 static_assert(kMainMenus[kCpuMenu - 1].itemCount == kFirstDynamicItem - 1 + kDynamicSlots);
 
-}  // namespace ui
+}  // namespace program

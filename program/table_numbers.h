@@ -3,7 +3,7 @@
 // and the stored files do. An option setting is on at 1 and off at -1.
 #pragma once
 
-namespace ui {
+namespace program {
 
 namespace setting {
 inline constexpr int kCaptureOn = 7;           // File > Capture Text File...
@@ -61,4 +61,4 @@ inline constexpr int kCpuMcu = 7;
 inline constexpr int kHelp = 8;
 }  // namespace menu
 
-}  // namespace ui
+}  // namespace program

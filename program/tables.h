@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ui {
+namespace program {
 
 class SettingsTable {
  public:
@@ -39,4 +39,4 @@ class StringTable {
   std::array<std::array<std::string, kFields + 1>, kEntries + 1> entries_;  // index 0 unused
 };
 
-}  // namespace ui
+}  // namespace program

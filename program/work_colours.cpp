@@ -3,7 +3,7 @@
 #include "ui/primitives.h"
 #include "ui/video_cells.h"
 
-namespace ui {
+namespace program {
 namespace {
 
 constexpr int kForegroundStates = 122;  // settings 122..137: foreground 0..15
@@ -21,16 +21,17 @@ int markedColour(const SettingsTable& settings, int firstState, int count, int c
 
 }  // namespace
 
-void ApplyWorkColours(Toolkit& tk, const SettingsTable& settings) {
+void ApplyWorkColours(ui::Toolkit& tk, const SettingsTable& settings) {
   tk.workForeground = markedColour(settings, kForegroundStates, 16, tk.workForeground);
   tk.workBackground = markedColour(settings, kBackgroundStates, 8, tk.workBackground);
   tk.console.setColours(tk.workForeground, tk.workBackground);
-  PointerHidden hidden(tk);
+  ui::PointerHidden hidden(tk);
   tk.console.setWindow(tk.firstWorkRow(), tk.lastWorkRow());
-  const auto attr = static_cast<std::uint8_t>(on(tk.workForeground, tk.workBackground));
+  const auto attr = static_cast<std::uint8_t>(ui::on(tk.workForeground, tk.workBackground));
   platform::VideoMemory& video = tk.pc.video();
-  for (long k = cellIndex(tk.firstWorkRow(), 1); k < cellIndex(tk.lastWorkRow() + 1, 1); ++k) writeAttr(video, k, attr);
+  for (long k = ui::cellIndex(tk.firstWorkRow(), 1); k < ui::cellIndex(tk.lastWorkRow() + 1, 1); ++k)
+    ui::writeAttr(video, k, attr);
   SetBorderColour(tk, tk.workBackground);
 }
 
-}  // namespace ui
+}  // namespace program

@@ -4,9 +4,9 @@
 #include "program/tables.h"
 #include "ui/toolkit.h"
 
-namespace ui {
+namespace program {
 
 // settings: the colour-list states 122..145 pick the work colours.
-void ApplyWorkColours(Toolkit& tk, const SettingsTable& settings);
+void ApplyWorkColours(ui::Toolkit& tk, const SettingsTable& settings);
 
-}  // namespace ui
+}  // namespace program

@@ -11,14 +11,14 @@ namespace {
 using platform::dos::File;
 
 void markCaptureOff(TerminalContext& ctx) {
-  ctx.settings[ui::setting::kCaptureOn] = -1;
-  ctx.setMainItemState(ui::menu::kFile, kCaptureItem, ui::kCheckOff);
+  ctx.settings[program::setting::kCaptureOn] = -1;
+  ctx.setMainItemState(program::menu::kFile, kCaptureItem, ui::kCheckOff);
 }
 
 }  // namespace
 
 std::string capturePath(const TerminalContext& ctx) {
-  return ctx.strings.field(ui::entry::kCapture, 1) + ctx.strings.field(ui::entry::kCapture, 2);
+  return ctx.strings.field(program::entry::kCapture, 1) + ctx.strings.field(program::entry::kCapture, 2);
 }
 
 bool startCapture(TerminalContext& ctx, std::string_view path, ExistingFile existing) {
@@ -38,13 +38,13 @@ bool startCapture(TerminalContext& ctx, std::string_view path, ExistingFile exis
   // A file larger than the counter can hold starts the count at its limit.
   ctx.state.captureCounter = static_cast<std::int32_t>(std::min<std::int64_t>(*size, INT32_MAX));
   ctx.state.captureFile = std::make_unique<FileCaptureSink>(std::move(*file));
-  ctx.settings[ui::setting::kCaptureOn] = 1;
+  ctx.settings[program::setting::kCaptureOn] = 1;
   ctx.state.updateCaptureIndicator(true);
   return true;
 }
 
 void endCapture(TerminalContext& ctx) {
-  if (!isOn(ctx.settings, ui::setting::kCaptureOn) && !ctx.state.captureFile) return;
+  if (!isOn(ctx.settings, program::setting::kCaptureOn) && !ctx.state.captureFile) return;
   markCaptureOff(ctx);
   if (ctx.state.captureFile) {
     const platform::dos::Status closed = ctx.state.captureFile->close();

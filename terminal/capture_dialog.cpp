@@ -48,13 +48,13 @@ void captureTextFile(TerminalContext& ctx, bool checked) {
     endCapture(ctx);
     return;
   }
-  ctx.settings[ui::setting::kCaptureOn] = 1;
+  ctx.settings[program::setting::kCaptureOn] = 1;
   ui::SaveScreen(ctx.tk);
   std::string path;
   for (;;) {
-    std::string& directory = ctx.strings.field(ui::entry::kCapture, 1);
+    std::string& directory = ctx.strings.field(program::entry::kCapture, 1);
     if (directory.empty()) directory = std::string(1, ctx.drives.defaultDrive()) + ":\\";
-    std::string& name = ctx.strings.field(ui::entry::kCapture, 2);
+    std::string& name = ctx.strings.field(program::entry::kCapture, 2);
     const NameAnswer answer =
         askName(ctx, {"Enter Capture Filename", "Enter new Filename or press ENTER to keep, ESC to cancel",
                       directory, name});

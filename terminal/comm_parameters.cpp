@@ -24,18 +24,18 @@ long roundHalfToEven(double value) {
 
 }  // namespace
 
-LineSettings deriveLineSettings(const ui::StringTable& strings, const LineSettings& previous) {
+LineSettings deriveLineSettings(const program::StringTable& strings, const LineSettings& previous) {
   LineSettings s = previous;
-  const std::string& port = strings.field(ui::entry::kComm, 1);
+  const std::string& port = strings.field(program::entry::kComm, 1);
   s.port = port.size() >= 4 ? static_cast<int>(ui::numericValue(port.substr(3, 1))) : 0;
-  s.dataBits = static_cast<int>(roundHalfToEven(ui::numericValue(strings.field(ui::entry::kComm, 4))));
-  const std::string& parity = strings.field(ui::entry::kComm, 3);
+  s.dataBits = static_cast<int>(roundHalfToEven(ui::numericValue(strings.field(program::entry::kComm, 4))));
+  const std::string& parity = strings.field(program::entry::kComm, 3);
   if (parity == "N") s.parity = Parity::None;
   else if (parity == "O") s.parity = Parity::Odd;
   else if (parity == "E") s.parity = Parity::Even;
-  s.speed = roundHalfToEven(ui::numericValue(strings.field(ui::entry::kComm, 2)));
-  s.stopBits = strings.field(ui::entry::kComm, 5);
-  const std::string& handshake = strings.field(ui::entry::kComm, 6);
+  s.speed = roundHalfToEven(ui::numericValue(strings.field(program::entry::kComm, 2)));
+  s.stopBits = strings.field(program::entry::kComm, 5);
+  const std::string& handshake = strings.field(program::entry::kComm, 6);
   static constexpr const char* kHandshakes[] = {"NONE", "XON/XOFF", "CTS/DTR", "BOTH"};
   for (int k = 0; k < 4; ++k)
     if (handshake == kHandshakes[k]) s.handshake = k;

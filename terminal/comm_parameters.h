@@ -13,7 +13,7 @@ namespace terminal {
 
 // Derives the driver parameters from entry 49. A parity or handshake text
 // that is none of the known ones keeps the value of `previous`.
-platform::serial::LineSettings deriveLineSettings(const ui::StringTable& strings,
+platform::serial::LineSettings deriveLineSettings(const program::StringTable& strings,
                                                   const platform::serial::LineSettings& previous);
 
 // 0 no conflict, 1 a serial mouse uses IRQ 4, 2 a serial mouse uses IRQ 3.

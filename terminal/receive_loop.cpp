@@ -105,10 +105,10 @@ void receiveLoop(StepRun& run) {
   TerminalContext& ctx = run.context;
   TerminalState& state = ctx.state;
   const LoopSetting loop{
-      {isOn(ctx.settings, ui::setting::kStripLinefeeds), isOn(ctx.settings, ui::setting::kStripControl),
-       run.suffixes.incoming},
-      isOn(ctx.settings, ui::setting::kStripHighBit),
-      isOn(ctx.settings, ui::setting::kCaptureOn) && state.captureFile != nullptr,
+      {isOn(ctx.settings, program::setting::kStripLinefeeds),
+       isOn(ctx.settings, program::setting::kStripControl), run.suffixes.incoming},
+      isOn(ctx.settings, program::setting::kStripHighBit),
+      isOn(ctx.settings, program::setting::kCaptureOn) && state.captureFile != nullptr,
       {state.window.top, state.window.bottom, ctx.tk.workForeground, ctx.tk.workBackground}};
   TerminalScreen screen = terminalScreen(ctx, run.printAttr);
   std::uint8_t slice[kSliceBytes];

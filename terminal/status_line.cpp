@@ -46,21 +46,21 @@ std::string_view firstWord(std::string_view names) {
   return names.substr(0, names.find(' '));
 }
 
-std::string commField(const ui::StringTable& strings) {
+std::string commField(const program::StringTable& strings) {
   std::string text;
-  for (int field = 1; field <= 5; ++field) text += strings.field(ui::entry::kComm, field) + " ";
-  return text + "HS=" + strings.field(ui::entry::kComm, 6) + " ";
+  for (int field = 1; field <= 5; ++field) text += strings.field(program::entry::kComm, field) + " ";
+  return text + "HS=" + strings.field(program::entry::kComm, 6) + " ";
 }
 
-std::string terminalFlags(const ui::SettingsTable& settings) {
-  constexpr std::array<std::pair<int, char>, 4> kFlags = {{{ui::setting::kLocalEcho, 'E'},
-                                                           {ui::setting::kStripLinefeeds, 'L'},
-                                                           {ui::setting::kStripControl, 'C'},
-                                                           {ui::setting::kStripHighBit, 'H'}}};
+std::string terminalFlags(const program::SettingsTable& settings) {
+  constexpr std::array<std::pair<int, char>, 4> kFlags = {{{program::setting::kLocalEcho, 'E'},
+                                                           {program::setting::kStripLinefeeds, 'L'},
+                                                           {program::setting::kStripControl, 'C'},
+                                                           {program::setting::kStripHighBit, 'H'}}};
   std::string flags;
   for (const auto& [setting, letter] : kFlags) flags += settings[setting] == 1 ? letter : ' ';
   constexpr std::string_view kLinefeedLetters = "NIOB";  // add-linefeed modes 0 to 3
-  const int mode = settings[ui::setting::kAddLinefeedMode];
+  const int mode = settings[program::setting::kAddLinefeedMode];
   flags += mode >= 0 && mode <= 3 ? kLinefeedLetters[static_cast<std::size_t>(mode)] : ' ';
   return flags;
 }
@@ -77,12 +77,12 @@ bool warnsInErrorColours(int mode) { return std::abs(mode) == 1 || std::abs(mode
 
 }  // namespace
 
-std::string statusSummary(const ui::SettingsTable& settings, const ui::StringTable& strings,
+std::string statusSummary(const program::SettingsTable& settings, const program::StringTable& strings,
                           const TerminalState& state) {
   std::string summary(1, kBar);
   const auto add = [&](std::string_view text, std::size_t width) { summary += fitted(text, width) + kBar; };
-  add(strings.field(ui::entry::kWorkingCopy, 1), 13);
-  add(firstWord(strings.field(ui::entry::kSource, 2)), 13);
+  add(strings.field(program::entry::kWorkingCopy, 1), 13);
+  add(firstWord(strings.field(program::entry::kSource, 2)), 13);
   add(commField(strings), 30);
   add(state.captureIndicator, 9);
   add(terminalFlags(settings), 7);
@@ -96,10 +96,10 @@ std::string statusLine(const StatusContext& context, std::string_view message, u
   ui::Toolkit& tk = context.tk;
   ui::Console& console = tk.console;
   const int lastRow = tk.rows();
-  const bool shown = context.settings[ui::setting::kStatusLineShown] == 1;
+  const bool shown = context.settings[program::setting::kStatusLineShown] == 1;
 
   console.showCursor(false);
-  const int top = context.settings[ui::setting::kMenuBarUnlocked] == 1 ? 1 : 2;
+  const int top = context.settings[program::setting::kMenuBarUnlocked] == 1 ? 1 : 2;
   const int bottom = shown ? lastRow - 1 : lastRow;
   context.state.window = {top, bottom};
   tk.setWorkRows(top, bottom);

@@ -33,8 +33,8 @@ inline constexpr int kStatusWidth = 80;
 // What the status line reads and changes; all of it lives for the whole run.
 struct StatusContext {
   ui::Toolkit& tk;
-  const ui::SettingsTable& settings;
-  const ui::StringTable& strings;
+  const program::SettingsTable& settings;
+  const program::StringTable& strings;
   TerminalState& state;
 };
 
@@ -42,7 +42,7 @@ struct StatusContext {
 // the profile title (entry 37 field 1), the first current source name, the
 // COMM settings ("COM1: 9600 N 8 1 HS=NONE"), the capture indicator and the
 // terminal flags (E L C H, then I O B or N for the add-linefeed mode).
-std::string statusSummary(const ui::SettingsTable& settings, const ui::StringTable& strings,
+std::string statusSummary(const program::SettingsTable& settings, const program::StringTable& strings,
                           const TerminalState& state);
 
 // Shows `message` in `mode` and answers the text prepared for the row

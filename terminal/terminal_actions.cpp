@@ -17,28 +17,28 @@ void addLinefeeds(TerminalContext& ctx) {
   ui::MessageLines lines;
   lines[1] = "Add Linefeeds to...";
   std::string buttons = " <INCOMING>  <OUTGOING>  <BOTH>  <NEITHER> ";
-  const int mode = ctx.settings[ui::setting::kAddLinefeedMode];
+  const int mode = ctx.settings[program::setting::kAddLinefeedMode];
   int choice = mode >= 1 && mode <= 3 ? mode : kNeither;
   ui::ChoiceBox(ctx.tk, 2, 26, ui::ChoiceBoxType::UnderBar, lines, 1, buttons, choice);
   ui::RestoreSaved(ctx.tk);
   const bool adding = choice >= 1 && choice <= 3;
   const int state = adding ? ui::kCheckOn : ui::kCheckOff;
-  ctx.settings[ui::setting::kAddLinefeedsItem] = static_cast<std::int16_t>(state);
-  ctx.setMainItemState(ui::menu::kTerminal, kAddLinefeedsMenuItem, state);
-  ctx.settings[ui::setting::kAddLinefeedMode] = static_cast<std::int16_t>(adding ? choice : 0);
+  ctx.settings[program::setting::kAddLinefeedsItem] = static_cast<std::int16_t>(state);
+  ctx.setMainItemState(program::menu::kTerminal, kAddLinefeedsMenuItem, state);
+  ctx.settings[program::setting::kAddLinefeedMode] = static_cast<std::int16_t>(adding ? choice : 0);
 }
 
 void unlockMenuBar(TerminalContext& ctx, int itemState) {
   ui::Toolkit& tk = ctx.tk;
   ui::MouseHide(tk, tk.mouseFlag);
   if (itemState == 1) {
-    ctx.settings[ui::setting::kMenuBarUnlocked] = 1;
+    ctx.settings[program::setting::kMenuBarUnlocked] = 1;
     tk.console.setWindow(1, ctx.state.window.bottom);
     tk.console.showCursor(false);
     ui::FastPrint(tk, std::string(80, ' '), 1, 1, tk.console.attribute());
     tk.console.locate(tk.terminalRow, tk.terminalCol);
   } else {
-    ctx.settings[ui::setting::kMenuBarUnlocked] = -1;
+    ctx.settings[program::setting::kMenuBarUnlocked] = -1;
     tk.console.showCursor(false);
     ui::RedrawMenuBar(tk);
     if (tk.terminalRow == 1) tk.terminalRow = 2;
@@ -50,10 +50,10 @@ void unlockMenuBar(TerminalContext& ctx, int itemState) {
 
 void displayStatusLine(TerminalContext& ctx, int itemState) {
   if (itemState == 1) {
-    ctx.settings[ui::setting::kStatusLineShown] = 1;
+    ctx.settings[program::setting::kStatusLineShown] = 1;
     ctx.showStatus({}, ui::StatusMode::Summary);
   } else {
-    ctx.settings[ui::setting::kStatusLineShown] = -1;
+    ctx.settings[program::setting::kStatusLineShown] = -1;
     ctx.showStatus({}, ui::StatusMode::BlankAlways);
   }
 }

@@ -24,7 +24,7 @@
 namespace terminal {
 
 // An option setting is on when it holds 1.
-inline bool isOn(const ui::SettingsTable& settings, int number) { return settings[number] == 1; }
+inline bool isOn(const program::SettingsTable& settings, int number) { return settings[number] == 1; }
 
 struct TerminalHooks {
   // Builds the working copy of the profile in CPU/MCU slot `slot`, which
@@ -38,8 +38,8 @@ struct TerminalHooks {
 
 struct TerminalContext {
   ui::Toolkit& tk;
-  ui::SettingsTable& settings;
-  ui::StringTable& strings;
+  program::SettingsTable& settings;
+  program::StringTable& strings;
   ui::MenuArrays& menus;
   TerminalState& state;
   platform::serial::SerialPort& port;

@@ -38,7 +38,7 @@ void sendPendingKey(StepRun& run) {
   std::string& key = ctx.state.pendingKey;
   if (key.empty() && !ctx.state.uploadInProgress) key = keyNow(ctx.tk);
   if (key.empty()) return;
-  if (isOn(ctx.settings, ui::setting::kLocalEcho)) localEcho(ctx, key, run.suffixes.outgoing);
+  if (isOn(ctx.settings, program::setting::kLocalEcho)) localEcho(ctx, key, run.suffixes.outgoing);
   if (key == "\r" && run.suffixes.outgoing) key += '\n';
   ctx.port.sendText(key);
   key.clear();
@@ -54,7 +54,7 @@ void serve(StepRun& run, int passes) {
       receiveLoop(run);
       ui::MouseShow(ctx.tk, ctx.tk.mouseFlag);
     }
-    const bool capturing = isOn(ctx.settings, ui::setting::kCaptureOn);
+    const bool capturing = isOn(ctx.settings, program::setting::kCaptureOn);
     ctx.state.updateCaptureIndicator(capturing);
     if (capturing) ctx.tk.pc.video().setCursor(ctx.tk.terminalRow, ctx.tk.terminalCol);
     sendPendingKey(run);
@@ -69,12 +69,12 @@ void refresh(TerminalContext& ctx) {
   const double now = ctx.tk.pc.secondsSinceMidnight();
   if (now < state.lastRefreshTime) state.lastRefreshTime = now - 1.0;  // midnight passed
   if (state.uploadInProgress || now <= state.lastRefreshTime + 1.0) return;
-  if (ctx.settings[ui::setting::kMenuBarUnlocked] == -1 && ctx.menus.menuSet == ui::kMainSet)
-    ui::ShowDateTime(ctx.tk);
+  if (ctx.settings[program::setting::kMenuBarUnlocked] == -1 && ctx.menus.menuSet == ui::kMainSet)
+    program::ShowDateTime(ctx.tk);
   state.lastRefreshTime = now;
   if (std::optional<std::string> message = ctx.port.takeStatusMessage()) {
     ctx.showStatus(*message, ui::StatusMode::Notice);
-  } else if (isOn(ctx.settings, ui::setting::kStatusLineShown)) {
+  } else if (isOn(ctx.settings, program::setting::kStatusLineShown)) {
     ctx.showStatus({}, ui::StatusMode::Summary);
   }
 }
@@ -100,7 +100,7 @@ void recordCursor(TerminalContext& ctx, const TerminalScreen& screen) {
 }
 
 bool terminalStep(TerminalContext& ctx, std::string* received) {
-  StepRun run{ctx, suffixesFor(ctx.settings[ui::setting::kAddLinefeedMode])};
+  StepRun run{ctx, suffixesFor(ctx.settings[program::setting::kAddLinefeedMode])};
   run.received = received;
   const int passes = ctx.state.uploadInProgress ? kUploadPasses : kPasses;
   serve(run, passes);

@@ -51,7 +51,7 @@ class Upload {
   // the board has something to show first; otherwise straight to the port.
   void sendPiece(std::string_view piece) {
     ctx_.state.pendingKey = piece;
-    if (isOn(ctx_.settings, ui::setting::kLocalEcho) || ctx_.port.dataWaiting()) {
+    if (isOn(ctx_.settings, program::setting::kLocalEcho) || ctx_.port.dataWaiting()) {
       terminalStep(ctx_);
     } else {
       ctx_.port.sendText(piece);
@@ -129,15 +129,15 @@ double hundredths(std::string_view field) { return ui::numericValue(field) / 100
 UploadPlan planFor(const TerminalContext& ctx, std::string path) {
   UploadPlan plan;
   plan.path = std::move(path);
-  plan.lineDelay = hundredths(ctx.strings.field(ui::entry::kUploadOptions, 2));
-  plan.prompt = fromCaretNotation(ctx.strings.field(ui::entry::kUploadOptions, 3));
-  plan.command = ctx.strings.field(ui::entry::kUploadOptions, 4);
+  plan.lineDelay = hundredths(ctx.strings.field(program::entry::kUploadOptions, 2));
+  plan.prompt = fromCaretNotation(ctx.strings.field(program::entry::kUploadOptions, 3));
+  plan.command = ctx.strings.field(program::entry::kUploadOptions, 4);
   return plan;
 }
 
-int selectedProfileSlot(const ui::SettingsTable& settings) {
-  for (int slot = 1; slot <= ui::kProfileCount; ++slot)
-    if (settings[ui::setting::kProfileSlotBase + slot] == ui::kRadioOn) return slot;
+int selectedProfileSlot(const program::SettingsTable& settings) {
+  for (int slot = 1; slot <= program::kProfileCount; ++slot)
+    if (settings[program::setting::kProfileSlotBase + slot] == ui::kRadioOn) return slot;
   return 0;
 }
 
@@ -172,15 +172,15 @@ UploadResult runUpload(TerminalContext& ctx, const UploadPlan& plan) {
 void uploadCurrentOutputFile(TerminalContext& ctx) {
   const int slot = selectedProfileSlot(ctx.settings);
   if (slot > 0 && ctx.hooks.buildWorkingCopy) ctx.hooks.buildWorkingCopy(slot);
-  const std::string& name = ctx.strings.field(ui::entry::kObject, 3);
+  const std::string& name = ctx.strings.field(program::entry::kObject, 3);
   if (name.empty()) return;
-  UploadPlan plan = planFor(ctx, ctx.strings.field(ui::entry::kSource, 1) + name);
+  UploadPlan plan = planFor(ctx, ctx.strings.field(program::entry::kSource, 1) + name);
   if (!scannedSize(ctx, plan.path)) return;
   ctx.tk.console.setColours(ctx.tk.workForeground, ctx.tk.workBackground);
   // This command has always waited one hundredth less between characters,
   // so a field of 001 sends whole lines at once.
   plan.characterDelay =
-      std::max(0.0, (ui::numericValue(ctx.strings.field(ui::entry::kUploadOptions, 1)) - 1) / 100.0);
+      std::max(0.0, (ui::numericValue(ctx.strings.field(program::entry::kUploadOptions, 1)) - 1) / 100.0);
   runUpload(ctx, plan);
 }
 
@@ -195,7 +195,7 @@ void uploadOtherFile(TerminalContext& ctx) {
     return;
   }
   UploadPlan plan = planFor(ctx, path);
-  plan.characterDelay = hundredths(ctx.strings.field(ui::entry::kUploadOptions, 1));
+  plan.characterDelay = hundredths(ctx.strings.field(program::entry::kUploadOptions, 1));
   runUpload(ctx, plan);
 }
 

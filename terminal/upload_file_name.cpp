@@ -7,7 +7,7 @@
 namespace terminal {
 
 std::string askUploadFileName(TerminalContext& ctx) {
-  std::string directory = ctx.strings.field(ui::entry::kUpload, 1);
+  std::string directory = ctx.strings.field(program::entry::kUpload, 1);
   if (directory.empty()) directory = std::string(1, ctx.drives.defaultDrive()) + ":\\";
   ui::SaveScreen(ctx.tk);
   const NameAnswer answer = askName(

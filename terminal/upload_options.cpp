@@ -31,7 +31,7 @@ constexpr std::array<OptionField, 4> kFields = {{
 constexpr int kLeave = 0;
 
 std::string& stored(TerminalContext& ctx, int field) {
-  return ctx.strings.field(ui::entry::kUploadOptions, field);
+  return ctx.strings.field(program::entry::kUploadOptions, field);
 }
 
 // Delays as stored; texts padded to 12, or 12 bullets (07h) when empty.

@@ -15,8 +15,6 @@
 #include <functional>
 #include <string>
 
-#include "ui/menu_commands.h"
-
 namespace ui {
 
 // Item states: a command, a check item on/off, a radio item selected/not.
@@ -63,7 +61,9 @@ struct MenuArrays {
   PerItem<int> itemHotPosition{};  // within the stripped text; 0 = none
   PerItem<int> itemEnabled{};      // 1 can be chosen, 0 disabled
   PerItem<int> itemState{};        // kCommand, kCheck..., kRadio...
-  PerItem<Command> itemCommand{};  // what choosing it runs (the main set's items)
+  // What choosing the item runs, as the program numbers its commands; the
+  // toolkit only keeps it (0: none).
+  PerItem<int> itemCommand{};
   int menuSet = 0;                 // kMainSet, kCommSet or kColourSet; 0 before the first load
   BarParameters bar;
   // Runs after every pass of LoadMenuSet over the main set, which takes the
@@ -71,9 +71,9 @@ struct MenuArrays {
   // that follow files on the disk (the Edit menu's list and output items).
   std::function<void(MenuArrays&)> mainSetPassed;
 
-  // The command of item j of menu m; Command::None outside the arrays.
-  Command commandOf(int m, int j) const {
-    if (m < 1 || m > kMenus || j < 1 || j > kItems) return Command::None;
+  // The command number of item j of menu m; 0 outside the arrays.
+  int commandOf(int m, int j) const {
+    if (m < 1 || m > kMenus || j < 1 || j > kItems) return 0;
     return itemCommand[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)];
   }
 

@@ -27,11 +27,14 @@ constexpr int kFatalStatus = 255;
 constexpr std::size_t kAssemblerLine = 2;  // drive, directory, then the assembler
 
 std::string& sourceDirectory(WorkflowContext& context) {
-  return context.strings().field(ui::entry::kSource, 1);
+  return context.strings().field(program::entry::kSource, 1);
 }
-std::string& sourceNames(WorkflowContext& context) { return context.strings().field(ui::entry::kSource, 2); }
+std::string& sourceNames(WorkflowContext& context) {
+  return context.strings().field(program::entry::kSource, 2);
+}
 std::string& profileSourcePath(WorkflowContext& context) {
-  return context.strings().field(context.settings()[ui::setting::kSelectedProfile], profile::kSourcePath);
+  return context.strings().field(context.settings()[program::setting::kSelectedProfile],
+                                 profile::kSourcePath);
 }
 
 bool isOn(WorkflowContext& context, int number) { return terminal::isOn(context.settings(), number); }
@@ -111,7 +114,7 @@ CommandList assembleCommands(WorkflowContext& context) {
   const std::string& currentDrive = context.files.currentDrive;
   const DirectoryCommands change = commandsFor(sourceDirectory(context), currentDrive);
   buildWorkingCopy(context, context.selectedProfile());
-  std::string& assemblerPath = context.strings().field(ui::entry::kWorkingCopy, 2);
+  std::string& assemblerPath = context.strings().field(program::entry::kWorkingCopy, 2);
   if (files::directoryOrHome(context.files, assemblerPath) != assemblerPath)
     files::runPathsCommand(kAssemblerPathItem, context.tk(), context.settings(), context.strings(),
                            context.files, context.tree);
@@ -121,15 +124,15 @@ CommandList assembleCommands(WorkflowContext& context) {
   list.command = assembleCommandLine(context.strings());
   list.driveBack = change.drive.empty() ? std::string() : currentDrive;
   list.directoryBack = directoryBackHome(context.home());
-  if (isOn(context, ui::setting::kListToScreen))
-    list.fileToShow = sourceDirectory(context) + context.strings().field(ui::entry::kList, 2);
+  if (isOn(context, program::setting::kListToScreen))
+    list.fileToShow = sourceDirectory(context) + context.strings().field(program::entry::kList, 2);
   return list;
 }
 
 bool postProcessListFile(WorkflowContext& context) {
-  const bool upper = isOn(context, ui::setting::kUpperCaseList);
-  const bool show = isOn(context, ui::setting::kListToScreen);
-  const std::string& listName = context.strings().field(ui::entry::kList, 2);
+  const bool upper = isOn(context, program::setting::kUpperCaseList);
+  const bool show = isOn(context, program::setting::kListToScreen);
+  const std::string& listName = context.strings().field(program::entry::kList, 2);
   if ((!upper && !show) || listName.empty()) return false;
   const std::string listPath = sourceDirectory(context) + listName;
   if (!files::lookUpFile(context.files, files::ScanKind::Files, listPath)) return false;
@@ -196,11 +199,11 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
   updateDerivedNames(context);
   if (assemblerStatus != 0) {
     std::string message = assemblyErrorMessage(
-        assemblerStatus, sourceDirectory(context) + context.strings().field(ui::entry::kList, 2));
+        assemblerStatus, sourceDirectory(context) + context.strings().field(program::entry::kList, 2));
     ui::keyWait(tk, message, ui::StatusMode::ErrorAlways);
     return;
   }
-  if (isOn(context, ui::setting::kAutoUpload)) terminal::uploadCurrentOutputFile(context.terminal);
+  if (isOn(context, program::setting::kAutoUpload)) terminal::uploadCurrentOutputFile(context.terminal);
 }
 
 }  // namespace workflow

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kProfileDesignators = "%O%L%O.%L.%LM%NM%W";
 
 bool isProfileRecord(int record) {
-  return record >= ui::entry::kFirstProfile && record <= ui::entry::kLastProfile;
+  return record >= program::entry::kFirstProfile && record <= program::entry::kLastProfile;
 }
 
 std::string upperCase(std::string text) {
@@ -38,14 +38,14 @@ std::string withNewExtension(const std::string& name, std::string_view e) {
 
 // The names a letter of %S, %L, %O stands for.
 std::string namesFor(WorkflowContext& context, char letter) {
-  ui::StringTable& strings = context.strings();
+  program::StringTable& strings = context.strings();
   switch (letter) {
     case 'S':
-      return strings.field(ui::entry::kSource, 2);
+      return strings.field(program::entry::kSource, 2);
     case 'L':
-      return strings.field(ui::entry::kList, 2);
+      return strings.field(program::entry::kList, 2);
     default:
-      return strings.field(ui::entry::kObject, 2);
+      return strings.field(program::entry::kObject, 2);
   }
 }
 
@@ -58,7 +58,7 @@ std::string nameDesignator(WorkflowContext& context, const std::string& word, co
     if (d.size() == 2) return names;
     return withNewExtension(firstWord(names), std::string_view(word).substr(2));
   }
-  const std::string& directory = context.strings().field(ui::entry::kSource, 1);
+  const std::string& directory = context.strings().field(program::entry::kSource, 1);
   if (word.find('.') != std::string::npos)
     return directory + withNewExtension(firstWord(names), std::string_view(word).substr(3));
   return directory + names;
@@ -68,7 +68,7 @@ std::string pickFile(WorkflowContext& context, int record) {
   RunState& run = context.run;
   run.browseOverride = context.strings().field(record, 2);
   std::string directory = run.browseOverride;
-  if (directory.empty()) directory = context.strings().field(ui::entry::kSource, 1);
+  if (directory.empty()) directory = context.strings().field(program::entry::kSource, 1);
   if (directory.empty()) directory = context.home() + "\\";
   const files::FileRequest request{directory, "*" + run.parameterExtension, std::string(kParameterLabel)};
   std::string chosen = files::browseForFile(context.tk(), context.files, request);
@@ -79,8 +79,8 @@ std::string pickFile(WorkflowContext& context, int record) {
 void makeCurrentSource(WorkflowContext& context, const std::string& path) {
   const std::size_t slash = path.rfind('\\');
   if (slash == std::string::npos) return;
-  context.strings().field(ui::entry::kSource, 1) = path.substr(0, slash + 1);
-  context.strings().field(ui::entry::kSource, 2) = path.substr(slash + 1);
+  context.strings().field(program::entry::kSource, 1) = path.substr(0, slash + 1);
+  context.strings().field(program::entry::kSource, 2) = path.substr(slash + 1);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void dosPrompt(WorkflowContext& context) {
   });
   ui::RestoreSaved(tk);
   tk.console.setWindow(context.terminal.state.window.top, context.terminal.state.window.bottom);
-  ui::SelectMainSet(tk, context.menus(), context.settings(), context.strings());
+  program::SelectMainSet(tk, context.menus(), context.settings(), context.strings());
   ui::MouseShow(tk, tk.mouseFlag);
   reopenSerialPort(context);
   context.terminal.port.carrierWatch(0);

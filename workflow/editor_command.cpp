@@ -29,15 +29,15 @@ struct EditTarget {
   bool rebuildWorkingCopy;
 };
 constexpr std::array<EditTarget, 5> kEditTargets = {{
-    {ui::entry::kSource, 0, 0, false},
-    {ui::entry::kSource, ui::entry::kSource, 2, false},
-    {ui::entry::kSource, ui::entry::kList, 2, true},
-    {ui::entry::kSource, ui::entry::kObject, 3, true},
-    {ui::entry::kCapture, ui::entry::kCapture, 2, false},
+    {program::entry::kSource, 0, 0, false},
+    {program::entry::kSource, program::entry::kSource, 2, false},
+    {program::entry::kSource, program::entry::kList, 2, true},
+    {program::entry::kSource, program::entry::kObject, 3, true},
+    {program::entry::kCapture, program::entry::kCapture, 2, false},
 }};
 
 std::string& editorProgram(WorkflowContext& context) {
-  return context.strings().field(ui::entry::kEditor, 2);
+  return context.strings().field(program::entry::kEditor, 2);
 }
 
 // A program typed by name, found along the PATH as the command processor
@@ -111,12 +111,12 @@ void editorModeBox(WorkflowContext& context) {
   std::string buttons = "<NORMAL>   <LITE>";
   int choice = 1;
   ui::ChoiceBox(tk, 2, 9, ui::ChoiceBoxType::AtCornerKept, lines, 2, buttons, choice);
-  context.settings()[ui::setting::kEditorMode] = choice == 1 ? 0 : 1;
+  context.settings()[program::setting::kEditorMode] = choice == 1 ? 0 : 1;
 }
 
 void editMenuAction(WorkflowContext& context, int item, std::string_view file) {
   ui::Toolkit& tk = context.tk();
-  ui::StringTable& strings = context.strings();
+  program::StringTable& strings = context.strings();
   context.run.pauseFlag = 0;
   std::string argument;
   if (!file.empty()) {
@@ -134,7 +134,7 @@ void editMenuAction(WorkflowContext& context, int item, std::string_view file) {
   if (!editorCheck(context)) return;
   const std::string command = editorProgram(context) + argument;
 
-  const bool lite = context.settings()[ui::setting::kEditorMode] == 1;
+  const bool lite = context.settings()[program::setting::kEditorMode] == 1;
   if (!lite) {
     ui::MouseHide(tk, tk.mouseFlag);
     ui::SaveScreen(tk);

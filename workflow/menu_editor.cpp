@@ -24,9 +24,9 @@ void leave(MenuEditor& editor, const EditorSurroundings& before) {
   ui::Toolkit& tk = context.tk();
   // The menus' slots show the titles as they are now; the item states stay.
   if (context.menus().menuSet == ui::kMainSet)
-    ui::StoreMainStates(context.menus(), context.settings(), context.strings());
+    program::StoreMainStates(context.menus(), context.settings(), context.strings());
   ui::RedrawMenuBar(tk);
-  if (const int selected = context.selectedProfile(); selected >= 1 && selected <= ui::kProfileCount)
+  if (const int selected = context.selectedProfile(); selected >= 1 && selected <= program::kProfileCount)
     buildWorkingCopy(context, selected);
   tk.workBackground = before.workBackground;
   ui::SetBorderColour(tk, before.borderColour);

@@ -73,7 +73,7 @@ void toggleDesignator(MenuEditor& editor, char key) {
 }
 
 void clearRecord(MenuEditor& editor) {
-  for (int f = 1; f <= ui::StringTable::kFields; ++f) editor.field(f).clear();
+  for (int f = 1; f <= program::StringTable::kFields; ++f) editor.field(f).clear();
   showRecord(editor);
 }
 
@@ -155,8 +155,8 @@ void finishRecord(MenuEditor& editor) {
       if (choice == 1) selectProfile(context, editor.position);
     }
     const std::string& sourcePath =
-        context.strings().field(context.settings()[ui::setting::kSelectedProfile], profile::kSourcePath);
-    if (!sourcePath.empty()) context.strings().field(ui::entry::kSource, 1) = sourcePath;
+        context.strings().field(context.settings()[program::setting::kSelectedProfile], profile::kSourcePath);
+    if (!sourcePath.empty()) context.strings().field(program::entry::kSource, 1) = sourcePath;
   }
   editor.newRecord = false;
   editor.orderWarned = false;

@@ -89,7 +89,7 @@ void showRecord(MenuEditor& editor) {
   if (!mode.profiles) {
     ui::FastPrint(tk, "UTILITIES FOR:", kUtilitiesForRow, kLabelColumn, colours.box);
     const std::string& title =
-        editor.context.strings().field(editor.context.settings()[ui::setting::kSelectedProfile], 1);
+        editor.context.strings().field(editor.context.settings()[program::setting::kSelectedProfile], 1);
     ui::FastPrint(tk, shownValue(title, kProfileMode.field(1).length, 1), kUtilitiesForRow, kPositionColumn,
                   colours.value);
   }

@@ -15,8 +15,8 @@
 namespace workflow {
 
 // Both kinds have as many records.
-inline constexpr int kEditorPositions = ui::kProfileCount;
-static_assert(ui::kUtilityCount == kEditorPositions);
+inline constexpr int kEditorPositions = program::kProfileCount;
+static_assert(program::kUtilityCount == kEditorPositions);
 inline constexpr int kMostEditorFields = 10;
 
 struct EditorField {
@@ -78,7 +78,7 @@ inline constexpr EditorMode kProfileMode{
 
 inline constexpr EditorMode kUtilityMode{
     false,
-    ui::entry::kFirstUtility,
+    program::entry::kFirstUtility,
     6,
     {{{"MENU TITLE:", 24, false, true, false, 0},
       {"INITIAL PATH:", 52, true, false, true, 0},

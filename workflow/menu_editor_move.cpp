@@ -17,18 +17,18 @@ constexpr int kListLeft = 12;
 constexpr int kListWidth = 50;
 constexpr std::size_t kTitleWidth = 24;
 
-using Record = std::array<std::string, ui::StringTable::kFields + 1>;
+using Record = std::array<std::string, program::StringTable::kFields + 1>;
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 Record recordAt(const MenuEditor& editor, int position) {
   Record record;
-  for (int f = 1; f <= ui::StringTable::kFields; ++f) record[f] = editor.fieldAt(position, f);
+  for (int f = 1; f <= program::StringTable::kFields; ++f) record[f] = editor.fieldAt(position, f);
   return record;
 }
 
 void putRecord(MenuEditor& editor, int position, const Record& record) {
-  for (int f = 1; f <= ui::StringTable::kFields; ++f) editor.fieldAt(position, f) = record[f];
+  for (int f = 1; f <= program::StringTable::kFields; ++f) editor.fieldAt(position, f) = record[f];
 }
 
 // The list of the 18 positions; the chosen one, 0 after Esc.
@@ -97,7 +97,7 @@ void moveRecord(MenuEditor& editor) {
                                 ui::StatusMode::Row25ErrorAlways);
     // The moved profile becomes the selected one: the context in the
     // tables, not yet saved, goes into its own file first.
-    if (const int selected = context.selectedProfile(); selected >= 1 && selected <= ui::kProfileCount)
+    if (const int selected = context.selectedProfile(); selected >= 1 && selected <= program::kProfileCount)
       saveProfileFile(context, selected);
     loadProfileFile(context, a);
     markSelected(context, b);

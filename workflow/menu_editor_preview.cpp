@@ -24,8 +24,8 @@ constexpr int kSourcePieceField = 10;
 constexpr std::size_t kSourceNameStart = 13;  // field 11, characters 14 to 25
 constexpr std::size_t kSourceNameLength = 12;
 constexpr std::size_t kSourceCountMark = 25;  // field 11, character 26: "S" one source, "M" several
-constexpr int kFirstSavedEntry = ui::entry::kWorkingCopy;
-constexpr int kLastSavedEntry = ui::entry::kObject;
+constexpr int kFirstSavedEntry = program::entry::kWorkingCopy;
+constexpr int kLastSavedEntry = program::entry::kObject;
 
 std::string trimmedRight(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -38,17 +38,17 @@ class BuildSnapshot {
  public:
   explicit BuildSnapshot(WorkflowContext& context)
       : context_(context),
-        selected_(context.settings()[ui::setting::kSelectedProfile]),
+        selected_(context.settings()[program::setting::kSelectedProfile]),
         run_(context.run),
         liteMode_(context.liteMode) {
     for (int e = kFirstSavedEntry; e <= kLastSavedEntry; ++e)
-      for (int f = 1; f <= ui::StringTable::kFields; ++f)
+      for (int f = 1; f <= program::StringTable::kFields; ++f)
         saved_[e - kFirstSavedEntry][f] = context.strings().field(e, f);
   }
   ~BuildSnapshot() {
-    context_.settings()[ui::setting::kSelectedProfile] = selected_;
+    context_.settings()[program::setting::kSelectedProfile] = selected_;
     for (int e = kFirstSavedEntry; e <= kLastSavedEntry; ++e)
-      for (int f = 1; f <= ui::StringTable::kFields; ++f)
+      for (int f = 1; f <= program::StringTable::kFields; ++f)
         context_.strings().field(e, f) = std::move(saved_[e - kFirstSavedEntry][f]);
     context_.run = std::move(run_);
     context_.liteMode = liteMode_;
@@ -62,7 +62,8 @@ class BuildSnapshot {
   std::int16_t selected_;
   RunState run_;
   bool liteMode_;
-  std::array<std::array<std::string, ui::StringTable::kFields + 1>, kLastSavedEntry - kFirstSavedEntry + 1>
+  std::array<std::array<std::string, program::StringTable::kFields + 1>,
+             kLastSavedEntry - kFirstSavedEntry + 1>
       saved_;
 };
 
@@ -72,27 +73,31 @@ class BuildSnapshot {
 // description that follows explains that field's designators.
 std::string profileCommandPrefix(MenuEditor& editor) {
   WorkflowContext& context = editor.context;
-  ui::StringTable& strings = context.strings();
+  program::StringTable& strings = context.strings();
   const std::string extensions = editor.field(profile::kExtensions);
   BuildSnapshot snapshot(context);
-  context.settings()[ui::setting::kSelectedProfile] = static_cast<std::int16_t>(editor.entry());
-  strings.field(ui::entry::kSource, 2) =
+  context.settings()[program::setting::kSelectedProfile] = static_cast<std::int16_t>(editor.entry());
+  strings.field(program::entry::kSource, 2) =
       extensions.size() > kSourceNameStart
           ? trimmedRight(extensions.substr(kSourceNameStart, kSourceNameLength))
           : "";
   // A build keeps the pieces an empty order does not fill; here they
   // would be the selected profile's.
-  for (int f = kFirstPiece; f <= kSourcePieceField; ++f) strings.field(ui::entry::kWorkingCopy, f).clear();
+  for (int f = kFirstPiece; f <= kSourcePieceField; ++f)
+    strings.field(program::entry::kWorkingCopy, f).clear();
   buildWorkingCopy(context, editor.position);
 
-  auto copy = [&](int field) -> const std::string& { return strings.field(ui::entry::kWorkingCopy, field); };
+  auto copy = [&](int field) -> const std::string& {
+    return strings.field(program::entry::kWorkingCopy, field);
+  };
   const int sourcePiece = static_cast<int>(ui::numericValue(copy(kSourcePieceField)));
   const bool oneSource = extensions.size() > kSourceCountMark && extensions[kSourceCountMark] == 'S';
 
   std::string prefix = copy(kFirstPiece).substr(0, copy(kFirstPiece).find('.'));
   for (int f = kFirstPiece + 1; f <= kLastPiece; ++f) {
-    prefix += f == sourcePiece ? (oneSource ? " " + strings.field(ui::entry::kSource, 2) : " {SOURCE FILES}")
-                               : copy(f);
+    prefix += f == sourcePiece
+                  ? (oneSource ? " " + strings.field(program::entry::kSource, 2) : " {SOURCE FILES}")
+                  : copy(f);
   }
   return prefix;
 }

@@ -45,7 +45,7 @@ std::string parameterBox(WorkflowContext& context, int record) {
                ui::on(c.yellow, c.black), 1, kUnderlineCursor, kBlockCursor, tk.mouseFlag, "", text, exitKey);
   if (exitKey == "\x1b") text.clear();
   ui::RestoreSaved(tk);
-  if (context.settings()[ui::setting::kMenuBarUnlocked] == -1) ui::ShowDateTime(tk);
+  if (context.settings()[program::setting::kMenuBarUnlocked] == -1) program::ShowDateTime(tk);
   return text;
 }
 

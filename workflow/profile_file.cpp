@@ -24,11 +24,11 @@ constexpr std::array kSettingRanges = {SettingRange{1, 64}, SettingRange{85, 200
 constexpr std::array kStringRanges = {SettingRange{1, 18}, SettingRange{38, 50}};
 constexpr int kNumbersPerLine = 6;
 constexpr int kDroppedSetting =
-    ui::setting::kSelectedProfile;  // written, but the selection stays the caller's
+    program::setting::kSelectedProfile;  // written, but the selection stays the caller's
 constexpr int kEmptyLines = 2;
 
-void appendEntry(std::string& text, const ui::StringTable& strings, int entry) {
-  for (int field = 1; field <= ui::StringTable::kFields; ++field)
+void appendEntry(std::string& text, const program::StringTable& strings, int entry) {
+  for (int field = 1; field <= program::StringTable::kFields; ++field)
     text += "\"" + storableField(strings.field(entry, field)) + "\"";
   text += kLineEnd;
 }
@@ -70,7 +70,7 @@ std::string profileFileName(std::string_view home, int n) {
   return std::string(home) + "\\KORVIDAN.U" + digits;
 }
 
-std::string profileFileText(const ui::SettingsTable& settings, const ui::StringTable& strings) {
+std::string profileFileText(const program::SettingsTable& settings, const program::StringTable& strings) {
   std::string text;
   for (const SettingRange& range : kSettingRanges) {
     int onLine = 0;
@@ -90,7 +90,7 @@ std::string profileFileText(const ui::SettingsTable& settings, const ui::StringT
   return text;
 }
 
-void readProfileText(std::string_view text, ui::SettingsTable& settings, ui::StringTable& strings) {
+void readProfileText(std::string_view text, program::SettingsTable& settings, program::StringTable& strings) {
   StoredTextReader reader(text);
   for (const SettingRange& range : kSettingRanges) {
     for (int s = range.first; s <= range.last; ++s) {
@@ -105,7 +105,7 @@ void readProfileText(std::string_view text, ui::SettingsTable& settings, ui::Str
   }
   for (const SettingRange& range : kStringRanges)
     for (int entry = range.first; entry <= range.last; ++entry)
-      for (int field = 1; field <= ui::StringTable::kFields; ++field)
+      for (int field = 1; field <= program::StringTable::kFields; ++field)
         if (!reader.field(strings.field(entry, field))) return;
 }
 
@@ -119,7 +119,7 @@ void loadProfileFile(WorkflowContext& context, int n) {
   readProfileText(readWholeFile(context, path), context.settings(), context.strings());
   reopenSerialPort(context);
   if (context.menus().menuSet == ui::kMainSet)
-    ui::LoadMenuSet(context.menus(), context.settings(), context.strings(), ui::kLoadStates, 0);
+    program::LoadMenuSet(context.menus(), context.settings(), context.strings(), program::kLoadStates, 0);
   updateDerivedNames(context);
 }
 

@@ -29,8 +29,8 @@ namespace workflow {
 std::string profileFileName(std::string_view home, int n);
 inline constexpr int kMoveTemporaryProfile = 99;  // KORVIDAN.U99, while the editor moves profiles
 
-std::string profileFileText(const ui::SettingsTable& settings, const ui::StringTable& strings);
-void readProfileText(std::string_view text, ui::SettingsTable& settings, ui::StringTable& strings);
+std::string profileFileText(const program::SettingsTable& settings, const program::StringTable& strings);
+void readProfileText(std::string_view text, program::SettingsTable& settings, program::StringTable& strings);
 
 // Writes the present context into profile file n, replacing it whole (a
 // kill or a full disk leaves the old file). Disk errors go to the

@@ -2,8 +2,8 @@
 
 namespace workflow {
 
-void makeNewRecord(ui::StringTable& strings, int entry) {
-  for (int field = 1; field <= ui::StringTable::kFields; ++field) strings.field(entry, field).clear();
+void makeNewRecord(program::StringTable& strings, int entry) {
+  for (int field = 1; field <= program::StringTable::kFields; ++field) strings.field(entry, field).clear();
   strings.field(entry, profile::kTitle) = kUntitled;
   strings.field(entry, profile::kOrder) = kEditorOrder;
 }

@@ -48,11 +48,11 @@ inline constexpr std::string_view kUntitled = "UNTITLED";
 inline constexpr std::string_view kEditorOrder = "ABCDEFG";
 
 // The string-table entry of profile n (1..18).
-constexpr int profileEntry(int n) { return ui::entry::kFirstProfile - 1 + n; }
+constexpr int profileEntry(int n) { return program::entry::kFirstProfile - 1 + n; }
 
 // A record as the editor creates it: "UNTITLED", fields 2 to 9 and 11
 // empty, field 10 "ABCDEFG".
-void makeNewRecord(ui::StringTable& strings, int entry);
+void makeNewRecord(program::StringTable& strings, int entry);
 
 // Field 11 begins with "R": the assembler's output goes into the list file.
 bool redirectsOutput(std::string_view extensionField);

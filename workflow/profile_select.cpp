@@ -19,22 +19,22 @@ constexpr int kEditItem = 1;
 constexpr int kFirstSlotItem = 3;  // item n + 2 is profile n
 
 void setSlotState(WorkflowContext& context, int n, int state) {
-  context.settings()[ui::setting::kProfileSlotBase + n] = static_cast<std::int16_t>(state);
+  context.settings()[program::setting::kProfileSlotBase + n] = static_cast<std::int16_t>(state);
   if (context.menus().menuSet == ui::kMainSet)
-    context.menus().itemState[ui::menu::kCpuMcu][static_cast<std::size_t>(n + 2)] = state;
+    context.menus().itemState[program::menu::kCpuMcu][static_cast<std::size_t>(n + 2)] = state;
 }
 
 }  // namespace
 
 void markSelected(WorkflowContext& context, int n) {
-  for (int s = 1; s <= ui::kProfileCount; ++s) {
-    if (context.settings()[ui::setting::kProfileSlotBase + s] == ui::kRadioOn) {
+  for (int s = 1; s <= program::kProfileCount; ++s) {
+    if (context.settings()[program::setting::kProfileSlotBase + s] == ui::kRadioOn) {
       setSlotState(context, s, ui::kRadioOff);
       break;
     }
   }
   setSlotState(context, n, ui::kRadioOn);
-  context.settings()[ui::setting::kSelectedProfile] = static_cast<std::int16_t>(profileEntry(n));
+  context.settings()[program::setting::kSelectedProfile] = static_cast<std::int16_t>(profileEntry(n));
 }
 
 void selectProfile(WorkflowContext& context, int n) {
@@ -48,7 +48,7 @@ void selectProfile(WorkflowContext& context, int n) {
   // A profile's own file, when it has one, brings its own source directory
   // back; the SOURCE FILE PATH counts only for a profile without one.
   const std::string& sourcePath = context.strings().field(profileEntry(n), profile::kSourcePath);
-  if (!sourcePath.empty()) context.strings().field(ui::entry::kSource, 1) = sourcePath;
+  if (!sourcePath.empty()) context.strings().field(program::entry::kSource, 1) = sourcePath;
   loadProfileFile(context, n);
   ui::RestoreSaved(tk);
 }
@@ -60,15 +60,15 @@ void cpuMcuMenuAction(WorkflowContext& context, int item) {
     terminal::endCapture(context.terminal);
     if (context.hooks.editProfiles) context.hooks.editProfiles();
     ui::RestoreSaved(tk);
-    ui::ApplyWorkColours(tk, context.settings());
+    program::ApplyWorkColours(tk, context.settings());
     return;
   }
-  if (item < kFirstSlotItem || item >= kFirstSlotItem + ui::kProfileCount) return;
+  if (item < kFirstSlotItem || item >= kFirstSlotItem + program::kProfileCount) return;
   terminal::endCapture(context.terminal);
   selectProfile(context, item - 2);
-  ui::ApplyWorkColours(tk, context.settings());
-  terminal::unlockMenuBar(context.terminal, context.settings()[ui::setting::kMenuBarUnlocked]);
-  terminal::displayStatusLine(context.terminal, context.settings()[ui::setting::kStatusLineShown]);
+  program::ApplyWorkColours(tk, context.settings());
+  terminal::unlockMenuBar(context.terminal, context.settings()[program::setting::kMenuBarUnlocked]);
+  terminal::displayStatusLine(context.terminal, context.settings()[program::setting::kStatusLineShown]);
   const terminal::TerminalWindow& window = context.terminal.state.window;
   tk.terminalRow = std::clamp(tk.terminalRow, window.top, window.bottom);
 }

@@ -25,7 +25,7 @@ constexpr int kSourceFileItem = 2;  // Edit > View/Edit Current Source File
 std::string askName(WorkflowContext& context) {
   ui::Toolkit& tk = context.tk();
   const ui::NamedColours& c = tk.colours;
-  const std::string directory = centredDirectory(context.strings().field(ui::entry::kSource, 1));
+  const std::string directory = centredDirectory(context.strings().field(program::entry::kSource, 1));
   const int w = static_cast<int>(directory.size());
   ui::MouseHide(tk, tk.mouseFlag);
   ui::SaveBarLine(tk);
@@ -82,10 +82,10 @@ void createNewSourceFile(WorkflowContext& context) {
       ui::keyWait(tk, complaint, ui::StatusMode::ErrorAlways);
       continue;
     }
-    const std::string path = context.strings().field(ui::entry::kSource, 1) + name;
+    const std::string path = context.strings().field(program::entry::kSource, 1) + name;
     if (files::lookUpFile(context.files, files::ScanKind::Files, path) && !replaceExisting(context, name))
       continue;
-    context.strings().field(ui::entry::kSource, 2) = name;
+    context.strings().field(program::entry::kSource, 2) = name;
     auto file = platform::dos::File::open(context.files.drives, path, platform::dos::File::Mode::Create);
     const std::string device = terminal::driveOf(context.files.drives, path);
     if (context.files.errors.check(file.status(), device)) context.files.errors.check(file->close(), device);

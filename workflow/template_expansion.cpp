@@ -66,8 +66,8 @@ bool expandParameterText(WorkflowContext& context, std::string& text, int record
 ParameterDescription describeParameters(WorkflowContext& context, std::string_view text, int record,
                                         std::string_view prefix) {
   ParameterDescription description;
-  const bool utilityRecord =
-      record >= ui::entry::kFirstUtility && record < ui::entry::kFirstUtility + ui::kUtilityCount;
+  const bool utilityRecord = record >= program::entry::kFirstUtility &&
+                             record < program::entry::kFirstUtility + program::kUtilityCount;
   std::string labels, flags;
   std::size_t searchFrom = 0;
   files::WordSplitter words;

@@ -53,7 +53,7 @@ DirectoryCommands commandsFor(std::string_view directory, std::string_view curre
 }
 
 std::optional<CommandList> utilityCommands(WorkflowContext& context, int k) {
-  ui::StringTable& strings = context.strings();
+  program::StringTable& strings = context.strings();
   auto field = [&](int f) -> std::string& { return strings.field(k, f); };
   const std::string& program = field(utility::kProgram);
   if (program.empty() || program.front() == ' ') return std::nullopt;
@@ -142,7 +142,7 @@ void rebuildAfterRun(WorkflowContext& context) {
   ui::Toolkit& tk = context.tk();
   ui::MouseSetup(tk, tk.mouseFlag);
   tk.colours = ui::namedColours(tk.colour, tk.lcd);
-  ui::ApplyWorkColours(tk, context.settings());
+  program::ApplyWorkColours(tk, context.settings());
   ui::MouseShow(tk, tk.mouseFlag);
   reopenSerialPort(context);
 }

@@ -71,12 +71,12 @@ struct WorkflowContext {
   HostActions host;
 
   ui::Toolkit& tk() const { return terminal.tk; }
-  ui::SettingsTable& settings() const { return terminal.settings; }
-  ui::StringTable& strings() const { return terminal.strings; }
+  program::SettingsTable& settings() const { return terminal.settings; }
+  program::StringTable& strings() const { return terminal.strings; }
   ui::MenuArrays& menus() const { return terminal.menus; }
   const std::string& home() const { return files.homeDirectory; }
   int selectedProfile() const {
-    return settings()[ui::setting::kSelectedProfile] - ui::entry::kFirstProfile + 1;
+    return settings()[program::setting::kSelectedProfile] - program::entry::kFirstProfile + 1;
   }
 };
 

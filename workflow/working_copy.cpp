@@ -24,9 +24,9 @@ std::string switchWord(const std::string& pair, bool on) {
 }
 
 void buildWorkingCopy(WorkflowContext& context, int n) {
-  ui::StringTable& strings = context.strings();
+  program::StringTable& strings = context.strings();
   const int record = profileEntry(n);
-  auto copy = [&](int field) -> std::string& { return strings.field(ui::entry::kWorkingCopy, field); };
+  auto copy = [&](int field) -> std::string& { return strings.field(program::entry::kWorkingCopy, field); };
   auto profileField = [&](int field) -> const std::string& { return strings.field(record, field); };
 
   copy(1) = profileField(profile::kTitle);
@@ -44,7 +44,7 @@ void buildWorkingCopy(WorkflowContext& context, int n) {
         copy(kFirstPiece) = profileField(profile::kAssemblerProgram);
         break;
       case 'B':
-        copy(f) = strings.field(ui::entry::kSource, 1);
+        copy(f) = strings.field(program::entry::kSource, 1);
         copy(kSourcePieceField) = " " + std::to_string(f);
         break;
       case 'C':
@@ -52,7 +52,7 @@ void buildWorkingCopy(WorkflowContext& context, int n) {
       case 'E':
       case 'F': {
         const int k = letter - 'C';
-        const bool on = context.settings()[ui::setting::kFirstSwitch + k] == 1;
+        const bool on = context.settings()[program::setting::kFirstSwitch + k] == 1;
         const std::string word = switchWord(profileField(profile::kFirstSwitchPair + k), on);
         copy(f) = word.empty() ? std::string() : " " + word;
         break;
@@ -73,13 +73,15 @@ void buildWorkingCopy(WorkflowContext& context, int n) {
   }
 }
 
-std::string assembleCommandLine(const ui::StringTable& strings) {
-  auto copy = [&](int field) -> const std::string& { return strings.field(ui::entry::kWorkingCopy, field); };
+std::string assembleCommandLine(const program::StringTable& strings) {
+  auto copy = [&](int field) -> const std::string& {
+    return strings.field(program::entry::kWorkingCopy, field);
+  };
   const int sourcePiece = static_cast<int>(ui::numericValue(copy(kSourcePieceField)));
   std::string line = copy(2);
   for (int f = kFirstPiece; f < kFirstPiece + kPieces; ++f)
-    line += f == sourcePiece ? " " + strings.field(ui::entry::kSource, 2) : copy(f);
-  if (redirectsOutput(copy(11))) line += " > " + strings.field(ui::entry::kList, 2);
+    line += f == sourcePiece ? " " + strings.field(program::entry::kSource, 2) : copy(f);
+  if (redirectsOutput(copy(11))) line += " > " + strings.field(program::entry::kList, 2);
   return line;
 }
 

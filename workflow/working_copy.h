@@ -32,6 +32,6 @@ std::string switchWord(const std::string& pair, bool on);
 
 // Assembler path, the pieces with the source names at the place field 10
 // names, and " > " + list name when field 11 begins with "R".
-std::string assembleCommandLine(const ui::StringTable& strings);
+std::string assembleCommandLine(const program::StringTable& strings);
 
 }  // namespace workflow

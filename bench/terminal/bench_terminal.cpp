@@ -38,8 +38,8 @@ struct Bench {
   std::filesystem::path home = std::filesystem::temp_directory_path() / "korv-bench-terminal";
   platform::HeadlessPc pc{25};
   ui::Toolkit tk{pc};
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   ui::MenuArrays menus;
   terminal::TerminalState state;
   PromptingBoard port;
@@ -49,7 +49,7 @@ struct Bench {
   terminal::TerminalContext ctx{tk, settings, strings, menus, state, port, drives, errors, {}};
 
   Bench() {
-    namespace setting = ui::setting;
+    namespace setting = program::setting;
     for (int s : {setting::kCaptureOn, setting::kLocalEcho, setting::kStripLinefeeds, setting::kStripControl,
                   setting::kStripHighBit, setting::kAddLinefeedsItem, setting::kMenuBarUnlocked})
       settings[s] = -1;
@@ -73,7 +73,7 @@ void BM_TerminalStepInMemory(benchmark::State& st) {
   const bool capture = st.range(0) != 0;
   Bench b;
   if (capture) {
-    b.settings[ui::setting::kCaptureOn] = 1;
+    b.settings[program::setting::kCaptureOn] = 1;
     b.state.captureFile =
         std::make_unique<terminal::FileCaptureSink>(std::move(*platform::dos::File::temporary()));
   }

@@ -9,15 +9,15 @@
 #include "environment/config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (!environment::readConfiguration(bytes, settings, strings)) return 0;
 
   // What was read writes back whole and reads back the same.
   const std::string again = environment::configurationText(settings, strings);
-  ui::SettingsTable settings2;
-  ui::StringTable strings2;
+  program::SettingsTable settings2;
+  program::StringTable strings2;
   environment::ConfigurationExtent extent;
   if (!environment::readConfiguration(again, settings2, strings2, &extent) || !extent.whole() ||
       !(settings == settings2))

@@ -48,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int rows = kRowChoices[shape % 3];
   platform::HeadlessPc pc(rows);
   ui::Toolkit tk(pc);
-  ui::SettingsTable settings;
+  program::SettingsTable settings;
   // On the heap: clang 14 crashes compiling these tables declared here.
-  const auto strings = std::make_unique<ui::StringTable>();
+  const auto strings = std::make_unique<program::StringTable>();
   const auto menus = std::make_unique<ui::MenuArrays>();
   terminal::TerminalState state;
   platform::serial::FakeSerialPort port;
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int top = (shape & 4) ? 1 : 2;
   const int bottom = (shape & 8) ? rows : rows - 1;
-  namespace setting = ui::setting;
+  namespace setting = program::setting;
   settings[setting::kMenuBarUnlocked] = top == 1 ? 1 : -1;
   settings[setting::kStatusLineShown] = bottom == rows ? -1 : 1;
   for (int bit = 0; bit < 4; ++bit)  // echo and the three strip filters

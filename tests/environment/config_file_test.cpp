@@ -41,16 +41,16 @@ std::size_t startOfLine(const std::string& text, int number) {
 }
 
 // A configuration with something in every corner of both tables.
-void fillSample(ui::SettingsTable& settings, ui::StringTable& strings) {
-  for (int n = 1; n <= ui::SettingsTable::kCount; ++n)
+void fillSample(program::SettingsTable& settings, program::StringTable& strings) {
+  for (int n = 1; n <= program::SettingsTable::kCount; ++n)
     settings[n] = static_cast<std::int16_t>((n * 37) % 61 - 30);
   settings[7] = 1;
   settings[46] = -1;
   settings[150] = -32768;
   settings[197] = 32767;
   settings[200] = 19;
-  for (int e = 1; e <= ui::StringTable::kEntries; ++e) {
-    for (int f = 1; f <= ui::StringTable::kFields; ++f) {
+  for (int e = 1; e <= program::StringTable::kEntries; ++e) {
+    for (int f = 1; f <= program::StringTable::kFields; ++f) {
       if ((e + f) % 3 != 0) strings.field(e, f) = "E" + std::to_string(e) + ", F" + std::to_string(f) + " ";
     }
   }
@@ -60,8 +60,8 @@ void fillSample(ui::SettingsTable& settings, ui::StringTable& strings) {
 }
 
 std::string sampleText() {
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   fillSample(settings, strings);
   return configurationText(settings, strings);
 }
@@ -101,8 +101,8 @@ TEST(ConfigFile, LayoutOfTheLines) {
 }
 
 TEST(ConfigFile, SavedAndReadBackGivesTheSameTables) {
-  ui::SettingsTable settings, readSettings;
-  ui::StringTable strings, readStrings;
+  program::SettingsTable settings, readSettings;
+  program::StringTable strings, readStrings;
   fillSample(settings, strings);
   ASSERT_TRUE(readConfiguration(configurationText(settings, strings), readSettings, readStrings));
   EXPECT_EQ(readSettings, settings);
@@ -110,8 +110,8 @@ TEST(ConfigFile, SavedAndReadBackGivesTheSameTables) {
 }
 
 TEST(ConfigFile, ADoubleQuoteIsStoredAsAnApostropheAndSparesTheFieldsAfterIt) {
-  ui::SettingsTable settings, readSettings;
-  ui::StringTable strings, readStrings;
+  program::SettingsTable settings, readSettings;
+  program::StringTable strings, readStrings;
   strings.field(20, 9) = "say \"hi\"";
   strings.field(20, 10) = "ABGCDEF";
   strings.field(21, 1) = "two\r\nlines";
@@ -125,8 +125,8 @@ TEST(ConfigFile, ADoubleQuoteIsStoredAsAnApostropheAndSparesTheFieldsAfterIt) {
 }
 
 TEST(ConfigFile, NumbersAreReadWhateverTheLines) {
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   std::string text = "1,2 , -3\r\n\r\n   4\n";
   for (int n = 5; n <= 200; ++n) text += " " + std::to_string(n) + (n % 17 == 0 ? "\r\n" : "");
   text += "  rest of the line is ignored\r\nany marker\r\n\r\n\"a\"\"b\"\r\n";
@@ -139,8 +139,8 @@ TEST(ConfigFile, NumbersAreReadWhateverTheLines) {
 
 TEST(ConfigFile, AnEarlyEndLeavesTheRestAsItWas) {
   const std::string full = sampleText();
-  ui::SettingsTable sampleSettings;
-  ui::StringTable sampleStrings;
+  program::SettingsTable sampleSettings;
+  program::StringTable sampleStrings;
   fillSample(sampleSettings, sampleStrings);
   const std::size_t afterNumbers = startOfLine(full, 35);
   const std::size_t entry10 = startOfLine(full, 36 + 10);
@@ -157,8 +157,8 @@ TEST(ConfigFile, AnEarlyEndLeavesTheRestAsItWas) {
       {"whole file", full.size(), 200, 50},
   };
   for (const auto& c : cases) {
-    ui::SettingsTable settings;
-    ui::StringTable strings;
+    program::SettingsTable settings;
+    program::StringTable strings;
     ConfigurationExtent extent;
     ASSERT_TRUE(readConfiguration(full.substr(0, c.length), settings, strings, &extent)) << c.name;
     EXPECT_EQ(extent.settings, c.settingsRead) << c.name;
@@ -177,8 +177,8 @@ TEST(ConfigFile, AnEarlyEndLeavesTheRestAsItWas) {
 }
 
 TEST(ConfigFile, AnEntryLineCutShortKeepsWhatItHolds) {
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   std::string text;
   for (int n = 1; n <= 200; ++n) text += workflow::numberZone(0);
   text += "\r\nmarker\r\n\r\n\"one\"\"tw\r\n\"next entry\"\r\n";
@@ -199,8 +199,8 @@ TEST(ConfigFile, ANumberThatIsNoSixteenBitValueIsAnError) {
       {"-32768", DosError::None}, {"+5", DosError::None},
   };
   for (const auto& c : cases) {
-    ui::SettingsTable settings;
-    ui::StringTable strings;
+    program::SettingsTable settings;
+    program::StringTable strings;
     EXPECT_EQ(readConfiguration(std::string(" 1 2 ") + c.word + " 4\r\n", settings, strings).error(), c.error)
         << c.word;
     EXPECT_EQ(settings[2], 2) << c.word << ": the values before it are read";
@@ -225,8 +225,8 @@ class ConfigFileOnDisk : public ::testing::Test {
 };
 
 TEST_F(ConfigFileOnDisk, SaveThenLoad) {
-  ui::SettingsTable settings, loadedSettings;
-  ui::StringTable strings, loadedStrings;
+  program::SettingsTable settings, loadedSettings;
+  program::StringTable strings, loadedStrings;
   fillSample(settings, strings);
   ASSERT_TRUE(saveConfiguration(drives, "C:\\KORVIDAN.CNF", settings, strings));
   EXPECT_EQ(read(), golden()) << "the bytes delivered, as the golden file holds them";
@@ -238,23 +238,23 @@ TEST_F(ConfigFileOnDisk, SaveThenLoad) {
 }
 
 TEST_F(ConfigFileOnDisk, MissingFileAndMissingDirectory) {
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   EXPECT_EQ(loadConfiguration(drives, "C:\\KORVIDAN.CNF", settings, strings).error(), DosError::FileNotFound);
   EXPECT_EQ(loadConfiguration(drives, "C:\\NOWHERE\\KORVIDAN.CNF", settings, strings).error(),
             DosError::PathNotFound);
   EXPECT_EQ(saveConfiguration(drives, "C:\\NOWHERE\\KORVIDAN.CNF", settings, strings).error(),
             DosError::PathNotFound);
-  EXPECT_EQ(settings, ui::SettingsTable{});
+  EXPECT_EQ(settings, program::SettingsTable{});
 }
 
 // A save killed at any host call, or meeting a full disk there, leaves the
 // old file or the new one whole, never one cut short.
 TEST_F(ConfigFileOnDisk, ASaveStoppedAnywhereLeavesTheOldOrTheNewFile) {
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   fillSample(settings, strings);
-  const std::string old = configurationText(ui::SettingsTable{}, ui::StringTable{});
+  const std::string old = configurationText(program::SettingsTable{}, program::StringTable{});
   write(old);
   const auto save = [&](platform::dos::HostFileCalls& calls) {
     drives.useFileCalls(calls);
@@ -322,8 +322,8 @@ TEST_F(CutConfiguration, IsToldAtStartAndNotSavedOverAtExit) {
     startUp(saving, parseCommandLine("/RS"));
     runMainLoop(saving);
     ConfigurationExtent extent;
-    ui::SettingsTable settings;
-    ui::StringTable strings;
+    program::SettingsTable settings;
+    program::StringTable strings;
     ASSERT_TRUE(readConfiguration(readFile(configPath()), settings, strings, &extent)) << c.name;
     EXPECT_TRUE(extent.whole()) << c.name << ": saved on purpose, whole";
     std::ofstream(configPath(), std::ios::binary | std::ios::trunc) << delivered;

@@ -24,8 +24,8 @@ struct Delivered {
   }
   std::string bytes;
   platform::dos::Status status;
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
 };
 
 // Words of a switch pair: the first when its Opts item is on, else the second.
@@ -38,7 +38,8 @@ std::string switchWord(const std::string& pair, bool on) {
 
 // The command pieces of profile `entry` in its command-line order, with the
 // source names standing at the B position, as the working copy lays them out.
-std::vector<std::string> commandPieces(const ui::StringTable& t, const ui::SettingsTable& s, int entry) {
+std::vector<std::string> commandPieces(const program::StringTable& t, const program::SettingsTable& s,
+                                       int entry) {
   std::vector<std::string> pieces;
   for (const char letter : t.field(entry, 10)) {
     if (letter == 'A') {
@@ -56,7 +57,7 @@ std::vector<std::string> commandPieces(const ui::StringTable& t, const ui::Setti
   return pieces;
 }
 
-std::string commandLine(const ui::StringTable& t, const ui::SettingsTable& s, int entry,
+std::string commandLine(const program::StringTable& t, const program::SettingsTable& s, int entry,
                         const std::string& sources, const std::string& list) {
   std::string line = t.field(entry, 2);
   for (const std::string& piece : commandPieces(t, s, entry)) line += piece == "{B}" ? " " + sources : piece;
@@ -154,7 +155,7 @@ TEST(DeliveredConfiguration, ProfileGivesTheAssemblerCommandLine) {
   const Delivered d;
   EXPECT_EQ(commandLine(d.strings, d.settings, 19, "DEMO.ASM", "DEMO.LST"),
             "C:\\BIN\\XASM.EXE DEMO.ASM - L NOC CRE > DEMO.LST");
-  ui::SettingsTable allOn = d.settings;
+  program::SettingsTable allOn = d.settings;
   for (int n = 48; n <= 51; ++n) allOn[n] = 1;
   EXPECT_EQ(commandLine(d.strings, allOn, 19, "PROG.ASM", "PROG.LST"),
             "C:\\BIN\\XASM.EXE PROG.ASM - L C CRE S > PROG.LST");

@@ -105,7 +105,7 @@ TEST_P(HandOver, WorkflowCommandsReachTheirHook) {
   const HandOverCase c = GetParam();
   startWith();
   std::string ran;
-  env.hooks.sourceCommand = [&](Environment&, ui::Command command) {
+  env.hooks.sourceCommand = [&](Environment&, program::Command command) {
     ran = "source " + std::to_string(static_cast<int>(command));
   };
   env.hooks.utilitiesCommand = [&](Environment&, int item) { ran = "utilities " + std::to_string(item); };
@@ -115,13 +115,13 @@ TEST_P(HandOver, WorkflowCommandsReachTheirHook) {
   EXPECT_EQ(ran, c.expected);
 }
 
-std::string source(ui::Command command) { return "source " + std::to_string(static_cast<int>(command)); }
+std::string source(program::Command command) { return "source " + std::to_string(static_cast<int>(command)); }
 
 INSTANTIATE_TEST_SUITE_P(FileUtilitiesCpu, HandOver,
-                         ::testing::Values(HandOverCase{'f', 'n', source(ui::Command::CreateSource)},
-                                           HandOverCase{'f', 's', source(ui::Command::SelectSources)},
-                                           HandOverCase{'f', 'a', source(ui::Command::Assemble)},
-                                           HandOverCase{'f', 'd', source(ui::Command::DosPrompt)},
+                         ::testing::Values(HandOverCase{'f', 'n', source(program::Command::CreateSource)},
+                                           HandOverCase{'f', 's', source(program::Command::SelectSources)},
+                                           HandOverCase{'f', 'a', source(program::Command::Assemble)},
+                                           HandOverCase{'f', 'd', source(program::Command::DosPrompt)},
                                            HandOverCase{'u', 'e', "utilities 1"},
                                            HandOverCase{'c', 'e', "cpu 1"}));
 
@@ -172,7 +172,7 @@ TEST_F(Dispatcher, WhatsNewWithoutItsFileSaysSo) {
 
 TEST_F(Dispatcher, NothingChosenDoesNothing) {
   startWith();
-  const ui::SettingsTable before = env.settings;
+  const program::SettingsTable before = env.settings;
   EXPECT_EQ(dispatch(env, {menu::kFile, 0}), Outcome::Continue);
   EXPECT_EQ(dispatch(env, {menu::kFile, -1}), Outcome::Continue);
   EXPECT_EQ(dispatch(env, {menu::kFile, 4}), Outcome::Continue);  // a separator

@@ -122,7 +122,7 @@ void touch(const std::filesystem::path& path) { std::ofstream(path) << "x\n"; }
 
 TEST(EditItems, FollowTheirFilesEachTimeTheMainSetIsLoaded) {
   const auto reload = [](EnvironmentFixture& f) {
-    ui::SelectMainSet(f.env.tk, f.env.menus, f.env.settings, f.env.strings);
+    program::SelectMainSet(f.env.tk, f.env.menus, f.env.settings, f.env.strings);
   };
   const ReloadCase cases[] = {
       {"start-up without the files", {}, nullptr, 0, 0},
@@ -138,14 +138,14 @@ TEST(EditItems, FollowTheirFilesEachTimeTheMainSetIsLoaded) {
       {"back from the COMM set", {},
        [&](EnvironmentFixture& f) {
          touch(f.home / "DEMO.S19");
-         ui::SelectCommSet(f.env.tk, f.env.menus, f.env.settings, f.env.strings);
+         program::SelectCommSet(f.env.tk, f.env.menus, f.env.settings, f.env.strings);
          reload(f);
        },
        0, 1},
       {"the states stored before a utility", {},
        [](EnvironmentFixture& f) {
          touch(f.home / "DEMO.LST");
-         ui::StoreMainStates(f.env.menus, f.env.settings, f.env.strings);
+         program::StoreMainStates(f.env.menus, f.env.settings, f.env.strings);
        },
        1, 0},
   };

@@ -45,7 +45,7 @@ inline void installIdleWorkflow(Environment& env) {
   h.loadProfileFile = [](Environment&) {};
   h.saveProfileFile = [](Environment&) {};
   h.readHandOff = [](Environment&) {};
-  h.sourceCommand = [](Environment&, ui::Command) {};
+  h.sourceCommand = [](Environment&, program::Command) {};
   h.editorCommand = [](Environment&, int) {};
   h.editFile = [](Environment&, const std::string&) {};
   h.utilitiesCommand = [](Environment&, int) {};

@@ -37,11 +37,11 @@ TEST(DeriveNames, FollowTheFirstSourceFileAndTheExtensions) {
 class DerivedNamesTest : public FileFixture, public ::testing::Test {
  protected:
   DerivedNamesTest() {
-    strings.field(ui::entry::kWorkingCopy, 11) = kS19Profile;
-    strings.field(ui::entry::kSource, 1) = "C:\\SRC\\";
+    strings.field(program::entry::kWorkingCopy, 11) = kS19Profile;
+    strings.field(program::entry::kSource, 1) = "C:\\SRC\\";
     c.file("SRC/prog.asm");
   }
-  ui::StringTable strings;
+  program::StringTable strings;
   ui::MenuArrays menus;
 };
 
@@ -70,35 +70,35 @@ TEST_F(DerivedNamesTest, EditItemsFollowTheFilesInTheSourceDirectory) {
     FileContext caseContext{caseDrives, errors, "C:\\home", 3, "C:"};
     fresh.file("SRC/prog.asm");
     for (const char* f : k.files) fresh.file(f);
-    menus.itemEnabled[ui::menu::kEdit][kListFileItem] = -7;
-    menus.itemEnabled[ui::menu::kEdit][kOutputFileItem] = -7;
-    strings.field(ui::entry::kSource, 2) = k.sources;
+    menus.itemEnabled[program::menu::kEdit][kListFileItem] = -7;
+    menus.itemEnabled[program::menu::kEdit][kOutputFileItem] = -7;
+    strings.field(program::entry::kSource, 2) = k.sources;
     updateDerivedNames(strings, menus, caseContext);
-    EXPECT_EQ(menus.itemEnabled[ui::menu::kEdit][kListFileItem], k.listEnabled);
-    EXPECT_EQ(menus.itemEnabled[ui::menu::kEdit][kOutputFileItem], k.outputEnabled);
+    EXPECT_EQ(menus.itemEnabled[program::menu::kEdit][kListFileItem], k.listEnabled);
+    EXPECT_EQ(menus.itemEnabled[program::menu::kEdit][kOutputFileItem], k.outputEnabled);
   }
 }
 
 TEST_F(DerivedNamesTest, NamesGoToEntries39And40) {
-  strings.field(ui::entry::kSource, 2) = "prog.asm io.asm";
+  strings.field(program::entry::kSource, 2) = "prog.asm io.asm";
   updateDerivedNames(strings, menus, context);
-  EXPECT_EQ(strings.field(ui::entry::kObject, 2), "prog.S19");
-  EXPECT_EQ(strings.field(ui::entry::kList, 2), "prog.LST");
-  EXPECT_EQ(strings.field(ui::entry::kObject, 3), "prog.S19");
+  EXPECT_EQ(strings.field(program::entry::kObject, 2), "prog.S19");
+  EXPECT_EQ(strings.field(program::entry::kList, 2), "prog.LST");
+  EXPECT_EQ(strings.field(program::entry::kObject, 3), "prog.S19");
 
   menus.menuSet = ui::kCommSet;  // menu 2 is not the Edit menu there
-  menus.itemEnabled[ui::menu::kEdit][kListFileItem] = 1;
+  menus.itemEnabled[program::menu::kEdit][kListFileItem] = 1;
   c.file("SRC/prog.S19");
   updateDerivedNames(strings, menus, context);
-  EXPECT_EQ(menus.itemEnabled[ui::menu::kEdit][kListFileItem], 1);
-  EXPECT_EQ(menus.itemEnabled[ui::menu::kEdit][kOutputFileItem], 0);
+  EXPECT_EQ(menus.itemEnabled[program::menu::kEdit][kListFileItem], 1);
+  EXPECT_EQ(menus.itemEnabled[program::menu::kEdit][kOutputFileItem], 0);
 
   menus.menuSet = ui::kMainSet;
-  strings.field(ui::entry::kSource, 2) = "NOEXT";
+  strings.field(program::entry::kSource, 2) = "NOEXT";
   updateDerivedNames(strings, menus, context);
-  EXPECT_EQ(strings.field(ui::entry::kObject, 2), "");
-  EXPECT_EQ(strings.field(ui::entry::kList, 2), "");
-  EXPECT_EQ(strings.field(ui::entry::kObject, 3), "");
+  EXPECT_EQ(strings.field(program::entry::kObject, 2), "");
+  EXPECT_EQ(strings.field(program::entry::kList, 2), "");
+  EXPECT_EQ(strings.field(program::entry::kObject, 3), "");
 }
 
 }  // namespace

@@ -201,9 +201,9 @@ TEST_F(FileSelectorTest, EachCallerStartsWhereItsPurposeSays) {
   };
   context.currentDrive = "D:";
   for (const Case& k : cases) {
-    ui::StringTable strings;
-    strings.field(ui::entry::kUpload, 1) = "C:\\UP\\";
-    strings.field(ui::entry::kUpload, 3) = "*.S19       ";
+    program::StringTable strings;
+    strings.field(program::entry::kUpload, 1) = "C:\\UP\\";
+    strings.field(program::entry::kUpload, 3) = "*.S19       ";
     const FileRequest request = fileRequest(k.purpose, true, strings, context, k.override);
     EXPECT_EQ(request.directory, k.expected.directory) << k.expected.label;
     EXPECT_EQ(request.filter, k.expected.filter) << k.expected.label;
@@ -211,13 +211,13 @@ TEST_F(FileSelectorTest, EachCallerStartsWhereItsPurposeSays) {
     EXPECT_EQ(fileRequest(k.purpose, false, strings, context, k.override).label, "");
   }
 
-  ui::StringTable blank;
-  blank.field(ui::entry::kUpload, 3) = std::string(12, ' ');
+  program::StringTable blank;
+  blank.field(program::entry::kUpload, 3) = std::string(12, ' ');
   const FileRequest defaults = fileRequest(SelectorPurpose::Upload, true, blank, context);
   EXPECT_EQ(defaults.directory, "D:\\");
   EXPECT_EQ(defaults.filter, "*.*");
-  EXPECT_EQ(blank.field(ui::entry::kUpload, 1), "D:\\") << "entry 42 takes its defaults";
-  EXPECT_EQ(blank.field(ui::entry::kUpload, 3), "*.*");
+  EXPECT_EQ(blank.field(program::entry::kUpload, 1), "D:\\") << "entry 42 takes its defaults";
+  EXPECT_EQ(blank.field(program::entry::kUpload, 3), "*.*");
 }
 
 }  // namespace

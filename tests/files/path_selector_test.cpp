@@ -143,11 +143,11 @@ TEST_F(PathSelectorTest, APathOverSixtySixCharactersIsRefused) {
 class PathsCommandsTest : public PathSelectorTest {
  protected:
   PathsCommandsTest() {
-    settings[ui::setting::kSelectedProfile] = 19;
-    strings.field(ui::entry::kWorkingCopy, 3) = "XASM.EXE";
+    settings[program::setting::kSelectedProfile] = 19;
+    strings.field(program::entry::kWorkingCopy, 3) = "XASM.EXE";
   }
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
 };
 
 TEST_F(PathsCommandsTest, StoresTheChosenPaths) {
@@ -174,28 +174,28 @@ TEST_F(PathsCommandsTest, StoresTheChosenPaths) {
 }
 
 TEST_F(PathsCommandsTest, AProfilePathIsReplacedOnlyAfterYes) {
-  strings.field(ui::entry::kFirstProfile, 4) = "C:\\SRC\\";
+  strings.field(program::entry::kFirstProfile, 4) = "C:\\SRC\\";
   down(5);
   pc.type("\r");
   pc.extended(key::kRight);  // NO
   pc.type("\r");
   runPathsCommand(2, tk, settings, strings, context, table);
-  EXPECT_EQ(strings.field(ui::entry::kFirstProfile, 4), "C:\\SRC\\");
-  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "");
+  EXPECT_EQ(strings.field(program::entry::kFirstProfile, 4), "C:\\SRC\\");
+  EXPECT_EQ(strings.field(program::entry::kSource, 1), "");
 
   down(5);
   pc.type("\r\r");  // YES is the first button
   runPathsCommand(2, tk, settings, strings, context, table);
-  EXPECT_EQ(strings.field(ui::entry::kFirstProfile, 4), "D:\\DOS\\");
-  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "D:\\DOS\\");
+  EXPECT_EQ(strings.field(program::entry::kFirstProfile, 4), "D:\\DOS\\");
+  EXPECT_EQ(strings.field(program::entry::kSource, 1), "D:\\DOS\\");
 
   pc.type("\x1B");
   runPathsCommand(1, tk, settings, strings, context, table);
-  EXPECT_EQ(strings.field(ui::entry::kFirstProfile, 2), "") << "Escape changes nothing";
+  EXPECT_EQ(strings.field(program::entry::kFirstProfile, 2), "") << "Escape changes nothing";
 }
 
 TEST_F(PathsCommandsTest, TheConfirmationBoxCutsLongLines) {
-  strings.field(ui::entry::kFirstProfile, 4) =
+  strings.field(program::entry::kFirstProfile, 4) =
       "C:\\PROJECTS\\BOARDS\\ANOTHER-BOARD\\FIRMWARE\\RELEASE\\";  // 50 characters
   down(5);
   pc.type("\r");
@@ -204,7 +204,7 @@ TEST_F(PathsCommandsTest, TheConfirmationBoxCutsLongLines) {
   pc.type("\r");
   runPathsCommand(2, tk, settings, strings, context, table);
   EXPECT_TRUE(matchesGoldenScreen(box, "path_selector_confirmation"));
-  EXPECT_EQ(strings.field(ui::entry::kFirstProfile, 4), "D:\\DOS\\");
+  EXPECT_EQ(strings.field(program::entry::kFirstProfile, 4), "D:\\DOS\\");
 }
 
 TEST_F(PathsCommandsTest, ConfirmationLinesAreCutAtSeventy) {

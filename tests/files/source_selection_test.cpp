@@ -22,7 +22,7 @@ using ui::test::kEnter;
 using ui::test::kEsc;
 constexpr int kRight = ui::kExtendedKey + platform::key::kRight;
 constexpr int kSpace = ' ';
-constexpr int kProfile = ui::entry::kFirstProfile;
+constexpr int kProfile = program::entry::kFirstProfile;
 constexpr const char* kExtensions = " .S19.LST.S19";
 
 class SourceSelectionTest : public FileFixture, public ::testing::Test {
@@ -37,11 +37,11 @@ class SourceSelectionTest : public FileFixture, public ::testing::Test {
     c.file("SRC/.hidden.asm");
     ::chmod(c.file("SRC/locked.asm").c_str(), 0444);
     c.file("SRC/notes.txt");
-    settings[ui::setting::kSelectedProfile] = kProfile;
-    settings[ui::setting::kStatusLineShown] = 1;
-    strings.field(ui::entry::kSource, 1) = "C:\\SRC\\";
-    strings.field(ui::entry::kSource, 2) = "OLD.ASM";
-    strings.field(ui::entry::kSource, 3) = "*.ASM       ";
+    settings[program::setting::kSelectedProfile] = kProfile;
+    settings[program::setting::kStatusLineShown] = 1;
+    strings.field(program::entry::kSource, 1) = "C:\\SRC\\";
+    strings.field(program::entry::kSource, 2) = "OLD.ASM";
+    strings.field(program::entry::kSource, 3) = "*.ASM       ";
     strings.field(kProfile, 11) = kExtensions;
     for (int row = 1; row <= pc.video().rows(); ++row)
       for (int col = 1; col <= pc.video().columns(); ++col) pc.video().put(row, col, '.', 0x07);
@@ -74,8 +74,8 @@ class SourceSelectionTest : public FileFixture, public ::testing::Test {
   std::string firstFileMark() const { return strings.field(kProfile, 11).substr(13, 13); }
 
   ui::Toolkit tk{pc};
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   SourceContext sources{tk, settings, strings, context};
   std::vector<std::pair<std::string, int>> statuses;
 };
@@ -127,12 +127,12 @@ TEST_F(SourceSelectionTest, TaggingSetsTheCurrentSourceFiles) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    strings.field(ui::entry::kSource, 2) = "OLD.ASM";
+    strings.field(program::entry::kSource, 2) = "OLD.ASM";
     strings.field(kProfile, 11) = kExtensions;
     statuses.clear();
     for (const std::vector<int>& keys : k.widgets) press(keys);
     select();
-    EXPECT_EQ(strings.field(ui::entry::kSource, 2), k.names);
+    EXPECT_EQ(strings.field(program::entry::kSource, 2), k.names);
     if (k.mark.empty()) {
       EXPECT_EQ(strings.field(kProfile, 11), kExtensions);
     } else {
@@ -146,44 +146,44 @@ TEST_F(SourceSelectionTest, TaggingSetsTheCurrentSourceFiles) {
 }
 
 TEST_F(SourceSelectionTest, NoMatchingFileListsNoFiles) {
-  strings.field(ui::entry::kSource, 3) = "*.XYZ";
+  strings.field(program::entry::kSource, 3) = "*.XYZ";
   press({kSpace, kEnter});  // tagging the "No Files" entry changes nothing
   select();
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "OLD.ASM");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "OLD.ASM");
   EXPECT_EQ(shown("Press ENTER", 3), 0);
 
   press({kEnter, kEnter});  // nothing tagged: the box
   select();
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "OLD.ASM");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "OLD.ASM");
   EXPECT_EQ(shown("Press ENTER", 3), 1);
 }
 
 TEST_F(SourceSelectionTest, TheSeveralFilesMarkDoesNotDependOnTheStatusLine) {
-  settings[ui::setting::kStatusLineShown] = -1;
+  settings[program::setting::kStatusLineShown] = -1;
   press(spaces(2));
   press({kDown, kEnter});
   press({kEnter});
   select();
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "B.ASM A.ASM");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "B.ASM A.ASM");
   EXPECT_EQ(firstFileMark(), "B.ASM       M");
   EXPECT_EQ(shown("", 0), 0) << "a hidden status line is not redrawn";
 }
 
 TEST_F(SourceSelectionTest, DefaultsAndLongNames) {
-  strings.field(ui::entry::kSource, 1) = "";
-  strings.field(ui::entry::kSource, 3) = std::string(12, ' ');
+  strings.field(program::entry::kSource, 1) = "";
+  strings.field(program::entry::kSource, 3) = std::string(12, ' ');
   c.file("home/a-rather-long-name.asm");
   context.currentDrive = "C:";
   // The source directory becomes C:\, the filter *.*; C:\ holds only "home" and SRC.
   press({kEnter, kEnter});
   select();
-  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "C:\\");
-  EXPECT_EQ(strings.field(ui::entry::kSource, 3), "*.*");
+  EXPECT_EQ(strings.field(program::entry::kSource, 1), "C:\\");
+  EXPECT_EQ(strings.field(program::entry::kSource, 3), "*.*");
 
-  strings.field(ui::entry::kSource, 1) = "C:\\home\\";
+  strings.field(program::entry::kSource, 1) = "C:\\home\\";
   press({kSpace, kEnter});
   select();
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "a-rather-long-name.asm");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "a-rather-long-name.asm");
   EXPECT_EQ(firstFileMark(), "a-rather-lonS") << "the mark keeps its 12 cells";
 }
 
@@ -202,14 +202,14 @@ TEST_F(SourceSelectionTest, Screens) {
   EXPECT_TRUE(matchesGoldenScreen(tooMany, "source_selection_too_many"));
   EXPECT_TRUE(matchesGoldenScreen(ordering, "source_selection_ordering"));
   EXPECT_TRUE(matchesGoldenScreen(confirm, "source_selection_confirm"));
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "B.ASM A.ASM C.ASM D.ASM E.ASM F.ASM G.ASM H.ASM");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "B.ASM A.ASM C.ASM D.ASM E.ASM F.ASM G.ASM H.ASM");
 }
 
 TEST_F(SourceSelectionTest, SelectExistingSourceFilesFollowsTheProfileAndDerivesNames) {
   c.file("WORK/prog.asm");
   c.file("WORK/prog.LST");
   strings.field(kProfile, 4) = "C:\\WORK\\";
-  strings.field(ui::entry::kWorkingCopy, 11) = kExtensions;
+  strings.field(program::entry::kWorkingCopy, 11) = kExtensions;
   ui::MenuArrays menus;
   press({kSpace, kEnter});
   try {
@@ -217,21 +217,21 @@ TEST_F(SourceSelectionTest, SelectExistingSourceFilesFollowsTheProfileAndDerives
   } catch (const platform::ScriptExhausted&) {
     ADD_FAILURE() << "the selection was still waiting when the keys ran out";
   }
-  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "C:\\WORK\\");
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "prog.asm");
-  EXPECT_EQ(strings.field(ui::entry::kList, 2), "prog.LST");
-  EXPECT_EQ(strings.field(ui::entry::kObject, 3), "prog.S19");
+  EXPECT_EQ(strings.field(program::entry::kSource, 1), "C:\\WORK\\");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "prog.asm");
+  EXPECT_EQ(strings.field(program::entry::kList, 2), "prog.LST");
+  EXPECT_EQ(strings.field(program::entry::kObject, 3), "prog.S19");
   EXPECT_EQ(menus.menuSet, ui::kMainSet);
-  EXPECT_EQ(menus.itemEnabled[ui::menu::kEdit][kListFileItem], 1);
-  EXPECT_EQ(menus.itemEnabled[ui::menu::kEdit][kOutputFileItem], 0);
+  EXPECT_EQ(menus.itemEnabled[program::menu::kEdit][kListFileItem], 1);
+  EXPECT_EQ(menus.itemEnabled[program::menu::kEdit][kOutputFileItem], 0);
 }
 
 TEST_F(SourceSelectionTest, ALargeDirectoryListsEveryFile) {
   for (int k = 100; k < 250; ++k) c.file("BIG/F" + std::to_string(k) + ".ASM");
-  strings.field(ui::entry::kSource, 1) = "C:\\BIG\\";
+  strings.field(program::entry::kSource, 1) = "C:\\BIG\\";
   press({ui::test::kEnd, kSpace, kEnter});
   select();
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "F249.ASM");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "F249.ASM");
 }
 
 TEST_F(SourceSelectionTest, AProfileWithoutASourceDirectoryKeepsTheOneInUse) {
@@ -239,8 +239,8 @@ TEST_F(SourceSelectionTest, AProfileWithoutASourceDirectoryKeepsTheOneInUse) {
   strings.field(kProfile, 4) = "";
   press({kSpace, kEnter});
   selectExistingSourceFiles(sources, menus);
-  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "C:\\SRC\\");
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "A.ASM");
+  EXPECT_EQ(strings.field(program::entry::kSource, 1), "C:\\SRC\\");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "A.ASM");
 }
 
 TEST(SourceSelectionPieces, TitleMarkAndOrder) {

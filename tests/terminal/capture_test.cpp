@@ -29,13 +29,13 @@ TEST(Capture, StartingCounters) {
   };
   for (const auto& c : cases) {
     TerminalFixture fx;
-    int& fileItem7 = fx.menus.itemState[ui::menu::kFile][kCaptureItem];
+    int& fileItem7 = fx.menus.itemState[program::menu::kFile][kCaptureItem];
     fileItem7 = 1;
     if (c.exists) fx.writeFile("LOG.TXT", "hello");
-    fx.settings[ui::setting::kCaptureOn] = 1;  // the menu engine checked the item
+    fx.settings[program::setting::kCaptureOn] = 1;  // the menu engine checked the item
 
     EXPECT_EQ(startCapture(fx.ctx, "C:\\LOG.TXT", c.choice), c.started) << c.name;
-    EXPECT_EQ(fx.settings[ui::setting::kCaptureOn], c.started ? 1 : -1) << c.name;
+    EXPECT_EQ(fx.settings[program::setting::kCaptureOn], c.started ? 1 : -1) << c.name;
     EXPECT_EQ(fx.state.captureCounter, c.counter) << c.name;
     EXPECT_EQ(fileItem7, c.started ? 1 : -1) << c.name;
     fx.port.receive("xyz");
@@ -47,14 +47,14 @@ TEST(Capture, StartingCounters) {
     EXPECT_EQ(fileItem7, -1) << c.name;
     EXPECT_EQ(fx.readFile("LOG.TXT"), c.fileAfter) << c.name;
     EXPECT_EQ(fx.state.captureIndicator, "CAPT OFF") << c.name;
-    EXPECT_EQ(fx.settings[ui::setting::kCaptureOn], -1) << c.name;
+    EXPECT_EQ(fx.settings[program::setting::kCaptureOn], -1) << c.name;
     EXPECT_EQ(fx.state.captureFile, nullptr) << c.name;
   }
 }
 
 TEST(Capture, AMegabyteStreamArrivesByteForByte) {
   TerminalFixture fx;
-  fx.settings[ui::setting::kCaptureOn] = 1;
+  fx.settings[program::setting::kCaptureOn] = 1;
   ASSERT_TRUE(startCapture(fx.ctx, "C:\\BIG.CAP", ExistingFile::Replace));
   std::string stream;
   for (int line = 0; stream.size() < (1u << 20); ++line) {
@@ -78,20 +78,20 @@ TEST(Capture, AMegabyteStreamArrivesByteForByte) {
 
 TEST(Capture, EndCaptureWhenOffDoesNothing) {
   TerminalFixture fx;
-  fx.menus.itemState[ui::menu::kFile][kCaptureItem] = 5;
+  fx.menus.itemState[program::menu::kFile][kCaptureItem] = 5;
   endCapture(fx.ctx);
-  EXPECT_EQ(fx.menus.itemState[ui::menu::kFile][kCaptureItem], 5);
-  EXPECT_EQ(fx.settings[ui::setting::kCaptureOn], -1);
+  EXPECT_EQ(fx.menus.itemState[program::menu::kFile][kCaptureItem], 5);
+  EXPECT_EQ(fx.settings[program::setting::kCaptureOn], -1);
 }
 
 TEST(Capture, AFileThatCannotBeOpenedIsReported) {
   TerminalFixture fx;
   std::vector<std::string> messages;
   fx.errors.setMessageHook([&](std::string_view m) { messages.emplace_back(m); });
-  fx.settings[ui::setting::kCaptureOn] = 1;
+  fx.settings[program::setting::kCaptureOn] = 1;
   EXPECT_FALSE(startCapture(fx.ctx, "C:\\NO\\SUCH\\DIR.TXT", ExistingFile::Replace));
   EXPECT_EQ(fx.errors.lastError(), 76);
-  EXPECT_EQ(fx.settings[ui::setting::kCaptureOn], -1);
+  EXPECT_EQ(fx.settings[program::setting::kCaptureOn], -1);
 }
 
 TEST(Capture, CaptureTextFileDialog) {
@@ -119,21 +119,21 @@ TEST(Capture, CaptureTextFileDialog) {
   };
   for (const auto& c : cases) {
     TerminalFixture fx;
-    fx.strings.field(ui::entry::kCapture, 2) = "OLD.CAP";
+    fx.strings.field(program::entry::kCapture, 2) = "OLD.CAP";
     if (c.existing) fx.writeFile("LOG.TXT", c.existing);
-    fx.settings[ui::setting::kCaptureOn] = 1;
-    fx.menus.itemState[ui::menu::kFile][kCaptureItem] = 1;
+    fx.settings[program::setting::kCaptureOn] = 1;
+    fx.menus.itemState[program::menu::kFile][kCaptureItem] = 1;
     for (int col = 1; col <= 80; ++col) fx.pc.video().put(1, col, 'M', 0x70);
     const std::string before = fx.pc.video().text();
     for (int k = 0; k < c.deletes; ++k) fx.pc.extended(83);
     fx.pc.type(c.keys);
     captureTextFile(fx.ctx, true);
-    EXPECT_EQ(fx.settings[ui::setting::kCaptureOn], c.on ? 1 : -1) << c.name;
-    EXPECT_EQ(fx.menus.itemState[ui::menu::kFile][kCaptureItem], c.on ? 1 : -1) << c.name;
+    EXPECT_EQ(fx.settings[program::setting::kCaptureOn], c.on ? 1 : -1) << c.name;
+    EXPECT_EQ(fx.menus.itemState[program::menu::kFile][kCaptureItem], c.on ? 1 : -1) << c.name;
     EXPECT_EQ(fx.state.captureFile != nullptr, c.on) << c.name;
     EXPECT_EQ(fx.state.captureCounter, c.counter) << c.name;
-    EXPECT_EQ(fx.strings.field(ui::entry::kCapture, 1), "C:\\") << c.name;
-    EXPECT_EQ(fx.strings.field(ui::entry::kCapture, 2), c.fileName) << c.name;
+    EXPECT_EQ(fx.strings.field(program::entry::kCapture, 1), "C:\\") << c.name;
+    EXPECT_EQ(fx.strings.field(program::entry::kCapture, 2), c.fileName) << c.name;
     EXPECT_EQ(fx.pc.video().text(), before) << c.name << ": the screen is restored";
     EXPECT_TRUE(fx.pc.scriptDone()) << c.name;
     captureTextFile(fx.ctx, false);
@@ -146,12 +146,12 @@ TEST(Capture, CaptureTextFileDialog) {
 TEST(Capture, FilesThatCannotBeUsedDoNotEndTheSession) {
   TerminalFixture fx;
   std::filesystem::create_directory(fx.home / "LOGS");
-  fx.settings[ui::setting::kCaptureOn] = 1;
+  fx.settings[program::setting::kCaptureOn] = 1;
   // A directory is refused as a name (the key wait takes the blank) and asked again.
   fx.pc.type("logs\r new.txt\r");
   captureTextFile(fx.ctx, true);
-  EXPECT_EQ(fx.strings.field(ui::entry::kCapture, 2), "NEW.TXT");
-  EXPECT_EQ(fx.settings[ui::setting::kCaptureOn], 1);
+  EXPECT_EQ(fx.strings.field(program::entry::kCapture, 2), "NEW.TXT");
+  EXPECT_EQ(fx.settings[program::setting::kCaptureOn], 1);
   captureTextFile(fx.ctx, false);
 }
 
@@ -175,8 +175,8 @@ TEST(Capture, ErrorsTheHandlerWouldEndTheProgramOnAreOnlyTold) {
 
 TEST(Capture, NameBoxLayout) {
   TerminalFixture fx;
-  fx.strings.field(ui::entry::kCapture, 1) = "C:\\WORK\\";
-  fx.settings[ui::setting::kCaptureOn] = 1;
+  fx.strings.field(program::entry::kCapture, 1) = "C:\\WORK\\";
+  fx.settings[program::setting::kCaptureOn] = 1;
   fx.pc.step([&](platform::HeadlessPc& pc) {
     const std::string centred = "  C:\\WORK\\  ";
     EXPECT_EQ(fx.cellsAt(3, 4, 12), centred);
@@ -188,7 +188,7 @@ TEST(Capture, NameBoxLayout) {
     pc.keyboard().pushAscii(27);
   });
   captureTextFile(fx.ctx, true);
-  EXPECT_EQ(fx.settings[ui::setting::kCaptureOn], -1);
+  EXPECT_EQ(fx.settings[program::setting::kCaptureOn], -1);
 }
 
 TEST(Capture, AnUploadIsCapturedToo) {

@@ -32,9 +32,9 @@ TEST(CommParameters, DerivedFromTheCommEntry) {
       {"", "0", "N", "8", "1", "NONE", {0, 8, Parity::None, 0, 0, "1"}},
   };
   for (const auto& c : cases) {
-    ui::StringTable strings;
+    program::StringTable strings;
     const char* fields[] = {c.port, c.speed, c.parity, c.dataBits, c.stopBits, c.handshake};
-    for (int f = 0; f < 6; ++f) strings.field(ui::entry::kComm, f + 1) = fields[f];
+    for (int f = 0; f < 6; ++f) strings.field(program::entry::kComm, f + 1) = fields[f];
     EXPECT_EQ(deriveLineSettings(strings, previous), c.expected) << c.port << " " << c.speed;
   }
 }

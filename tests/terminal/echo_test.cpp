@@ -29,8 +29,8 @@ TEST(LocalEcho, TypedKeysSentAndEchoed) {
   };
   for (const auto& c : cases) {
     TerminalFixture fx;
-    fx.settings[ui::setting::kAddLinefeedMode] = static_cast<std::int16_t>(c.linefeedMode);
-    fx.settings[ui::setting::kLocalEcho] = static_cast<std::int16_t>(c.echo);
+    fx.settings[program::setting::kAddLinefeedMode] = static_cast<std::int16_t>(c.linefeedMode);
+    fx.settings[program::setting::kLocalEcho] = static_cast<std::int16_t>(c.echo);
     fx.at(5, 1);
     for (std::size_t k = 0; k < c.keys.size(); ++k) {
       if (c.keys[k] == '\0')
@@ -48,8 +48,8 @@ TEST(LocalEcho, TypedKeysSentAndEchoed) {
 
 TEST(LocalEcho, EnterOnTheBottomRowScrolls) {
   TerminalFixture fx;
-  fx.settings[ui::setting::kLocalEcho] = 1;
-  fx.settings[ui::setting::kAddLinefeedMode] = 3;
+  fx.settings[program::setting::kLocalEcho] = 1;
+  fx.settings[program::setting::kAddLinefeedMode] = 3;
   fx.pc.video().put(2, 1, 'T', 0x07);
   fx.at(24, 7);
   fx.pc.keyboard().pushAscii('\r');

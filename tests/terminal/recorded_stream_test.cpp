@@ -116,10 +116,10 @@ struct Configuration {
 
 Replay replay(const Configuration& c) {
   TerminalFixture fx;
-  fx.settings[ui::setting::kAddLinefeedMode] = static_cast<std::int16_t>(c.linefeedMode);
-  fx.settings[ui::setting::kStripControl] = static_cast<std::int16_t>(c.stripControl);
-  fx.settings[ui::setting::kStripHighBit] = static_cast<std::int16_t>(c.stripHighBit);
-  fx.settings[ui::setting::kStripLinefeeds] = static_cast<std::int16_t>(c.stripLinefeeds);
+  fx.settings[program::setting::kAddLinefeedMode] = static_cast<std::int16_t>(c.linefeedMode);
+  fx.settings[program::setting::kStripControl] = static_cast<std::int16_t>(c.stripControl);
+  fx.settings[program::setting::kStripHighBit] = static_cast<std::int16_t>(c.stripHighBit);
+  fx.settings[program::setting::kStripLinefeeds] = static_cast<std::int16_t>(c.stripLinefeeds);
   if (c.capture) fx.captureToString();
   Replay out;
   for (const Arrival& arrival : recordedSession()) {

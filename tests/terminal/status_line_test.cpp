@@ -14,8 +14,8 @@ constexpr char kBar = '\xB3';
 
 struct StatusFixture {
   explicit StatusFixture(int rows = 25) : pc(rows), tk(pc) {
-    settings[ui::setting::kStatusLineShown] = 1;
-    settings[ui::setting::kMenuBarUnlocked] = -1;
+    settings[program::setting::kStatusLineShown] = 1;
+    settings[program::setting::kMenuBarUnlocked] = -1;
   }
   // The characters of a row as stored bytes.
   std::string rowBytes(int row) {
@@ -34,8 +34,8 @@ struct StatusFixture {
 
   platform::HeadlessPc pc;
   ui::Toolkit tk;
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   TerminalState state;
   StatusContext context{tk, settings, strings, state};
 };
@@ -63,7 +63,7 @@ TEST(StatusLine, ModesPickRowAndColours) {
   };
   for (const auto& c : cases) {
     StatusFixture f(c.rows);
-    f.settings[ui::setting::kStatusLineShown] = c.shown ? 1 : -1;
+    f.settings[program::setting::kStatusLineShown] = c.shown ? 1 : -1;
     f.state.hiddenStatusRowBlanked = true;  // the first hidden call is tested below
     for (int row = 1; row <= c.rows; ++row) f.fillRow(row, '#');
     const std::string text = f.show("Opening COM Port", c.mode);
@@ -120,7 +120,7 @@ TEST(StatusLine, ErrorModesLiftABlackOnBlackWorkForeground) {
                {2, true, 0},  {0, true, 0},    {1, false, 0}};
   for (const auto& c : cases) {
     StatusFixture f;
-    f.settings[ui::setting::kStatusLineShown] = c.shown ? 1 : -1;
+    f.settings[program::setting::kStatusLineShown] = c.shown ? 1 : -1;
     f.state.hiddenStatusRowBlanked = true;
     f.tk.workForeground = 0;
     f.tk.workBackground = 0;
@@ -141,8 +141,8 @@ TEST(StatusLine, TheWindowFollowsTheBarLockAndTheStatusLine) {
   } cases[] = {{-1, 1, 2, 24}, {1, 1, 1, 24}, {-1, -1, 2, 25}, {1, -1, 1, 25}};
   for (const auto& c : cases) {
     StatusFixture f;
-    f.settings[ui::setting::kMenuBarUnlocked] = static_cast<std::int16_t>(c.unlocked);
-    f.settings[ui::setting::kStatusLineShown] = static_cast<std::int16_t>(c.shown);
+    f.settings[program::setting::kMenuBarUnlocked] = static_cast<std::int16_t>(c.unlocked);
+    f.settings[program::setting::kStatusLineShown] = static_cast<std::int16_t>(c.shown);
     f.show("", 0);
     EXPECT_EQ(f.state.window.top, c.top) << c.unlocked << " " << c.shown;
     EXPECT_EQ(f.state.window.bottom, c.bottom) << c.unlocked << " " << c.shown;
@@ -174,7 +174,7 @@ TEST(StatusLine, ShowingItWithTheCursorOnTheLastRowScrollsFirst) {
 
 TEST(StatusLine, WhileHiddenOnlyTheFirstCallBlanksTheRow) {
   StatusFixture f;
-  f.settings[ui::setting::kStatusLineShown] = -1;
+  f.settings[program::setting::kStatusLineShown] = -1;
   f.tk.workBackground = 1;
   f.fillRow(25, '#');
   f.show("first", 2);
@@ -189,15 +189,15 @@ TEST(StatusLine, WhileHiddenOnlyTheFirstCallBlanksTheRow) {
 
 TEST(StatusLine, SummaryFields) {
   StatusFixture f;
-  f.strings.field(ui::entry::kWorkingCopy, 1) = "6800 XASM";
-  f.strings.field(ui::entry::kSource, 2) = "  DEMO.ASM PART2.ASM";
+  f.strings.field(program::entry::kWorkingCopy, 1) = "6800 XASM";
+  f.strings.field(program::entry::kSource, 2) = "  DEMO.ASM PART2.ASM";
   const char* comm[] = {"COM1:", "9600", "N", "8", "1", "NONE"};
-  for (int field = 1; field <= 6; ++field) f.strings.field(ui::entry::kComm, field) = comm[field - 1];
-  f.settings[ui::setting::kLocalEcho] = 1;
-  f.settings[ui::setting::kStripLinefeeds] = -1;
-  f.settings[ui::setting::kStripControl] = 1;
-  f.settings[ui::setting::kStripHighBit] = -1;
-  f.settings[ui::setting::kAddLinefeedMode] = 3;
+  for (int field = 1; field <= 6; ++field) f.strings.field(program::entry::kComm, field) = comm[field - 1];
+  f.settings[program::setting::kLocalEcho] = 1;
+  f.settings[program::setting::kStripLinefeeds] = -1;
+  f.settings[program::setting::kStripControl] = 1;
+  f.settings[program::setting::kStripHighBit] = -1;
+  f.settings[program::setting::kAddLinefeedMode] = 3;
   const std::string expected = std::string(1, kBar) + "6800 XASM    " + kBar + "DEMO.ASM     " + kBar +
                                "COM1: 9600 N 8 1 HS=NONE      " + kBar + "CAPT OFF " + kBar + "E C B  " +
                                kBar;
@@ -209,16 +209,16 @@ TEST(StatusLine, SummaryFields) {
   EXPECT_EQ(f.rowAttr(25), 0x70);
 
   // Long texts are cut to their fields; the other linefeed modes.
-  f.strings.field(ui::entry::kWorkingCopy, 1) = "A VERY LONG PROFILE TITLE";
-  f.strings.field(ui::entry::kSource, 2) = "";
-  f.settings[ui::setting::kLocalEcho] = -1;
-  f.settings[ui::setting::kStripHighBit] = 1;
+  f.strings.field(program::entry::kWorkingCopy, 1) = "A VERY LONG PROFILE TITLE";
+  f.strings.field(program::entry::kSource, 2) = "";
+  f.settings[program::setting::kLocalEcho] = -1;
+  f.settings[program::setting::kStripHighBit] = 1;
   const struct {
     int mode;
     char letter;
   } linefeeds[] = {{0, 'N'}, {1, 'I'}, {2, 'O'}, {3, 'B'}};
   for (const auto& lf : linefeeds) {
-    f.settings[ui::setting::kAddLinefeedMode] = static_cast<std::int16_t>(lf.mode);
+    f.settings[program::setting::kAddLinefeedMode] = static_cast<std::int16_t>(lf.mode);
     const std::string line = statusSummary(f.settings, f.strings, f.state);
     EXPECT_EQ(line.substr(0, 29),
               std::string(1, kBar) + "A VERY LONG P" + kBar + std::string(13, ' ') + kBar);
@@ -232,8 +232,8 @@ TEST(StatusLine, CaptureIndicator) {
   state.captureCounter = 1234;
   state.updateCaptureIndicator(true);
   EXPECT_EQ(state.captureIndicator, "C 1234");
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   EXPECT_EQ(statusSummary(settings, strings, state).substr(59, 11),
             std::string(1, kBar) + "C 1234   " + kBar);
   state.updateCaptureIndicator(false);

@@ -27,13 +27,13 @@ TEST(TerminalActions, AddLinefeedsDialog) {
   };
   for (const auto& c : cases) {
     TerminalFixture fx;
-    fx.settings[ui::setting::kAddLinefeedMode] = static_cast<std::int16_t>(c.modeBefore);
+    fx.settings[program::setting::kAddLinefeedMode] = static_cast<std::int16_t>(c.modeBefore);
     for (int col = 1; col <= 80; ++col) fx.pc.video().put(1, col, 'M', 0x70);
     fx.pc.type(c.keys);
     addLinefeeds(fx.ctx);
-    EXPECT_EQ(fx.settings[ui::setting::kAddLinefeedMode], c.mode) << c.name;
-    EXPECT_EQ(fx.settings[ui::setting::kAddLinefeedsItem], c.itemState) << c.name;
-    EXPECT_EQ(fx.menus.itemState[ui::menu::kTerminal][kAddLinefeedsMenuItem], c.itemState) << c.name;
+    EXPECT_EQ(fx.settings[program::setting::kAddLinefeedMode], c.mode) << c.name;
+    EXPECT_EQ(fx.settings[program::setting::kAddLinefeedsItem], c.itemState) << c.name;
+    EXPECT_EQ(fx.menus.itemState[program::menu::kTerminal][kAddLinefeedsMenuItem], c.itemState) << c.name;
     EXPECT_EQ(fx.rowText(1), std::string(80, 'M')) << c.name;
   }
 }
@@ -43,7 +43,7 @@ TEST(TerminalActions, UnlockMenuBarGivesRowOneToTheTerminal) {
   fx.tk.menuBarText = "  File  Edit";
   for (int col = 1; col <= 80; ++col) fx.pc.video().put(1, col, 'M', 0x70);
   unlockMenuBar(fx.ctx, 1);
-  EXPECT_EQ(fx.settings[ui::setting::kMenuBarUnlocked], 1);
+  EXPECT_EQ(fx.settings[program::setting::kMenuBarUnlocked], 1);
   EXPECT_EQ(fx.state.window.top, 1);
   EXPECT_EQ(fx.rowText(1), std::string(80, ' '));
   fx.port.receive("\x1b[1;1Hx");
@@ -52,7 +52,7 @@ TEST(TerminalActions, UnlockMenuBarGivesRowOneToTheTerminal) {
 
   fx.at(1, 5);
   unlockMenuBar(fx.ctx, -1);
-  EXPECT_EQ(fx.settings[ui::setting::kMenuBarUnlocked], -1);
+  EXPECT_EQ(fx.settings[program::setting::kMenuBarUnlocked], -1);
   EXPECT_EQ(fx.state.window.top, 2);
   EXPECT_EQ(fx.tk.terminalRow, 2) << "the cursor leaves row 1";
   EXPECT_EQ(fx.rowText(1).substr(0, 12), "  File  Edit");
@@ -62,7 +62,7 @@ TEST(TerminalActions, DisplayStatusLine) {
   TerminalFixture fx;
   fx.at(24, 3);
   displayStatusLine(fx.ctx, -1);
-  EXPECT_EQ(fx.settings[ui::setting::kStatusLineShown], -1);
+  EXPECT_EQ(fx.settings[program::setting::kStatusLineShown], -1);
   EXPECT_EQ(fx.state.window.bottom, 25);
   EXPECT_EQ(fx.rowText(25), std::string(80, ' '));
   fx.port.receive("\r\n+");
@@ -70,7 +70,7 @@ TEST(TerminalActions, DisplayStatusLine) {
   EXPECT_EQ(fx.pc.video().at(25, 1).ch, '+') << "the freed last row belongs to the window";
 
   displayStatusLine(fx.ctx, 1);
-  EXPECT_EQ(fx.settings[ui::setting::kStatusLineShown], 1);
+  EXPECT_EQ(fx.settings[program::setting::kStatusLineShown], 1);
   EXPECT_EQ(fx.state.window.bottom, 24);
   EXPECT_EQ(fx.pc.video().at(25, 2).ch, 0xB3) << "the summary takes the last row";
   EXPECT_EQ(fx.tk.terminalRow, 24) << "the window scrolled up first";

@@ -49,8 +49,8 @@ struct TerminalFixture {
   std::filesystem::path home = freshDirectory();
   platform::HeadlessPc pc{25};
   ui::Toolkit tk{pc};
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   ui::MenuArrays menus;
   TerminalState state;
   platform::serial::FakeSerialPort port;
@@ -60,7 +60,7 @@ struct TerminalFixture {
   std::string captured;
 
   TerminalFixture() {
-    namespace setting = ui::setting;
+    namespace setting = program::setting;
     for (int s : {setting::kCaptureOn, setting::kLocalEcho, setting::kStripLinefeeds, setting::kStripControl,
                   setting::kStripHighBit, setting::kAddLinefeedsItem, setting::kMenuBarUnlocked})
       settings[s] = -1;
@@ -86,7 +86,7 @@ struct TerminalFixture {
     auto sink = std::make_unique<StringSink>(captured);
     StringSink& ref = *sink;
     state.captureFile = std::move(sink);
-    settings[ui::setting::kCaptureOn] = 1;
+    settings[program::setting::kCaptureOn] = 1;
     return ref;
   }
   void at(int row, int col) {

@@ -39,8 +39,8 @@ TEST(TerminalStep, ReceivedCodesShownAndCaptured) {
   };
   for (const ReceiveCase& c : cases) {
     TerminalFixture fx;
-    fx.settings[ui::setting::kStripHighBit] = static_cast<std::int16_t>(c.stripHighBit);
-    fx.settings[ui::setting::kAddLinefeedMode] = static_cast<std::int16_t>(c.linefeedMode);
+    fx.settings[program::setting::kStripHighBit] = static_cast<std::int16_t>(c.stripHighBit);
+    fx.settings[program::setting::kAddLinefeedMode] = static_cast<std::int16_t>(c.linefeedMode);
     fx.captureToString();
     fx.at(5, 1);
     fx.port.receive(c.bytes);
@@ -114,7 +114,7 @@ TEST(TerminalStep, OnceASecondRefresh) {
     terminalStep(fx.ctx);
     clock.check();
   };
-  fx.strings.field(ui::entry::kComm, 1) = "COM1:";
+  fx.strings.field(program::entry::kComm, 1) = "COM1:";
   step();
   EXPECT_EQ(clockRedraws, 0) << "less than a second since the last refresh";
   fx.pc.sleep(1.5);
@@ -126,11 +126,11 @@ TEST(TerminalStep, OnceASecondRefresh) {
   step();
   EXPECT_EQ(clockRedraws, 1);
   EXPECT_EQ(fx.pc.video().at(25, 2).ch, 0xB3) << "the status summary is drawn";
-  fx.settings[ui::setting::kMenuBarUnlocked] = 1;  // unlocked bar: no clock
+  fx.settings[program::setting::kMenuBarUnlocked] = 1;  // unlocked bar: no clock
   fx.pc.sleep(1.5);
   step();
   EXPECT_EQ(clockRedraws, 1);
-  fx.settings[ui::setting::kMenuBarUnlocked] = -1;
+  fx.settings[program::setting::kMenuBarUnlocked] = -1;
   fx.menus.menuSet = ui::kCommSet;  // the COMM bar has no clock
   fx.pc.sleep(1.5);
   step();
@@ -173,7 +173,7 @@ TEST(TerminalStep, FullDiskReportedOnceAndCaptureEnds) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Disk full in C:.  Press any key to continue.");
   EXPECT_EQ(fx.errors.lastError(), 61);
-  EXPECT_EQ(fx.settings[ui::setting::kCaptureOn], -1);
+  EXPECT_EQ(fx.settings[program::setting::kCaptureOn], -1);
   EXPECT_EQ(fx.state.captureIndicator, "CAPT OFF");
   terminalStep(fx.ctx);
   EXPECT_EQ(fx.pc.video().at(8, 20).ch, 'x') << "the terminal goes on showing what arrives";

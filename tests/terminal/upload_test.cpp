@@ -23,18 +23,18 @@ class PromptingBoard : public platform::serial::FakeSerialPort {
 
 struct UploadFixture : TerminalFixture {
   UploadFixture() {
-    strings.field(ui::entry::kSource, 1) = "C:\\";
-    strings.field(ui::entry::kObject, 3) = "PROG.S19";
+    strings.field(program::entry::kSource, 1) = "C:\\";
+    strings.field(program::entry::kObject, 3) = "PROG.S19";
     for (int s = 67; s <= 84; ++s) settings[s] = -2;
-    settings[ui::setting::kProfileSlotBase + 2] = 2;  // profile slot 2 selected
+    settings[program::setting::kProfileSlotBase + 2] = 2;  // profile slot 2 selected
     setOptions("000", "000", "", "");
   }
   void setOptions(const char* characterDelay, const char* lineDelay, const char* prompt,
                   const char* command) {
-    strings.field(ui::entry::kUploadOptions, 1) = characterDelay;
-    strings.field(ui::entry::kUploadOptions, 2) = lineDelay;
-    strings.field(ui::entry::kUploadOptions, 3) = prompt;
-    strings.field(ui::entry::kUploadOptions, 4) = command;
+    strings.field(program::entry::kUploadOptions, 1) = characterDelay;
+    strings.field(program::entry::kUploadOptions, 2) = lineDelay;
+    strings.field(program::entry::kUploadOptions, 3) = prompt;
+    strings.field(program::entry::kUploadOptions, 4) = command;
   }
 };
 
@@ -114,7 +114,7 @@ TEST(Upload, ProgressCountsEveryLinePlusOne) {
 TEST(Upload, CommandLineFirstAndCounted) {
   UploadFixture fx;
   fx.writeFile("PROG.S19", "S9030000FC\r\n");
-  fx.settings[ui::setting::kAddLinefeedMode] = 2;  // outgoing linefeeds
+  fx.settings[program::setting::kAddLinefeedMode] = 2;  // outgoing linefeeds
   UploadPlan plan = planFor("C:\\PROG.S19");
   plan.command = "LOAD T";
   const UploadResult result = runUpload(fx.ctx, plan);
@@ -165,7 +165,7 @@ TEST(Upload, EscEndsTheUpload) {
   for (const auto& c : cases) {
     UploadFixture fx;
     fx.writeFile("PROG.S19", "ABCD\r\nEFGH\r\n");
-    fx.strings.field(ui::entry::kUploadOptions, 1) = c.characterDelay;
+    fx.strings.field(program::entry::kUploadOptions, 1) = c.characterDelay;
     fx.pc.keyboard().pushAscii(27);
     UploadPlan plan = planFor("C:\\PROG.S19");
     plan.characterDelay = std::string(c.characterDelay) == "000" ? 0 : 0.01;
@@ -223,7 +223,7 @@ TEST(Upload, ABoardThatNeverPromptsWaitsForEsc) {
 
 TEST(Upload, EchoShowsTheLines) {
   UploadFixture fx;
-  fx.settings[ui::setting::kLocalEcho] = 1;
+  fx.settings[program::setting::kLocalEcho] = 1;
   fx.writeFile("PROG.S19", "ABCD\r\n");
   fx.at(5, 1);
   runUpload(fx.ctx, planFor("C:\\PROG.S19"));
@@ -247,7 +247,7 @@ TEST(Upload, NothingToUpload) {
 
 TEST(Upload, OtherFileNameAskedInABoxUntilTheSelectorIsThere) {
   UploadFixture fx;
-  fx.strings.field(ui::entry::kUpload, 1) = "C:\\";
+  fx.strings.field(program::entry::kUpload, 1) = "C:\\";
   fx.writeFile("PROG.S19", "ABCD\r\n");
   fx.pc.type("prog.s19\r");
   uploadOtherFile(fx.ctx);
@@ -288,7 +288,8 @@ TEST(Upload, FileUploadOptionsDialog) {
     }
     fileUploadOptions(fx.ctx);
     for (int f = 1; f <= 4; ++f)
-      EXPECT_EQ(fx.strings.field(ui::entry::kUploadOptions, f), c.fields[f - 1]) << c.name << ", field " << f;
+      EXPECT_EQ(fx.strings.field(program::entry::kUploadOptions, f), c.fields[f - 1])
+          << c.name << ", field " << f;
     EXPECT_EQ(fx.pc.video().text(), before) << c.name << ": the screen is restored";
     EXPECT_TRUE(fx.pc.scriptDone()) << c.name;
   }

@@ -37,7 +37,7 @@ TEST(ApplyWorkColoursTest, MarkedListEntriesRepaintTheWorkRows) {
   ui::Toolkit tk(pc);
   tk.mouseFlag = 1;
   MouseShow(tk, 1);
-  ui::SettingsTable settings;
+  program::SettingsTable settings;
   for (int n = 122; n <= 145; ++n) settings[n] = -2;
   settings[122 + 14] = 2;  // foreground 14
   settings[138 + 1] = 2;   // background 1
@@ -45,7 +45,7 @@ TEST(ApplyWorkColoursTest, MarkedListEntriesRepaintTheWorkRows) {
   pc.video().put(1, 1, 'B', 0x70);
   pc.video().put(25, 1, 'S', 0x4F);
   pc.video().put(10, 40, 'x', 0x07);
-  ui::ApplyWorkColours(tk, settings);
+  program::ApplyWorkColours(tk, settings);
   EXPECT_EQ(tk.workForeground, 14);
   EXPECT_EQ(tk.workBackground, 4);
   EXPECT_EQ(pc.video().at(2, 1).attr, 0x4E);
@@ -63,8 +63,8 @@ TEST(ApplyWorkColoursTest, MarkedListEntriesRepaintTheWorkRows) {
 TEST(ApplyWorkColoursTest, NoMarkKeepsTheColours) {
   platform::HeadlessPc pc;
   ui::Toolkit tk(pc);
-  ui::SettingsTable settings;
-  ui::ApplyWorkColours(tk, settings);
+  program::SettingsTable settings;
+  program::ApplyWorkColours(tk, settings);
   EXPECT_EQ(tk.workForeground, 7);
   EXPECT_EQ(tk.workBackground, 0);
 }

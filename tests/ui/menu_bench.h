@@ -20,13 +20,13 @@ namespace ui::test {
 
 // The settings a fresh configuration holds: every stored item state as the
 // tables carry it.
-inline SettingsTable tableStates() {
-  SettingsTable settings;
-  for (const MenuSetTable* set : kMenuSetTables) {
+inline program::SettingsTable tableStates() {
+  program::SettingsTable settings;
+  for (const program::MenuSetTable* set : program::kMenuSetTables) {
     std::size_t row = 0;
     for (int m = 1; m <= static_cast<int>(set->menus.size()); ++m) {
       for (int j = 1; j <= set->menus[static_cast<std::size_t>(m - 1)].itemCount; ++j, ++row) {
-        if (const int n = stateSetting(*set, m, j))
+        if (const int n = program::stateSetting(*set, m, j))
           settings[n] = static_cast<std::int16_t>(set->items[row].state);
       }
     }
@@ -36,8 +36,8 @@ inline SettingsTable tableStates() {
 
 struct MenuBench : WidgetBench {
   MenuArrays menus;
-  SettingsTable settings = tableStates();
-  StringTable strings;
+  program::SettingsTable settings = tableStates();
+  program::StringTable strings;
   std::vector<std::pair<std::string, int>> statusCalls;
 
   explicit MenuBench(bool mouse) : WidgetBench(mouse) {

@@ -8,6 +8,9 @@
 #include "program/menu_tables.h"
 
 namespace ui::test {
+
+// The cases run on the program's own tables.
+using namespace program;
 namespace {
 
 TEST(MenuTables, StatesAreNumberedThroughEachSet) {
@@ -16,14 +19,17 @@ TEST(MenuTables, StatesAreNumberedThroughEachSet) {
     int menu, item, setting;
   };
   const Place places[] = {
-      {&kMainSetTable, 1, 1, 1},      {&kMainSetTable, 1, 12, 12},   {&kMainSetTable, 3, 3, 21},
-      {&kMainSetTable, 4, 8, 46},     {&kMainSetTable, 5, 1, 48},    {&kMainSetTable, 7, 20, 84},
-      {&kMainSetTable, 8, 1, 0},      {&kCommSetTable, 1, 1, 85},    {&kCommSetTable, 2, 19, 107},
-      {&kCommSetTable, 6, 4, 121},    {&kCommSetTable, 7, 1, 0},     {&kColourSetTable, 1, 1, 122},
-      {&kColourSetTable, 1, 16, 137}, {&kColourSetTable, 2, 8, 145}, {&kMainSetTable, 1, 13, 0},
+      {&program::kMainSetTable, 1, 1, 1},      {&program::kMainSetTable, 1, 12, 12},
+      {&program::kMainSetTable, 3, 3, 21},     {&program::kMainSetTable, 4, 8, 46},
+      {&program::kMainSetTable, 5, 1, 48},     {&program::kMainSetTable, 7, 20, 84},
+      {&program::kMainSetTable, 8, 1, 0},      {&program::kCommSetTable, 1, 1, 85},
+      {&program::kCommSetTable, 2, 19, 107},   {&program::kCommSetTable, 6, 4, 121},
+      {&program::kCommSetTable, 7, 1, 0},      {&program::kColourSetTable, 1, 1, 122},
+      {&program::kColourSetTable, 1, 16, 137}, {&program::kColourSetTable, 2, 8, 145},
+      {&program::kMainSetTable, 1, 13, 0},
   };
   for (const Place& p : places) {
-    EXPECT_EQ(stateSetting(*p.set, p.menu, p.item), p.setting)
+    EXPECT_EQ(program::stateSetting(*p.set, p.menu, p.item), p.setting)
         << "set " << p.set->set << " menu " << p.menu << " item " << p.item;
   }
 }
@@ -35,10 +41,12 @@ TEST(MenuTables, HotPositionsPointAtTheirLetters) {
     char letter;
   };
   const Hot hots[] = {
-      {&kMainSetTable, 1, 1, 'N'}, {&kMainSetTable, 1, 12, 'x'},  {&kMainSetTable, 2, 1, 'T'},
-      {&kMainSetTable, 2, 6, 'E'}, {&kMainSetTable, 5, 3, 'R'},   {&kMainSetTable, 5, 7, 'U'},
-      {&kMainSetTable, 6, 3, 'O'}, {&kCommSetTable, 1, 4, '4'},   {&kCommSetTable, 2, 19, 'S'},
-      {&kCommSetTable, 5, 2, '5'}, {&kColourSetTable, 2, 8, 'H'},
+      {&program::kMainSetTable, 1, 1, 'N'},   {&program::kMainSetTable, 1, 12, 'x'},
+      {&program::kMainSetTable, 2, 1, 'T'},   {&program::kMainSetTable, 2, 6, 'E'},
+      {&program::kMainSetTable, 5, 3, 'R'},   {&program::kMainSetTable, 5, 7, 'U'},
+      {&program::kMainSetTable, 6, 3, 'O'},   {&program::kCommSetTable, 1, 4, '4'},
+      {&program::kCommSetTable, 2, 19, 'S'},  {&program::kCommSetTable, 5, 2, '5'},
+      {&program::kColourSetTable, 2, 8, 'H'},
   };
   for (const Hot& h : hots) {
     std::size_t row = 0;
@@ -54,7 +62,7 @@ TEST(MenuSets, LoadTakesTheStoredStates) {
   MenuBench b(false);
   b.settings[41] = -1;  // Local Echo off
   b.settings[53] = -1;  // Output List File To Screen off
-  LoadMenuSet(b.menus, b.settings, b.strings, kLoadStates, kMainStateBase);
+  program::LoadMenuSet(b.menus, b.settings, b.strings, program::kLoadStates, program::kMainStateBase);
   EXPECT_EQ(b.menus.itemState[4][3], -1);
   EXPECT_EQ(b.menus.itemState[4][4], 1) << "a state not changed in the settings stays as the table has it";
   EXPECT_EQ(b.menus.itemState[5][6], -1);
@@ -62,7 +70,7 @@ TEST(MenuSets, LoadTakesTheStoredStates) {
 
   b.settings[85] = -2;
   b.settings[86] = 2;
-  LoadMenuSet(b.menus, b.settings, b.strings, kLoadStates, kCommStateBase);
+  program::LoadMenuSet(b.menus, b.settings, b.strings, program::kLoadStates, program::kCommStateBase);
   EXPECT_EQ(b.menus.itemState[1][1], -2);
   EXPECT_EQ(b.menus.itemState[1][2], 2);
   EXPECT_EQ(b.menus.itemCount[7], 0);
@@ -71,12 +79,12 @@ TEST(MenuSets, LoadTakesTheStoredStates) {
 
 TEST(MenuSets, StoreCopiesTheStatesBack) {
   MenuBench b(false);
-  SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+  program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
   b.menus.itemState[4][8] = 1;  // Unlock Menu Bar on
   b.menus.itemState[7][5] = 2;  // CPU/MCU slot 3 selected
   b.menus.itemState[8][1] = 1;  // Help has no setting: nothing is stored for it
   const SettingsTable before = b.settings;
-  StoreMainStates(b.menus, b.settings, b.strings);
+  program::StoreMainStates(b.menus, b.settings, b.strings);
   EXPECT_EQ(b.settings[46], 1);
   EXPECT_EQ(b.settings[69], 2);
   for (int n = 85; n <= 200; ++n) EXPECT_EQ(b.settings[n], before[n]) << "setting " << n;
@@ -85,12 +93,12 @@ TEST(MenuSets, StoreCopiesTheStatesBack) {
 
 TEST(MenuSets, LoadUndoesTheDispatchersChanges) {
   MenuBench b(false);
-  SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+  program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
   b.menus.itemEnabled[2][3] = 0;
   b.menus.itemText[1][1] = "changed";
   b.menus.itemHotPosition[1][1] = 3;
   b.menus.barHotPosition[4] = 2;
-  StoreMainStates(b.menus, b.settings, b.strings);
+  program::StoreMainStates(b.menus, b.settings, b.strings);
   EXPECT_EQ(b.menus.itemEnabled[2][3], 1);
   EXPECT_EQ(b.menus.itemText[1][1], "Create New Source File...");
   EXPECT_EQ(b.menus.itemHotPosition[1][1], 8);
@@ -105,7 +113,7 @@ TEST(MenuSets, UtilityAndCpuSlotsShowTheStringTableTitles) {
   b.strings.field(18, 1) = "Last utility";
   b.strings.field(19, 1) = "68HC11";
   b.strings.field(36, 1) = "Last CPU";
-  SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+  program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
 
   struct Slot {
     int menu, item;
@@ -132,7 +140,7 @@ TEST(MenuSets, UtilityAndCpuSlotsShowTheStringTableTitles) {
 
 TEST(MenuSets, SelectingASetSetsCountBarAndParameters) {
   MenuBench b(false);
-  SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+  program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
   EXPECT_EQ(b.menus.menuCount, 8);
   EXPECT_EQ(b.menus.menuSet, kMainSet);
   EXPECT_EQ(b.tk.menuBarText.size(), 80u);
@@ -147,13 +155,14 @@ TEST(MenuSets, SelectingASetSetsCountBarAndParameters) {
   EXPECT_EQ(b.pc.video().rowText(1).substr(63, 16), " 12/22 12:00:00 ");
 
   const std::string mainBar = b.tk.menuBarText;
-  b.tk.menuBarText = paddedBarText(kCommSetTable);  // the communication bar's caller sets its text
-  SelectCommSet(b.tk, b.menus, b.settings, b.strings);
+  b.tk.menuBarText =
+      program::paddedBarText(program::kCommSetTable);  // the communication bar's caller sets its text
+  program::SelectCommSet(b.tk, b.menus, b.settings, b.strings);
   EXPECT_EQ(b.menus.menuCount, 7);
   EXPECT_EQ(b.menus.menuSet, kCommSet);
   EXPECT_EQ(b.pc.video().rowText(1).substr(0, 7), "   File") << "only the main set redraws the bar";
 
-  SelectColourSet(b.tk, b.menus, b.settings, b.strings);
+  program::SelectColourSet(b.tk, b.menus, b.settings, b.strings);
   EXPECT_EQ(b.menus.menuCount, 3);
   EXPECT_EQ(b.menus.menuSet, kColourSet);
   EXPECT_EQ(b.menus.itemState[1][16], 2);
@@ -163,7 +172,7 @@ TEST(MenuSets, SelectingASetSetsCountBarAndParameters) {
 TEST(MenuSets, AnUnlockedBarIsNotDrawn) {
   MenuBench b(false);
   b.settings[46] = 1;
-  SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+  program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
   EXPECT_EQ(b.pc.video().rowText(1), std::string(80, '.'));
 }
 
@@ -178,7 +187,7 @@ TEST(MenuSets, DateAndTimeField) {
     b.tk.lcd = c.lcd;
     b.tk.colours = namedColours(c.colour, c.lcd);
     b.pc.setClock(9 * 3600 + 5 * 60 + 7);
-    ShowDateTime(b.tk);
+    program::ShowDateTime(b.tk);
     EXPECT_EQ(b.pc.video().rowText(1).substr(63, 16), " 12/22 09:05:07 ");
     EXPECT_EQ(b.pc.video().at(1, 64).attr, c.attr);
     EXPECT_EQ(b.pc.video().at(1, 63).ch, '.') << "the field starts in column 64";

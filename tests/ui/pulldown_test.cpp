@@ -30,7 +30,8 @@ struct Outcome {
 };
 
 Outcome runBar(MenuBench& b, int startTitle, int choiceIn = 0) {
-  const std::string bar = b.menus.menuSet == kCommSet ? paddedBarText(kCommSetTable) : b.tk.menuBarText;
+  const std::string bar =
+      b.menus.menuSet == kCommSet ? program::paddedBarText(program::kCommSetTable) : b.tk.menuBarText;
   const BarParameters& p = b.menus.bar;
   Outcome out{-1, choiceIn};
   PULLDOWN(b.tk, bar, p.row, p.col, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr, b.menus,
@@ -540,9 +541,9 @@ void expectStripped(const MenuArrays& menus) {
 
 void selectSet(MenuBench& b, int set) {
   if (set == kCommSet) {
-    SelectCommSet(b.tk, b.menus, b.settings, b.strings);
+    program::SelectCommSet(b.tk, b.menus, b.settings, b.strings);
   } else {
-    SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+    program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
   }
 }
 
@@ -571,7 +572,7 @@ TEST(Pulldown, AltChordAsksForTheBarAndItsLetterOpensTheMenu) {
   // As the menu-bar step runs it: Alt+F held asks for the bar; the engine
   // clears the Alt bit, and the F arrives as a plain letter.
   MenuBench b(true);
-  SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+  program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
   b.pc.keyboard().pushAltChord('f');
   ASSERT_EQ(MenuBarRequested(b.tk), -1);
   b.key("x");
@@ -584,7 +585,7 @@ TEST(Pulldown, AltChordAsksForTheBarAndItsLetterOpensTheMenu) {
 
 TEST(Pulldown, RestoresTheScreenUnderTheMenus) {
   MenuBench b(false);
-  SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+  program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
   const platform::VideoMemory before = b.pc.video();
   b.key("f");
   b.scan(key::kRight);
@@ -600,7 +601,7 @@ TEST(Pulldown, RestoresTheScreenUnderTheMenus) {
 
 TEST(Pulldown, MainBarWithFileOpen) {
   MenuBench b(false);
-  SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+  program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
   b.menus.itemEnabled[1][6] = 0;  // a disabled item: grey, without a hot letter
   platform::VideoMemory shown;
   b.pc.altChord('f');
@@ -613,7 +614,7 @@ TEST(Pulldown, MainBarWithFileOpen) {
 
 TEST(Pulldown, CheckAndRadioMarksShow) {
   MenuBench b(false);
-  SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+  program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
   platform::VideoMemory shown;
   b.key("t");
   b.picture(shown);
@@ -629,7 +630,7 @@ TEST(Pulldown, AWideMenuMovesLeftToKeepItsShadow) {
   // Help starts in column 59; 30 columns wide its box would end in column
   // 89, so it moves left to end in 78 with its shadow in 79 and 80.
   MenuBench b(false);
-  SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+  program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
   b.menus.menuWidth[8] = 30;
   platform::VideoMemory shown;
   b.key("h");
@@ -644,7 +645,7 @@ TEST(Pulldown, AWideMenuMovesLeftToKeepItsShadow) {
 TEST(Pulldown, FlashTakesTimeOnlyWhenAskedFor) {
   const auto secondsTaken = [](int choiceIn) {
     MenuBench b(false);
-    SelectMainSet(b.tk, b.menus, b.settings, b.strings);
+    program::SelectMainSet(b.tk, b.menus, b.settings, b.strings);
     b.key("fa");
     const double start = b.pc.secondsSinceMidnight();
     Outcome out;

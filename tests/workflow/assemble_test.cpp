@@ -36,11 +36,11 @@ class AssembleTest : public testing::WorkflowFixture, public ::testing::Test {
                              "ABGCDEF",
                              "R.S19.LST.S19PROG.ASM    S           "};
     for (int f = 1; f <= 11; ++f) strings.field(profileEntry(1), f) = profile[f - 1];
-    strings.field(ui::entry::kSource, 1) = "C:\\SRC\\";
-    strings.field(ui::entry::kSource, 2) = "PROG.ASM";
-    strings.field(ui::entry::kUploadOptions, 1) = "000";
-    strings.field(ui::entry::kUploadOptions, 2) = "000";
-    settings[ui::setting::kFirstSwitch] = 1;
+    strings.field(program::entry::kSource, 1) = "C:\\SRC\\";
+    strings.field(program::entry::kSource, 2) = "PROG.ASM";
+    strings.field(program::entry::kUploadOptions, 1) = "000";
+    strings.field(program::entry::kUploadOptions, 2) = "000";
+    settings[program::setting::kFirstSwitch] = 1;
     for (int s = 49; s <= 54; ++s) settings[s] = -1;
     c.file("SRC/PROG.ASM", kProgram);
   }
@@ -65,11 +65,11 @@ TEST_F(AssembleTest, CommandsChangeToTheSourceDirectoryAndBack) {
       {"D:\\SRC\\", {"D:", "CD\\SRC", "C:\\BIN\\XASM.EXE PROG.ASM - L NOC > PROG.LST", "C:", "CD\\", ""}},
   };
   for (const auto& c : cases) {
-    strings.field(ui::entry::kSource, 1) = c.directory;
+    strings.field(program::entry::kSource, 1) = c.directory;
     EXPECT_EQ(assembleCommands(context), c.expected) << c.directory;
   }
-  settings[ui::setting::kListToScreen] = 1;
-  strings.field(ui::entry::kSource, 1) = "C:\\SRC\\";
+  settings[program::setting::kListToScreen] = 1;
+  strings.field(program::entry::kSource, 1) = "C:\\SRC\\";
   EXPECT_EQ(assembleCommands(context).fileToShow, "C:\\SRC\\PROG.LST");
 }
 
@@ -80,24 +80,24 @@ TEST_F(AssembleTest, TheListCopyEndsInL) {
 
 TEST_F(AssembleTest, UpperCaseListKeepsTheAssemblersTextInTheCopy) {
   c.file("SRC/PROG.LST", "0001 1000  start ldaa #$2a\r\n");
-  strings.field(ui::entry::kList, 2) = "PROG.LST";
-  settings[ui::setting::kUpperCaseList] = 1;
+  strings.field(program::entry::kList, 2) = "PROG.LST";
+  settings[program::setting::kUpperCaseList] = 1;
   postProcessListFile(context);
   EXPECT_EQ(c.read("SRC/PROG.LST"), "0001 1000  START LDAA #$2A\r\n");
   EXPECT_EQ(c.read("SRC/PROG.LSL"), "0001 1000  start ldaa #$2a\r\n");
   EXPECT_FALSE(c.exists("SRC/temp.lst"));
 
   testing_support::CapturedDescriptor out(1);
-  settings[ui::setting::kUpperCaseList] = -1;
-  settings[ui::setting::kListToScreen] = 1;
+  settings[program::setting::kUpperCaseList] = -1;
+  settings[program::setting::kListToScreen] = 1;
   postProcessListFile(context);
   EXPECT_NE(out.text().find("START LDAA"), std::string::npos) << "the list is shown on the screen";
 }
 
 TEST_F(AssembleTest, AssemblingRunsXasmConvertsTheListAndUploadsTheResult) {
   installAssembler();
-  settings[ui::setting::kUpperCaseList] = 1;
-  settings[ui::setting::kAutoUpload] = 1;
+  settings[program::setting::kUpperCaseList] = 1;
+  settings[program::setting::kAutoUpload] = 1;
   {
     testing_support::CapturedDescriptor out(1);
     assembleCurrentSourceFiles(context);
@@ -105,7 +105,7 @@ TEST_F(AssembleTest, AssemblingRunsXasmConvertsTheListAndUploadsTheResult) {
   EXPECT_TRUE(c.exists("SRC/PROG.s19"));
   EXPECT_NE(c.read("SRC/PROG.LST").find("LDAA"), std::string::npos) << "upper case";
   EXPECT_NE(c.read("SRC/PROG.LSL").find("ldaa"), std::string::npos) << "as xasm wrote it";
-  EXPECT_EQ(strings.field(ui::entry::kObject, 3), "PROG.S19");
+  EXPECT_EQ(strings.field(program::entry::kObject, 3), "PROG.S19");
   EXPECT_NE(port.sent().find("S1"), std::string::npos) << "uploaded after assembly: " << port.sent();
   EXPECT_TRUE(port.isOpen());
   EXPECT_EQ(drives.currentDirectory('C'), "\\");
@@ -115,7 +115,7 @@ TEST_F(AssembleTest, AssemblingRunsXasmConvertsTheListAndUploadsTheResult) {
 TEST_F(AssembleTest, AFailedAssemblyIsToldAndNotUploaded) {
   installAssembler();
   c.file("SRC/PROG.ASM", "        org     $1000\n        frob    #1\n        end\n");
-  settings[ui::setting::kAutoUpload] = 1;
+  settings[program::setting::kAutoUpload] = 1;
   std::string shown;
   pc.step([&](platform::HeadlessPc& p) { shown = p.video().rowText(25); });
   answer("x");
@@ -146,7 +146,7 @@ TEST_F(AssembleTest, TheErrorMessageNamesTheCountAndTheListFile) {
 
 TEST_F(AssembleTest, AListShownOnTheScreenStaysUntilAKey) {
   installAssembler();
-  settings[ui::setting::kListToScreen] = 1;
+  settings[program::setting::kListToScreen] = 1;
   std::string shown;
   {
     testing_support::CapturedDescriptor out(1);
@@ -161,7 +161,7 @@ TEST_F(AssembleTest, AListShownOnTheScreenStaysUntilAKey) {
 TEST_F(AssembleTest, InLiteModeTheCommandsGoToTheLauncher) {
   c.file("BIN/xasm", "");
   liteMode = true;
-  settings[ui::setting::kListToScreen] = 1;
+  settings[program::setting::kListToScreen] = 1;
   answer("x");  // the launcher does not start in a test
   assembleCurrentSourceFiles(context);
   const HandOff handOff = parseHandOffFile(c.read("KORVCHAN.DAT"));

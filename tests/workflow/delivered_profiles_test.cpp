@@ -34,8 +34,8 @@ class DeliveredProfiles : public testing::WorkflowFixture, public ::testing::Tes
     std::string skipped;
     EXPECT_TRUE(reader.line(skipped));  // the marker line
     EXPECT_TRUE(reader.line(skipped));  // and the empty one
-    for (int e = 1; e <= ui::StringTable::kEntries; ++e)
-      for (int f = 1; f <= ui::StringTable::kFields; ++f)
+    for (int e = 1; e <= program::StringTable::kEntries; ++e)
+      for (int f = 1; f <= program::StringTable::kFields; ++f)
         EXPECT_TRUE(reader.field(strings.field(e, f))) << "entry " << e << " field " << f;
     c.program("BIN/xasm", "#!/bin/sh\n");
   }
@@ -68,12 +68,12 @@ TEST_F(DeliveredProfiles, EachAssemblerOfTheFamilyHasAProfileLikeThe6800s) {
     ASSERT_EQ(extensions.size(), 37u) << c.title;
     EXPECT_EQ(extensions.substr(0, 13), field(first, profile::kExtensions).substr(0, 13)) << c.title;
     EXPECT_EQ(extensions.substr(13, 13), std::string(c.firstSource) + "S") << c.title;
-    EXPECT_EQ(settings[ui::setting::kProfileSlotBase + c.n], c.n == 1 ? 2 : -2) << c.title;
+    EXPECT_EQ(settings[program::setting::kProfileSlotBase + c.n], c.n == 1 ? 2 : -2) << c.title;
 
     buildWorkingCopy(context, c.n);
     EXPECT_EQ(assembleCommandLine(strings), c.command) << c.title;
   }
-  EXPECT_EQ(settings[ui::setting::kSelectedProfile], first) << "the 6800 profile is the one selected";
+  EXPECT_EQ(settings[program::setting::kSelectedProfile], first) << "the 6800 profile is the one selected";
   for (int n = 4; n <= 18; ++n) EXPECT_EQ(field(profileEntry(n), profile::kTitle), "") << "slot " << n;
 }
 
@@ -82,10 +82,10 @@ TEST_F(DeliveredProfiles, EachAssemblerOfTheFamilyHasAProfileLikeThe6800s) {
 TEST_F(DeliveredProfiles, The68hc11ProfilesFileIsTheConfigurationsContextOnItsSample) {
   const std::string text = delivered("KORVIDAN.U03");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 63);
-  ui::SettingsTable fileSettings;
-  ui::StringTable fileStrings;
+  program::SettingsTable fileSettings;
+  program::StringTable fileStrings;
   readProfileText(text, fileSettings, fileStrings);
-  for (int s = 1; s < ui::setting::kSelectedProfile; ++s) {
+  for (int s = 1; s < program::setting::kSelectedProfile; ++s) {
     if (s >= 65 && s <= 84) continue;  // the CPU/MCU states live in the configuration only
     EXPECT_EQ(fileSettings[s], settings[s]) << "setting " << s;
   }
@@ -94,7 +94,7 @@ TEST_F(DeliveredProfiles, The68hc11ProfilesFileIsTheConfigurationsContextOnItsSa
     const char* text;
   } sample[] = {{38, 2, "DEMO11.ASM"}, {39, 2, "DEMO11.LST"}, {40, 2, "DEMO11.S19"}, {40, 3, "DEMO11.S19"}};
   for (int e : {1, 2, 3, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50}) {
-    for (int f = 1; f <= ui::StringTable::kFields; ++f) {
+    for (int f = 1; f <= program::StringTable::kFields; ++f) {
       const auto* s = std::find_if(std::begin(sample), std::end(sample),
                                    [&](const auto& c) { return c.entry == e && c.field == f; });
       EXPECT_EQ(fileStrings.field(e, f), s == std::end(sample) ? field(e, f) : s->text)

@@ -21,12 +21,12 @@ class EditorCommandTest : public testing::WorkflowFixture, public ::testing::Tes
   EditorCommandTest() {
     c.program("BIN/editor", kEditor);
     c.file("SRC/PROG.ASM", "* a program\n");
-    strings.field(ui::entry::kEditor, 2) = "C:\\BIN\\EDITOR.EXE";
-    strings.field(ui::entry::kSource, 1) = "C:\\SRC\\";
-    strings.field(ui::entry::kSource, 2) = "PROG.ASM";
+    strings.field(program::entry::kEditor, 2) = "C:\\BIN\\EDITOR.EXE";
+    strings.field(program::entry::kSource, 1) = "C:\\SRC\\";
+    strings.field(program::entry::kSource, 2) = "PROG.ASM";
     strings.field(profileEntry(1), 11) = "R.S19.LST.HEX";
-    strings.field(ui::entry::kCapture, 1) = "C:\\CAP\\";
-    strings.field(ui::entry::kCapture, 2) = "CAPTURE.TXT";
+    strings.field(program::entry::kCapture, 1) = "C:\\CAP\\";
+    strings.field(program::entry::kCapture, 2) = "CAPTURE.TXT";
     c.file("CAP/CAPTURE.TXT", "captured");
   }
   std::string edit(int item) {
@@ -66,14 +66,14 @@ TEST_F(EditorCommandTest, AFileGivenOpensWithItemOne) {
 }
 
 TEST_F(EditorCommandTest, AMissingEditorCanBeCancelled) {
-  strings.field(ui::entry::kEditor, 2) = "C:\\BIN\\NOEDIT.EXE";
+  strings.field(program::entry::kEditor, 2) = "C:\\BIN\\NOEDIT.EXE";
   answer("C");  // CANCEL
   edit(2);
   EXPECT_FALSE(c.exists("SRC/EDITED.TXT"));
 }
 
 TEST_F(EditorCommandTest, TheLiteEditorGoesThroughTheLauncher) {
-  settings[ui::setting::kEditorMode] = 1;
+  settings[program::setting::kEditorMode] = 1;
   answer("x");  // the launcher does not start in a test
   edit(2);
   const HandOff handOff = parseHandOffFile(c.read("KORVCHAN.DAT"));
@@ -87,7 +87,7 @@ TEST_F(EditorCommandTest, ANewSourceFileIsCreatedAndOpened) {
     testing_support::CapturedDescriptor out(1);
     createNewSourceFile(context);
   }
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "NEW.ASM");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "NEW.ASM");
   EXPECT_TRUE(c.exists("SRC/NEW.ASM"));
   EXPECT_EQ(c.read("SRC/EDITED.TXT"), "NEW.ASM\n");
 }
@@ -99,7 +99,7 @@ TEST_F(EditorCommandTest, AnExistingNameIsReplacedOnlyAfterYes) {
   answer("\x1b");
   createNewSourceFile(context);
   EXPECT_EQ(c.read("SRC/OLD.ASM"), "keep me");
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "PROG.ASM");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "PROG.ASM");
 
   answer("OLD.ASM\r");
   answer("Y");
@@ -108,16 +108,16 @@ TEST_F(EditorCommandTest, AnExistingNameIsReplacedOnlyAfterYes) {
     createNewSourceFile(context);
   }
   EXPECT_EQ(c.read("SRC/OLD.ASM"), "");
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "OLD.ASM");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "OLD.ASM");
 }
 
 TEST_F(EditorCommandTest, TheModeBoxSetsTheEditorsRunMode) {
   answer("L");
   editorModeBox(context);
-  EXPECT_EQ(settings[ui::setting::kEditorMode], 1);
+  EXPECT_EQ(settings[program::setting::kEditorMode], 1);
   answer("N");
   editorModeBox(context);
-  EXPECT_EQ(settings[ui::setting::kEditorMode], 0);
+  EXPECT_EQ(settings[program::setting::kEditorMode], 0);
 }
 
 TEST_F(EditorCommandTest, AnEditorMayBeAProgramNamedOnThePath) {
@@ -140,7 +140,7 @@ TEST_F(EditorCommandTest, AnEditorMayBeAProgramNamedOnThePath) {
     if (std::string(c.typed) == "noedit\r") answer("x");  // the message that it is not there
     answer("N");                                          // the mode box: NORMAL
     editMenuAction(context, 6);
-    EXPECT_EQ(strings.field(ui::entry::kEditor, 2), c.editor) << c.typed;
+    EXPECT_EQ(strings.field(program::entry::kEditor, 2), c.editor) << c.typed;
     EXPECT_TRUE(pc.scriptDone()) << c.typed;
   }
   edit(2);

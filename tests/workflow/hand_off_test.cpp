@@ -71,8 +71,8 @@ TEST_F(HandOffTest, OddFilesReadWithoutHarm) {
   for (const std::string& text : odd) {
     const HandOff handOff = parseHandOffFile(text);
     EXPECT_LE(handOff.screenText.size(), text.size());
-    ui::SettingsTable settings;
-    ui::StringTable strings;
+    program::SettingsTable settings;
+    program::StringTable strings;
     readProfileText(text, settings, strings);
   }
 }

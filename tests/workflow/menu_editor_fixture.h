@@ -26,8 +26,8 @@ class MenuEditorFixture : public WorkflowFixture {
     setProfile(3, {"M6800", "C:\\BIN\\", "XASM.EXE", "", "", "", "", "", "-p %L", "ABCDEFG", ""});
     setUtility(1, {"S19 TO BUFFALO", "C:\\WORK\\", "C:\\BIN\\", "CONV", "EXE", "%S.S19 -v %W"});
     setUtility(4, {"LIST DIR", "", "", "DIR", "", "%LM"});
-    strings.field(ui::entry::kSource, 1) = "C:\\WORK\\";
-    strings.field(ui::entry::kSource, 2) = "PROG.ASM";
+    strings.field(program::entry::kSource, 1) = "C:\\WORK\\";
+    strings.field(program::entry::kSource, 2) = "PROG.ASM";
     tk.workBackground = 1;
   }
 

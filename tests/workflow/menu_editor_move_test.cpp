@@ -20,7 +20,7 @@ class MenuEditorMove : public testing::MenuEditorFixture, public ::testing::Test
     for (int n = 1; n <= 6; ++n) setProfile(n, {"P" + std::to_string(n), "C:\\BIN\\", "XASM.EXE"});
     // Profiles 2 to 5 have files, each told apart by its first utility.
     for (int n = 2; n <= 5; ++n) {
-      ui::StringTable own = strings;
+      program::StringTable own = strings;
       own.field(1, 1) = "FROM U0" + std::to_string(n);
       c.file(fileName(n), profileFileText(settings, own));
     }
@@ -28,8 +28,8 @@ class MenuEditorMove : public testing::MenuEditorFixture, public ::testing::Test
   static std::string fileName(int n) { return "KORVIDAN.U0" + std::to_string(n); }
   // The first utility title stored in a profile file.
   std::string fileMark(int n) {
-    ui::SettingsTable s;
-    ui::StringTable t;
+    program::SettingsTable s;
+    program::StringTable t;
     readProfileText(c.read(fileName(n)), s, t);
     return t.field(1, 1);
   }
@@ -55,11 +55,11 @@ TEST_F(MenuEditorMove, ProfileFiveToPositionTwo) {
   for (int n = 2; n <= 5; ++n) EXPECT_EQ(fileMark(n), marks[n - 2]) << fileName(n);
   EXPECT_FALSE(c.exists("KORVIDAN.U99"));
   // The moved profile is the selected one, with its own context.
-  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 20);
-  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 1], -2);
-  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 2], 2);
+  EXPECT_EQ(settings[program::setting::kSelectedProfile], 20);
+  EXPECT_EQ(settings[program::setting::kProfileSlotBase + 1], -2);
+  EXPECT_EQ(settings[program::setting::kProfileSlotBase + 2], 2);
   EXPECT_EQ(strings.field(1, 1), "FROM U05");
-  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "P5");
+  EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 1), "P5");
 }
 
 TEST_F(MenuEditorMove, ProfileTwoToPositionFive) {
@@ -75,7 +75,7 @@ TEST_F(MenuEditorMove, ProfileTwoToPositionFive) {
     EXPECT_EQ(strings.field(profileEntry(n), 1), titles[n - 1]) << "position " << n;
   const char* const marks[] = {"FROM U03", "FROM U04", "FROM U05", "FROM U02"};
   for (int n = 2; n <= 5; ++n) EXPECT_EQ(fileMark(n), marks[n - 2]) << fileName(n);
-  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 23);
+  EXPECT_EQ(settings[program::setting::kSelectedProfile], 23);
 }
 
 TEST_F(MenuEditorMove, EscapeInEitherListChangesNothing) {
@@ -85,7 +85,7 @@ TEST_F(MenuEditorMove, EscapeInEitherListChangesNothing) {
     editCpuMcuMenu(context);
     for (int n = 1; n <= 6; ++n)
       EXPECT_EQ(strings.field(profileEntry(n), 1), "P" + std::to_string(n)) << script;
-    EXPECT_EQ(settings[ui::setting::kSelectedProfile], 19) << script;
+    EXPECT_EQ(settings[program::setting::kSelectedProfile], 19) << script;
     for (int n = 2; n <= 5; ++n) EXPECT_EQ(fileMark(n), "FROM U0" + std::to_string(n)) << script;
   }
 }
@@ -100,7 +100,7 @@ TEST_F(MenuEditorMove, UtilitiesMoveWithoutFiles) {
   EXPECT_EQ(strings.field(3, 1), "LIST DIR");
   EXPECT_EQ(strings.field(4, 1), "S19 TO BUFFALO");
   EXPECT_EQ(strings.field(1, 1), "");
-  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 19);
+  EXPECT_EQ(settings[program::setting::kSelectedProfile], 19);
   for (int n = 2; n <= 5; ++n) EXPECT_EQ(fileMark(n), "FROM U0" + std::to_string(n));
 }
 

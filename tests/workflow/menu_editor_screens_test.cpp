@@ -35,13 +35,13 @@ class MenuEditorScreens : public testing::MenuEditorFixture, public ::testing::T
 };
 
 TEST_F(MenuEditorScreens, ProfileModeOpensAtTheSelectedProfileAndPutsTheScreenBack) {
-  settings[ui::setting::kSelectedProfile] = 21;  // M6800 selected
+  settings[program::setting::kSelectedProfile] = 21;  // M6800 selected
   golden("profiles");
   pc.type("x");
   editCpuMcuMenu(context);
   EXPECT_EQ(tk.workBackground, 1);
   // The working copy of the selected profile again.
-  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "M6800");
+  EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 1), "M6800");
 }
 
 TEST_F(MenuEditorScreens, UtilityModeShowsTheSelectedProfilesUtilities) {
@@ -98,9 +98,9 @@ TEST_F(MenuEditorScreens, NextAndPreviousSkipUntitledProfiles) {
   }
   // Each record shown built its working copy for the preview and put all back.
   look([this] {
-    EXPECT_EQ(settings[ui::setting::kSelectedProfile], 19);
-    EXPECT_EQ(strings.field(ui::entry::kSource, 2), "PROG.ASM");
-    EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "");
+    EXPECT_EQ(settings[program::setting::kSelectedProfile], 19);
+    EXPECT_EQ(strings.field(program::entry::kSource, 2), "PROG.ASM");
+    EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 1), "");
   });
   pc.type("e");
   key(platform::key::kPgDn);  // finishes the record and moves on as NEXT
@@ -118,9 +118,9 @@ TEST_F(MenuEditorScreens, DeletingTheSelectedProfileSelectsTheNextAndKeepsItsFil
   pc.type("x");
   editCpuMcuMenu(context);
   EXPECT_EQ(strings.field(profileEntry(1), 1), "");
-  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 21);
-  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 1], -2);
-  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 3], 2);
+  EXPECT_EQ(settings[program::setting::kSelectedProfile], 21);
+  EXPECT_EQ(settings[program::setting::kProfileSlotBase + 1], -2);
+  EXPECT_EQ(settings[program::setting::kProfileSlotBase + 3], 2);
   EXPECT_TRUE(c.exists("KORVIDAN.U01"));
   EXPECT_TRUE(c.exists("KORVIDAN.U03"));
 }
@@ -225,8 +225,8 @@ TEST_F(MenuEditorScreens, NewProfileMayBecomeTheCurrentAssembler) {
   editCpuMcuMenu(context);
   EXPECT_EQ(strings.field(profileEntry(2), 1), "HC12");
   EXPECT_EQ(strings.field(profileEntry(2), 2), "C:\\BIN\\");
-  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 20);
-  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "HC12");
+  EXPECT_EQ(settings[program::setting::kSelectedProfile], 20);
+  EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 1), "HC12");
   EXPECT_TRUE(c.exists("KORVIDAN.U02"));
 }
 

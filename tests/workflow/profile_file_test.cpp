@@ -31,7 +31,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // A context with a value in every setting and field a profile file carries.
-void fillContext(ui::SettingsTable& settings, ui::StringTable& strings) {
+void fillContext(program::SettingsTable& settings, program::StringTable& strings) {
   for (int s = 1; s <= 200; ++s)
     settings[s] = static_cast<std::int16_t>((s % 7 == 0 ? -1 : 1) * (s * 37 % 1000));
   settings[1] = 0;
@@ -69,15 +69,15 @@ TEST_F(ProfileFileTest, TheFileHasItsSixtyThreeLinesByteForByte) {
 
 TEST_F(ProfileFileTest, SavingAndLoadingRestoresTheContextButNotTheSelection) {
   fillContext(settings, strings);
-  const ui::SettingsTable savedSettings = settings;
-  const ui::StringTable savedStrings = strings;
+  const program::SettingsTable savedSettings = settings;
+  const program::StringTable savedStrings = strings;
   saveProfileFile(context, 3);
 
-  ui::SettingsTable other;
-  ui::StringTable otherStrings;
+  program::SettingsTable other;
+  program::StringTable otherStrings;
   for (int s = 1; s <= 200; ++s) other[s] = 5;
   for (int e = 1; e <= 50; ++e) otherStrings.field(e, 4) = "other";
-  otherStrings.field(ui::entry::kComm, 1) = "COM2:";
+  otherStrings.field(program::entry::kComm, 1) = "COM2:";
   readProfileText(profileFile(3), other, otherStrings);
   for (int s = 1; s <= 200; ++s) {
     const bool carried = s <= 64 || (s >= 85 && s <= 199);
@@ -125,14 +125,14 @@ TEST_F(ProfileFileTest, ASaveStoppedAnywhereLeavesTheOldOrTheNewFile) {
 TEST_F(ProfileFileTest, AFileCutAfterTheNumbersKeepsEveryStringEntry) {
   fillContext(settings, strings);
   const std::string text = profileFileText(settings, strings);
-  ui::SettingsTable loaded;
-  ui::StringTable loadedStrings;
+  program::SettingsTable loaded;
+  program::StringTable loadedStrings;
   loadedStrings.field(1, 1) = "KEPT";
   readProfileText(text.substr(0, text.find('"')), loaded, loadedStrings);
   EXPECT_EQ(loaded[199], settings[199]);
   EXPECT_EQ(loadedStrings.field(1, 1), "KEPT");
 
-  ui::SettingsTable half;
+  program::SettingsTable half;
   readProfileText(text.substr(0, 14 * 6 * 3 + 6), half, loadedStrings);
   EXPECT_EQ(half[18], settings[18]);
   EXPECT_EQ(half[19], 0) << "a file cut short leaves the rest as it was";
@@ -141,8 +141,8 @@ TEST_F(ProfileFileTest, AFileCutAfterTheNumbersKeepsEveryStringEntry) {
 TEST_F(ProfileFileTest, AQuoteInAFieldDoesNotShiftTheFieldsAfterIt) {
   strings.field(1, 1) = "say \"hi\"";
   strings.field(1, 2) = "next";
-  ui::SettingsTable loaded;
-  ui::StringTable loadedStrings;
+  program::SettingsTable loaded;
+  program::StringTable loadedStrings;
   readProfileText(profileFileText(settings, strings), loaded, loadedStrings);
   EXPECT_EQ(loadedStrings.field(1, 1), "say 'hi'");
   EXPECT_EQ(loadedStrings.field(1, 2), "next");
@@ -150,50 +150,50 @@ TEST_F(ProfileFileTest, AQuoteInAFieldDoesNotShiftTheFieldsAfterIt) {
 
 TEST_F(ProfileFileTest, SelectingAProfileWithoutAFileCopiesThePresentContext) {
   strings.field(1, 1) = "S19 TO BUFFALO";
-  strings.field(ui::entry::kSource, 1) = "C:\\OLD\\";
+  strings.field(program::entry::kSource, 1) = "C:\\OLD\\";
   strings.field(profileEntry(2), 1) = "SECOND";
   strings.field(profileEntry(2), 4) = "C:\\SRC2\\";
-  settings[ui::setting::kFirstSwitch] = 1;
+  settings[program::setting::kFirstSwitch] = 1;
   cpuMcuMenuAction(context, 4);  // profile 2
-  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 20);
-  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 1], -2);
-  EXPECT_EQ(settings[ui::setting::kProfileSlotBase + 2], 2);
-  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "C:\\SRC2\\")
+  EXPECT_EQ(settings[program::setting::kSelectedProfile], 20);
+  EXPECT_EQ(settings[program::setting::kProfileSlotBase + 1], -2);
+  EXPECT_EQ(settings[program::setting::kProfileSlotBase + 2], 2);
+  EXPECT_EQ(strings.field(program::entry::kSource, 1), "C:\\SRC2\\")
       << "the profile's SOURCE FILE PATH counts while it has no file";
   EXPECT_EQ(strings.field(1, 1), "S19 TO BUFFALO");
-  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "SECOND");
+  EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 1), "SECOND");
   ASSERT_FALSE(profileFile(1).empty()) << "the old profile's context was saved";
   ASSERT_FALSE(profileFile(2).empty());
-  ui::SettingsTable loaded;
-  ui::StringTable loadedStrings;
+  program::SettingsTable loaded;
+  program::StringTable loadedStrings;
   readProfileText(profileFile(2), loaded, loadedStrings);
-  EXPECT_EQ(loaded[ui::setting::kFirstSwitch], 1);
+  EXPECT_EQ(loaded[program::setting::kFirstSwitch], 1);
   EXPECT_EQ(loadedStrings.field(1, 1), "S19 TO BUFFALO");
 }
 
 TEST_F(ProfileFileTest, SelectingAProfileWithAFileRestoresItsOwnContextAndPort) {
   strings.field(profileEntry(2), 4) = "C:\\PROFILE\\";
-  ui::SettingsTable theirs = settings;
-  ui::StringTable theirStrings = strings;
-  theirStrings.field(ui::entry::kSource, 1) = "C:\\THEIRS\\";
-  theirStrings.field(ui::entry::kComm, 1) = "COM3:";
-  theirStrings.field(ui::entry::kComm, 2) = "19200";
-  theirs[ui::setting::kLocalEcho] = 1;
+  program::SettingsTable theirs = settings;
+  program::StringTable theirStrings = strings;
+  theirStrings.field(program::entry::kSource, 1) = "C:\\THEIRS\\";
+  theirStrings.field(program::entry::kComm, 1) = "COM3:";
+  theirStrings.field(program::entry::kComm, 2) = "19200";
+  theirs[program::setting::kLocalEcho] = 1;
   std::ofstream(c / "KORVIDAN.U02", std::ios::binary) << profileFileText(theirs, theirStrings);
 
   selectProfile(context, 2);
-  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "C:\\THEIRS\\");
-  EXPECT_EQ(settings[ui::setting::kLocalEcho], 1);
-  EXPECT_EQ(settings[ui::setting::kSelectedProfile], 20);
+  EXPECT_EQ(strings.field(program::entry::kSource, 1), "C:\\THEIRS\\");
+  EXPECT_EQ(settings[program::setting::kLocalEcho], 1);
+  EXPECT_EQ(settings[program::setting::kSelectedProfile], 20);
   EXPECT_TRUE(port.isOpen());
   EXPECT_EQ(port.settings().port, 3);
   EXPECT_EQ(port.settings().speed, 19200);
 }
 
 TEST_F(ProfileFileTest, ChoosingAProfileAppliesItsBarLockStatusLineAndColours) {
-  ui::SettingsTable theirs = settings;
-  theirs[ui::setting::kMenuBarUnlocked] = 1;
-  theirs[ui::setting::kStatusLineShown] = -1;
+  program::SettingsTable theirs = settings;
+  theirs[program::setting::kMenuBarUnlocked] = 1;
+  theirs[program::setting::kStatusLineShown] = -1;
   theirs[122 + 14] = 15;  // foreground list: YELLOW
   theirs[138 + 1] = 2;    // background list: BLUE
   std::ofstream(c / "KORVIDAN.U02", std::ios::binary) << profileFileText(theirs, strings);
@@ -208,10 +208,10 @@ TEST_F(ProfileFileTest, ChoosingAProfileAppliesItsBarLockStatusLineAndColours) {
 }
 
 TEST_F(ProfileFileTest, ChoosingAProfileStopsARunningCapture) {
-  settings[ui::setting::kCaptureOn] = 1;
+  settings[program::setting::kCaptureOn] = 1;
   state.captureFile = nullptr;
   cpuMcuMenuAction(context, 3);
-  EXPECT_EQ(settings[ui::setting::kCaptureOn], -1);
+  EXPECT_EQ(settings[program::setting::kCaptureOn], -1);
 }
 
 TEST_F(ProfileFileTest, MovingRenamesAndReplacesTheTarget) {

@@ -9,17 +9,17 @@
 namespace workflow {
 namespace {
 
-constexpr int kUtility = ui::entry::kFirstUtility;
-constexpr int kProfile = ui::entry::kFirstProfile;
+constexpr int kUtility = program::entry::kFirstUtility;
+constexpr int kProfile = program::entry::kFirstProfile;
 
 class TemplateExpansionTest : public testing::WorkflowFixture, public ::testing::Test {
  protected:
   TemplateExpansionTest() {
     strings.field(kUtility, 1) = "MY TOOL";
-    strings.field(ui::entry::kSource, 1) = "C:\\WORK\\";
-    strings.field(ui::entry::kSource, 2) = "PROG.ASM";
-    strings.field(ui::entry::kList, 2) = "PROG.LST";
-    strings.field(ui::entry::kObject, 2) = "PROG.S19";
+    strings.field(program::entry::kSource, 1) = "C:\\WORK\\";
+    strings.field(program::entry::kSource, 2) = "PROG.ASM";
+    strings.field(program::entry::kList, 2) = "PROG.LST";
+    strings.field(program::entry::kObject, 2) = "PROG.S19";
   }
 };
 
@@ -48,7 +48,7 @@ TEST_F(TemplateExpansionTest, DesignatorsBecomeNamesAndWordsKeepTheirOrder) {
       {"%L.LIS %O", kProfile, "PROG.ASM", " PROG.S19"},
   };
   for (const ExpansionCase& c : cases) {
-    strings.field(ui::entry::kSource, 2) = c.sources;
+    strings.field(program::entry::kSource, 2) = c.sources;
     std::string text = c.text;
     EXPECT_TRUE(expandParameterText(context, text, c.record)) << c.text;
     EXPECT_EQ(text, c.expected) << c.text;
@@ -155,8 +155,8 @@ TEST_F(AskingDesignatorTest, APickedFileCanLoseItsExtensionOrBecomeTheSource) {
   text = "%F.ASM=";
   ASSERT_TRUE(expandParameterText(context, text, kUtility));
   EXPECT_EQ(text, " C:\\TOOLS\\ONLY.ASM");
-  EXPECT_EQ(strings.field(ui::entry::kSource, 1), "C:\\TOOLS\\");
-  EXPECT_EQ(strings.field(ui::entry::kSource, 2), "ONLY.ASM");
+  EXPECT_EQ(strings.field(program::entry::kSource, 1), "C:\\TOOLS\\");
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "ONLY.ASM");
 }
 
 }  // namespace

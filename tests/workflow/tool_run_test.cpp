@@ -32,7 +32,7 @@ struct CommandCase {
 };
 
 TEST_F(ToolRunTest, AUtilityBecomesItsCommandList) {
-  strings.field(ui::entry::kSource, 2) = "PROG.ASM";
+  strings.field(program::entry::kSource, 2) = "PROG.ASM";
   const CommandCase cases[] = {
       {"initial path on the current drive",
        "TOOLS\\",

@@ -50,17 +50,17 @@ class WorkflowFixture {
     };
     context.hooks.saveConfiguration = [this] { ++configurationSaves; };
     for (int s : {7, 41, 42, 43, 44, 45, 46}) settings[s] = -1;
-    settings[ui::setting::kStatusLineShown] = 1;
-    settings[ui::setting::kSelectedProfile] = 19;
-    settings[ui::setting::kProfileSlotBase + 1] = 2;
+    settings[program::setting::kStatusLineShown] = 1;
+    settings[program::setting::kSelectedProfile] = 19;
+    settings[program::setting::kProfileSlotBase + 1] = 2;
     for (int s = 68; s <= 84; ++s) settings[s] = -2;
     state.window = {2, 24};
-    strings.field(ui::entry::kComm, 1) = "COM1:";
-    strings.field(ui::entry::kComm, 2) = "9600";
-    strings.field(ui::entry::kComm, 3) = "N";
-    strings.field(ui::entry::kComm, 4) = "8";
-    strings.field(ui::entry::kComm, 5) = "1";
-    strings.field(ui::entry::kComm, 6) = "NONE";
+    strings.field(program::entry::kComm, 1) = "COM1:";
+    strings.field(program::entry::kComm, 2) = "9600";
+    strings.field(program::entry::kComm, 3) = "N";
+    strings.field(program::entry::kComm, 4) = "8";
+    strings.field(program::entry::kComm, 5) = "1";
+    strings.field(program::entry::kComm, 6) = "NONE";
     port.open({});
     terminal::installStatusLine(term.status());
   }
@@ -78,8 +78,8 @@ class WorkflowFixture {
   testing_support::TempTree c, d;
   platform::HeadlessPc pc{25};
   ui::Toolkit tk{pc};
-  ui::SettingsTable settings;
-  ui::StringTable strings;
+  program::SettingsTable settings;
+  program::StringTable strings;
   ui::MenuArrays menus;
   terminal::TerminalState state;
   platform::serial::FakeSerialPort port;

@@ -8,7 +8,7 @@
 namespace workflow {
 namespace {
 
-constexpr int kProfile = ui::entry::kFirstProfile;  // profile 1
+constexpr int kProfile = program::entry::kFirstProfile;  // profile 1
 
 class WorkingCopyTest : public testing::WorkflowFixture, public ::testing::Test {
  protected:
@@ -16,8 +16,8 @@ class WorkingCopyTest : public testing::WorkflowFixture, public ::testing::Test 
     strings.field(kProfile, 1) = "6800 XASM";
     strings.field(kProfile, 2) = "C:\\ASM\\";
     strings.field(kProfile, 3) = "XASM.EXE";
-    strings.field(ui::entry::kSource, 1) = "C:\\WORK\\";
-    strings.field(ui::entry::kSource, 2) = "PROG.ASM";
+    strings.field(program::entry::kSource, 1) = "C:\\WORK\\";
+    strings.field(program::entry::kSource, 2) = "PROG.ASM";
     for (int s = 48; s <= 51; ++s) settings[s] = -1;
   }
   std::string& profileField(int f) { return strings.field(kProfile, f); }
@@ -87,47 +87,48 @@ TEST_F(WorkingCopyTest, PiecesFollowTheOrderAndTheOptsSwitches) {
     profileField(10) = c.order;
     for (int k = 0; k < 4; ++k) {
       profileField(5 + k) = c.pairs[k];
-      settings[ui::setting::kFirstSwitch + k] = static_cast<std::int16_t>(c.switches[k]);
+      settings[program::setting::kFirstSwitch + k] = static_cast<std::int16_t>(c.switches[k]);
     }
     profileField(9) = c.additional;
     profileField(11) = c.extensions;
     EXPECT_EQ(build(), c.expected) << c.name;
-    EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 1), "6800 XASM") << c.name;
+    EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 1), "6800 XASM") << c.name;
   }
 }
 
 TEST_F(WorkingCopyTest, AnOrderWithoutBKeepsThePreviousSourcePosition) {
   profileField(10) = "ACBDEFG";
   buildWorkingCopy(context, 1);
-  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 10), " 5");
+  EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 10), " 5");
   profileField(10) = "ACDEFG";
   buildWorkingCopy(context, 1);
-  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 10), " 5");
+  EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 10), " 5");
   profileField(10) = "";
-  strings.field(ui::entry::kWorkingCopy, 4) = "kept";
+  strings.field(program::entry::kWorkingCopy, 4) = "kept";
   buildWorkingCopy(context, 1);
-  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 4), "kept") << "an empty order leaves the pieces alone";
+  EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 4), "kept")
+      << "an empty order leaves the pieces alone";
 }
 
 TEST_F(WorkingCopyTest, AnIllegalAdditionalDataStopsTheBuildThere) {
   // %N lies inside the profile designators' text but is none of them.
   profileField(10) = "AGB";
   profileField(9) = "%N";
-  strings.field(ui::entry::kWorkingCopy, 5) = "old";
-  strings.field(ui::entry::kWorkingCopy, 10) = " 9";
+  strings.field(program::entry::kWorkingCopy, 5) = "old";
+  strings.field(program::entry::kWorkingCopy, 10) = " 9";
   answer("x");
   buildWorkingCopy(context, 1);
-  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 3), "XASM.EXE");
-  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 5), "old");
-  EXPECT_EQ(strings.field(ui::entry::kWorkingCopy, 10), " 9");
+  EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 3), "XASM.EXE");
+  EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 5), "old");
+  EXPECT_EQ(strings.field(program::entry::kWorkingCopy, 10), " 9");
 }
 
 TEST_F(WorkingCopyTest, TheSourceNamesGoWhereFieldTenSays) {
-  strings.field(ui::entry::kWorkingCopy, 2) = "C:\\ASM\\";
-  strings.field(ui::entry::kWorkingCopy, 3) = "XASM.EXE";
-  strings.field(ui::entry::kWorkingCopy, 5) = " -L";
-  strings.field(ui::entry::kWorkingCopy, 10) = "4";
-  strings.field(ui::entry::kSource, 2) = "MAIN.ASM IO.ASM";
+  strings.field(program::entry::kWorkingCopy, 2) = "C:\\ASM\\";
+  strings.field(program::entry::kWorkingCopy, 3) = "XASM.EXE";
+  strings.field(program::entry::kWorkingCopy, 5) = " -L";
+  strings.field(program::entry::kWorkingCopy, 10) = "4";
+  strings.field(program::entry::kSource, 2) = "MAIN.ASM IO.ASM";
   EXPECT_EQ(assembleCommandLine(strings), "C:\\ASM\\XASM.EXE MAIN.ASM IO.ASM -L");
 }
 

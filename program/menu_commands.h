@@ -10,7 +10,9 @@
 
 #include <cstdint>
 
-namespace ui {
+#include "ui/menu_arrays.h"
+
+namespace program {
 
 enum class Command : std::uint8_t {
   None,  // separators, and the items of the COMM and colour sets
@@ -72,4 +74,11 @@ enum class Command : std::uint8_t {
 
 inline constexpr int kCommandCount = static_cast<int>(Command::About) + 1;
 
-}  // namespace ui
+// The menu arrays keep a command as the number the toolkit stores.
+constexpr int commandNumber(Command command) { return static_cast<int>(command); }
+// The command of item j of menu m in the loaded arrays; None outside them.
+inline Command commandOf(const ui::MenuArrays& menus, int m, int j) {
+  return static_cast<Command>(menus.commandOf(m, j));
+}
+
+}  // namespace program
