@@ -98,8 +98,8 @@ void startUp(Environment& env, const StartupSwitches& switches) {
   env.startup.delayRate = measureDelayRate(env.pc);
 
   env.settings[setting::kStatusLineShown] = 1;
-  tk.terminalRow = 2;
-  tk.terminalCol = 1;
+  tk.workCursor.row = 2;
+  tk.workCursor.col = 1;
 
   findHomeAndDrives(env);
   loadTree(env);
@@ -115,7 +115,7 @@ void startUp(Environment& env, const StartupSwitches& switches) {
   reportDriveMapProblems(env);
 
   if (env.startup.freshStart && !switches.noAboutBox) aboutBoxUntilKey(tk);
-  tk.terminalRow = env.settings[setting::kMenuBarUnlocked] == 1 ? 1 : 2;
+  tk.workCursor.row = env.settings[setting::kMenuBarUnlocked] == 1 ? 1 : 2;
   if (!env.startup.freshStart) env.hooks.readHandOff(env);
 
   env.terminalState.cursorVisible = true;

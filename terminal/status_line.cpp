@@ -108,15 +108,15 @@ std::string statusLine(const StatusContext& context, std::string_view message, u
   std::string text;
   if (shown || mode < 0) {
     console.setWindow(top, lastRow);
-    console.locate(tk.terminalRow, tk.terminalCol);
+    console.locate(tk.workCursor.row, tk.workCursor.col);
     console.setColours(tk.workForeground, tk.workBackground);
-    if (mode >= 0 && tk.terminalRow == lastRow) {
+    if (mode >= 0 && tk.workCursor.row == lastRow) {
       // The terminal cursor stands on the row the status line takes back.
       ui::MouseHide(tk, tk.mouseFlag);
       console.scrollUp(top, lastRow);
       ui::MouseShow(tk, tk.mouseFlag);
-      --tk.terminalRow;
-      console.locate(tk.terminalRow, tk.terminalCol);
+      --tk.workCursor.row;
+      console.locate(tk.workCursor.row, tk.workCursor.col);
     }
     console.setWindow(top, bottom);
     if (mode == 0) {

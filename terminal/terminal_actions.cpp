@@ -36,12 +36,12 @@ void unlockMenuBar(TerminalContext& ctx, int itemState) {
     tk.console.setWindow(1, ctx.state.window.bottom);
     tk.console.showCursor(false);
     ui::FastPrint(tk, std::string(80, ' '), 1, 1, tk.console.attribute());
-    tk.console.locate(tk.terminalRow, tk.terminalCol);
+    tk.console.locate(tk.workCursor.row, tk.workCursor.col);
   } else {
     ctx.settings[program::setting::kMenuBarUnlocked] = -1;
     tk.console.showCursor(false);
     ui::RedrawMenuBar(tk);
-    if (tk.terminalRow == 1) tk.terminalRow = 2;
+    if (tk.workCursor.row == 1) tk.workCursor.row = 2;
     tk.console.setWindow(2, ctx.state.window.bottom);
   }
   ui::MouseShow(tk, tk.mouseFlag);

@@ -4,8 +4,8 @@
 //
 // The terminal window is kept here and mirrored in the toolkit's work
 // rows (Toolkit::setWorkRows), which the widgets read; the status line sets
-// both. The terminal cursor's row and column are Toolkit::terminalRow and
-// Toolkit::terminalCol, because the toolkit's screen restores put the
+// both. The terminal cursor's place is the toolkit's work cursor
+// (Toolkit::workCursor), because the toolkit's screen restores put the
 // cursor back there; its visible flag is kept here.
 //
 // Ownership: the capture sink is the open capture file; the capture code

@@ -28,7 +28,7 @@ void beginPass(StepRun& run) {
   ctx.tk.console.setColours(ctx.state.foreground, ctx.state.background);
   ui::SetBorderColour(ctx.tk, ctx.tk.workBackground);
   platform::VideoMemory& video = ctx.tk.pc.video();
-  video.setCursor(ctx.tk.terminalRow, ctx.tk.terminalCol);
+  video.setCursor(ctx.tk.workCursor.row, ctx.tk.workCursor.col);
   video.setCursorVisible(ctx.state.cursorVisible);
   video.setCursorShape(platform::CursorShape::Underline);
 }
@@ -56,7 +56,7 @@ void serve(StepRun& run, int passes) {
     }
     const bool capturing = isOn(ctx.settings, program::setting::kCaptureOn);
     ctx.state.updateCaptureIndicator(capturing);
-    if (capturing) ctx.tk.pc.video().setCursor(ctx.tk.terminalRow, ctx.tk.terminalCol);
+    if (capturing) ctx.tk.pc.video().setCursor(ctx.tk.workCursor.row, ctx.tk.workCursor.col);
     sendPendingKey(run);
   }
 }
@@ -89,13 +89,13 @@ std::uint8_t terminalAttribute(const TerminalState& state) {
 }
 
 TerminalScreen terminalScreen(const TerminalContext& ctx, std::uint8_t attr) {
-  return TerminalScreen(ctx.tk.pc.video(), ctx.state.window.top, ctx.state.window.bottom, ctx.tk.terminalRow,
-                        ctx.tk.terminalCol, attr);
+  return TerminalScreen(ctx.tk.pc.video(), ctx.state.window.top, ctx.state.window.bottom, ctx.tk.workCursor.row,
+                        ctx.tk.workCursor.col, attr);
 }
 
 void recordCursor(TerminalContext& ctx, const TerminalScreen& screen) {
-  ctx.tk.terminalRow = screen.row();
-  ctx.tk.terminalCol = screen.col();
+  ctx.tk.workCursor.row = screen.row();
+  ctx.tk.workCursor.col = screen.col();
   ctx.tk.pc.video().setCursor(screen.row(), screen.col());
 }
 

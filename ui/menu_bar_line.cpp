@@ -80,7 +80,7 @@ void RedrawMenuBar(Toolkit& tk) {
   console.showCursor(false);
   console.print(tk.menuBarText);
   console.setColours(tk.workForeground, tk.workBackground);
-  console.locate(tk.terminalRow, tk.terminalCol);
+  console.locate(tk.workCursor.row, tk.workCursor.col);
   console.showCursor(false);
 }
 

@@ -17,7 +17,7 @@ void SaveScreen(Toolkit& tk) { SaveRegion(tk, 1, 1, tk.rows(), kColumns, tk.scre
 
 void RestoreSaved(Toolkit& tk) {
   RestoreRegion(tk, tk.screenSaveStack);
-  tk.console.locate(tk.terminalRow, tk.terminalCol);
+  tk.console.locate(tk.workCursor.row, tk.workCursor.col);
   SetBorderColour(tk, tk.workBackground);
 }
 

@@ -1,6 +1,6 @@
 // The toolkit's program-wide state, handed by reference to every primitive
 // and widget: the PC, the colour scheme, the mouse flag, the screen save
-// stack, the menu-bar text and the work-area colours and cursor.
+// stack, the menu-bar text and the work area's colours and cursor.
 #pragma once
 
 #include <cstddef>
@@ -42,9 +42,13 @@ struct Toolkit {
   std::string menuBarText;
   int workForeground = 7;
   int workBackground = 0;
-  // Where the terminal last left its cursor; restores put it back there.
-  int terminalRow = 2;
-  int terminalCol = 1;
+  // Where the work area's program last left the cursor (1-based); the
+  // restores of the screens drawn over the work area put it back there.
+  struct CursorPlace {
+    int row = 2;
+    int col = 1;
+  };
+  CursorPlace workCursor;
 
   // The status line (message, mode) on the last row; served by the terminal
   // subsystem, which sets it at start-up. Widgets below it report through it.

@@ -24,7 +24,7 @@ std::string handOffFileName(const WorkflowContext& context) {
 
 HandOff currentHandOff(const WorkflowContext& context, const CommandList& list, int pauseFlag) {
   const platform::VideoMemory& video = context.tk().pc.video();
-  HandOff handOff{list, pauseFlag, video.rows(), context.tk().terminalRow, context.tk().terminalCol, {}};
+  HandOff handOff{list, pauseFlag, video.rows(), context.tk().workCursor.row, context.tk().workCursor.col, {}};
   for (const platform::Cell& cell : video.cells()) handOff.screenText += static_cast<char>(cell.ch);
   return handOff;
 }
@@ -75,8 +75,8 @@ void readBackHandOff(WorkflowContext& context) {
   }
   const HandOff handOff = parseHandOffFile(text);
   platform::VideoMemory& video = tk.pc.video();
-  tk.terminalRow = std::clamp(handOff.cursorRow, 1, video.rows());
-  tk.terminalCol = std::clamp(handOff.cursorCol, 1, platform::VideoMemory::kColumns);
+  tk.workCursor.row = std::clamp(handOff.cursorRow, 1, video.rows());
+  tk.workCursor.col = std::clamp(handOff.cursorCol, 1, platform::VideoMemory::kColumns);
   // A screen of another size would land in the wrong cells.
   if (handOff.screenRows != video.rows() || handOff.screenText.size() <= kLeastRestoredCharacters) return;
   const std::size_t cells =
@@ -84,7 +84,7 @@ void readBackHandOff(WorkflowContext& context) {
                                               platform::VideoMemory::kColumns);
   for (std::size_t k = 0; k < cells; ++k)
     video.cells()[k].ch = static_cast<std::uint8_t>(handOff.screenText[k]);
-  tk.console.locate(tk.terminalRow, tk.terminalCol);
+  tk.console.locate(tk.workCursor.row, tk.workCursor.col);
 }
 
 }  // namespace workflow

@@ -70,7 +70,7 @@ void cpuMcuMenuAction(WorkflowContext& context, int item) {
   terminal::unlockMenuBar(context.terminal, context.settings()[program::setting::kMenuBarUnlocked]);
   terminal::displayStatusLine(context.terminal, context.settings()[program::setting::kStatusLineShown]);
   const terminal::TerminalWindow& window = context.terminal.state.window;
-  tk.terminalRow = std::clamp(tk.terminalRow, window.top, window.bottom);
+  tk.workCursor.row = std::clamp(tk.workCursor.row, window.top, window.bottom);
 }
 
 }  // namespace workflow

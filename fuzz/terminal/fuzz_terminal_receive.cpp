@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   state.window = {top, bottom};
   state.lastRefreshTime = pc.secondsSinceMidnight();  // the status row is the status line's, not tested here
-  tk.terminalRow = top + (shape >> 4) % (bottom - top + 1);
-  tk.terminalCol = 1 + (steps % 80);
+  tk.workCursor.row = top + (shape >> 4) % (bottom - top + 1);
+  tk.workCursor.col = 1 + (steps % 80);
   tk.workForeground = 7;
   tk.workBackground = 1;
   // Everything outside the window holds a sentinel that must survive.
@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The data arrives in one go; several steps drain it, as the main loop would.
   for (int k = 0; k <= steps % 8 || port.dataWaiting(); ++k) {
     terminal::terminalStep(ctx);
-    require(tk.terminalRow >= top && tk.terminalRow <= bottom);
-    require(tk.terminalCol >= 1 && tk.terminalCol <= 80);
+    require(tk.workCursor.row >= top && tk.workCursor.row <= bottom);
+    require(tk.workCursor.col >= 1 && tk.workCursor.col <= 80);
     require(state.foreground >= 0 && state.foreground <= 31);
     require(state.background >= 0 && state.background <= 7);
     require(state.escape.buffer.size() <= 3);

@@ -41,8 +41,8 @@ TEST(LocalEcho, TypedKeysSentAndEchoed) {
     terminalStep(fx.ctx);
     EXPECT_EQ(fx.port.sent(), c.sent) << c.name;
     EXPECT_EQ(fx.cellsAt(5, 1, static_cast<int>(c.echoed.size())), c.echoed) << c.name;
-    EXPECT_EQ(fx.tk.terminalRow, c.row) << c.name;
-    EXPECT_EQ(fx.tk.terminalCol, c.col) << c.name;
+    EXPECT_EQ(fx.tk.workCursor.row, c.row) << c.name;
+    EXPECT_EQ(fx.tk.workCursor.col, c.col) << c.name;
   }
 }
 
@@ -55,8 +55,8 @@ TEST(LocalEcho, EnterOnTheBottomRowScrolls) {
   fx.pc.keyboard().pushAscii('\r');
   terminalStep(fx.ctx);
   EXPECT_EQ(fx.port.sent(), "\r\n");
-  EXPECT_EQ(fx.tk.terminalRow, 24);
-  EXPECT_EQ(fx.tk.terminalCol, 1);
+  EXPECT_EQ(fx.tk.workCursor.row, 24);
+  EXPECT_EQ(fx.tk.workCursor.col, 1);
   EXPECT_NE(fx.pc.video().at(2, 1).ch, 'T');
 }
 

@@ -156,20 +156,20 @@ TEST(StatusLine, TheWindowFollowsTheBarLockAndTheStatusLine) {
 TEST(StatusLine, ShowingItWithTheCursorOnTheLastRowScrollsFirst) {
   StatusFixture f;
   for (int row = 2; row <= 25; ++row) f.fillRow(row, static_cast<char>('A' + row));
-  f.tk.terminalRow = 25;
-  f.tk.terminalCol = 7;
+  f.tk.workCursor.row = 25;
+  f.tk.workCursor.col = 7;
   f.show("", 0);
   EXPECT_EQ(f.rowBytes(2), std::string(80, static_cast<char>('A' + 3)));
   EXPECT_EQ(f.rowBytes(24), std::string(80, static_cast<char>('A' + 25)));
-  EXPECT_EQ(f.tk.terminalRow, 24);
-  EXPECT_EQ(f.tk.terminalCol, 7);
+  EXPECT_EQ(f.tk.workCursor.row, 24);
+  EXPECT_EQ(f.tk.workCursor.col, 7);
   EXPECT_EQ(f.rowBytes(1), std::string(80, ' ')) << "the menu bar row does not scroll";
 
   // A negative mode leaves the cursor's row alone.
   StatusFixture g;
-  g.tk.terminalRow = 25;
+  g.tk.workCursor.row = 25;
   g.show("Press any key", -3);
-  EXPECT_EQ(g.tk.terminalRow, 25);
+  EXPECT_EQ(g.tk.workCursor.row, 25);
 }
 
 TEST(StatusLine, WhileHiddenOnlyTheFirstCallBlanksTheRow) {

@@ -54,7 +54,7 @@ TEST(TerminalActions, UnlockMenuBarGivesRowOneToTheTerminal) {
   unlockMenuBar(fx.ctx, -1);
   EXPECT_EQ(fx.settings[program::setting::kMenuBarUnlocked], -1);
   EXPECT_EQ(fx.state.window.top, 2);
-  EXPECT_EQ(fx.tk.terminalRow, 2) << "the cursor leaves row 1";
+  EXPECT_EQ(fx.tk.workCursor.row, 2) << "the cursor leaves row 1";
   EXPECT_EQ(fx.rowText(1).substr(0, 12), "  File  Edit");
 }
 
@@ -73,7 +73,7 @@ TEST(TerminalActions, DisplayStatusLine) {
   EXPECT_EQ(fx.settings[program::setting::kStatusLineShown], 1);
   EXPECT_EQ(fx.state.window.bottom, 24);
   EXPECT_EQ(fx.pc.video().at(25, 2).ch, 0xB3) << "the summary takes the last row";
-  EXPECT_EQ(fx.tk.terminalRow, 24) << "the window scrolled up first";
+  EXPECT_EQ(fx.tk.workCursor.row, 24) << "the window scrolled up first";
   EXPECT_EQ(fx.pc.video().at(24, 1).ch, '+');
 }
 

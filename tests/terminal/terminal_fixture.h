@@ -66,8 +66,8 @@ struct TerminalFixture {
       settings[s] = -1;
     settings[setting::kStatusLineShown] = 1;
     state.window = {2, 24};
-    tk.terminalRow = 2;
-    tk.terminalCol = 1;
+    tk.workCursor.row = 2;
+    tk.workCursor.col = 1;
     state.lastRefreshTime = pc.secondsSinceMidnight();
     port.open({});
     menus.menuSet = ui::kMainSet;
@@ -90,8 +90,8 @@ struct TerminalFixture {
     return ref;
   }
   void at(int row, int col) {
-    tk.terminalRow = row;
-    tk.terminalCol = col;
+    tk.workCursor.row = row;
+    tk.workCursor.col = col;
   }
   std::string rowText(int row) { return pc.video().rowText(row); }
   // The character bytes of n cells from (row, col).

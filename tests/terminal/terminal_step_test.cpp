@@ -48,8 +48,8 @@ TEST(TerminalStep, ReceivedCodesShownAndCaptured) {
     EXPECT_EQ(fx.cellsAt(5, 1, static_cast<int>(c.shown.size())), c.shown) << c.name;
     EXPECT_EQ(fx.captured, c.captured) << c.name;
     EXPECT_EQ(fx.state.captureCounter, static_cast<std::int32_t>(c.bytes.size())) << c.name;
-    EXPECT_EQ(fx.tk.terminalRow, c.row) << c.name;
-    EXPECT_EQ(fx.tk.terminalCol, c.col) << c.name;
+    EXPECT_EQ(fx.tk.workCursor.row, c.row) << c.name;
+    EXPECT_EQ(fx.tk.workCursor.col, c.col) << c.name;
     EXPECT_EQ(fx.pc.video().cursorRow(), c.row) << c.name;
     EXPECT_EQ(fx.state.captureIndicator, "C " + std::to_string(c.bytes.size())) << c.name;
   }

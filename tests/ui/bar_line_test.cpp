@@ -139,8 +139,8 @@ TEST(BarLineTest, RedrawMenuBarPrintsTheBarAndGivesTheCursorBack) {
   tk.menuBarText = kMainBar;
   tk.workForeground = 14;
   tk.workBackground = 1;
-  tk.terminalRow = 12;
-  tk.terminalCol = 33;
+  tk.workCursor.row = 12;
+  tk.workCursor.col = 33;
   pc.video().put(2, 1, 'T', 0x1E);  // the terminal's first row is not touched
   ui::RedrawMenuBar(tk);
   EXPECT_EQ(pc.video().rowText(1), kMainBar);

@@ -94,8 +94,8 @@ TEST_F(SaveRegionTest, CommonAreasAreEachUndoneByOneRestoreSaved) {
     const auto first = original.begin() + (row - 1) * 80;
     return std::equal(first, first + 80, pc.video().cells().begin() + (row - 1) * 80);
   };
-  tk.terminalRow = 7;
-  tk.terminalCol = 9;
+  tk.workCursor.row = 7;
+  tk.workCursor.col = 9;
   tk.workBackground = 3;
   ui::SaveScreen(tk);
   ui::SaveBarLine(tk);

@@ -80,8 +80,8 @@ TEST_F(HandOffTest, OddFilesReadWithoutHarm) {
 TEST_F(HandOffTest, HandingOffWritesTheFileSavesAndStartsTheLauncher) {
   start.arguments = {"/LM", "/RS"};
   pc.video().put(3, 1, 'Q', 0x07);
-  tk.terminalRow = 9;
-  tk.terminalCol = 4;
+  tk.workCursor.row = 9;
+  tk.workCursor.col = 4;
   answer("x");  // the launcher is not started in a test; the message waits for a key
   const CommandList list{"", "CD\\WORK", "EDIT.COM", "C:", "CD\\", ""};
   handOff(context, list, -1);
@@ -160,8 +160,8 @@ TEST_F(HandOffTest, ReadingBackRestoresTheTerminalRowsOfAScreenOfThisSize) {
     handOff.screenText = letterScreen(c.fileRows);
     std::ofstream(this->c / "KORVCHAN.DAT", std::ios::binary) << handOffFileText(handOff);
     readBackHandOff(context);
-    EXPECT_EQ(tk.terminalRow, 12) << c.name;
-    EXPECT_EQ(tk.terminalCol, 7) << c.name;
+    EXPECT_EQ(tk.workCursor.row, 12) << c.name;
+    EXPECT_EQ(tk.workCursor.col, 7) << c.name;
     for (int row = 1; row <= 25; ++row) {
       const char expected = row <= c.lastRestoredRow ? static_cast<char>('A' + row - 1) : ' ';
       EXPECT_EQ(pc.video().at(row, 80).ch, expected) << c.name << " row " << row;
@@ -171,9 +171,9 @@ TEST_F(HandOffTest, ReadingBackRestoresTheTerminalRowsOfAScreenOfThisSize) {
 }
 
 TEST_F(HandOffTest, ReadingBackWithoutAFileChangesNothing) {
-  tk.terminalRow = 5;
+  tk.workCursor.row = 5;
   readBackHandOff(context);
-  EXPECT_EQ(tk.terminalRow, 5);
+  EXPECT_EQ(tk.workCursor.row, 5);
   EXPECT_TRUE(messages.empty());
 }
 

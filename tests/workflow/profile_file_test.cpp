@@ -197,12 +197,12 @@ TEST_F(ProfileFileTest, ChoosingAProfileAppliesItsBarLockStatusLineAndColours) {
   theirs[122 + 14] = 15;  // foreground list: YELLOW
   theirs[138 + 1] = 2;    // background list: BLUE
   std::ofstream(c / "KORVIDAN.U02", std::ios::binary) << profileFileText(theirs, strings);
-  tk.terminalRow = 25;
+  tk.workCursor.row = 25;
   cpuMcuMenuAction(context, 4);
   EXPECT_EQ(state.window.top, 1);
   EXPECT_EQ(state.window.bottom, 25);
-  EXPECT_GE(tk.terminalRow, state.window.top);
-  EXPECT_LE(tk.terminalRow, state.window.bottom);
+  EXPECT_GE(tk.workCursor.row, state.window.top);
+  EXPECT_LE(tk.workCursor.row, state.window.bottom);
   EXPECT_EQ(tk.workForeground, 14);
   EXPECT_EQ(tk.workBackground, 1);
 }
