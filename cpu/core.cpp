@@ -1,7 +1,7 @@
 #include "cpu/core.h"
 
-#include "cpu/opcode_table.h"
-#include "cpu/vectors.h"
+#include "opcode_table.h"
+#include "vectors.h"
 
 namespace cpu {
 namespace {

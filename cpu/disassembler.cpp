@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "cpu/core.h"
-#include "cpu/opcode_table.h"
+#include "opcode_table.h"
 
 namespace cpu {
 namespace {

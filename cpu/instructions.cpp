@@ -1,9 +1,9 @@
 // The instruction set: one step() runs one opcode, its cycles taken from the
 // model's table, which also decides whether the opcode exists.
-#include "cpu/alu.h"
+#include "alu.h"
 #include "cpu/core.h"
-#include "cpu/opcode_table.h"
-#include "cpu/vectors.h"
+#include "opcode_table.h"
+#include "vectors.h"
 
 namespace cpu {
 

@@ -1,10 +1,10 @@
-#include "cpu/opcode_table.h"
+#include "opcode_table.h"
 
 #include <array>
 
-#include "cpu/opcodes_6800.h"
-#include "cpu/opcodes_6801.h"
-#include "cpu/opcodes_68hc11.h"
+#include "opcodes_6800.h"
+#include "opcodes_6801.h"
+#include "opcodes_68hc11.h"
 
 namespace cpu {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "cpu/opcode.h"
+#include "opcode.h"
 #include "cpu/registers.h"
 
 namespace cpu {

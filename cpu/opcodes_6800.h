@@ -3,7 +3,7 @@
 // friends, branches, BSR/JSR/JMP and the 16-bit loads and stores.
 #pragma once
 
-#include "cpu/opcode.h"
+#include "opcode.h"
 
 namespace cpu {
 

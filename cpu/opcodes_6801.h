@@ -2,7 +2,7 @@
 // direct, LDD, LSRD, MUL, PSHX, PULX, STD and SUBD, with the 6801's cycles.
 #pragma once
 
-#include "cpu/opcode.h"
+#include "opcode.h"
 
 namespace cpu {
 

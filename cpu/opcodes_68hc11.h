@@ -3,7 +3,7 @@
 // and CPD). TEST and WAI have no upper bound; their row gives the minimum.
 #pragma once
 
-#include "cpu/opcode.h"
+#include "opcode.h"
 
 namespace cpu {
 

@@ -1,4 +1,4 @@
-#include "environment/about_box.h"
+#include "about_box.h"
 
 #include <array>
 #include <string>

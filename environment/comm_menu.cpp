@@ -1,10 +1,10 @@
-#include "environment/comm_menu.h"
+#include "comm_menu.h"
 
 #include <array>
 #include <span>
 #include <string>
 
-#include "environment/menu_bar_step.h"
+#include "menu_bar_step.h"
 #include "program/menu_sets.h"
 #include "terminal/comm_parameters.h"
 #include "ui/primitives.h"

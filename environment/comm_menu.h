@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "environment/environment.h"
+#include "environment.h"
 
 namespace environment {
 

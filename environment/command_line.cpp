@@ -1,4 +1,4 @@
-#include "environment/command_line.h"
+#include "command_line.h"
 
 #include "ui/number_text.h"
 

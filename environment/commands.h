@@ -2,7 +2,7 @@
 // one file each; the dispatcher's table names them.
 #pragma once
 
-#include "environment/environment.h"
+#include "environment.h"
 #include "program/menu_commands.h"
 
 namespace environment {

@@ -1,4 +1,4 @@
-#include "environment/config_file.h"
+#include "config_file.h"
 
 #include <istream>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "environment/configuration.h"
+#include "configuration.h"
 
-#include "environment/config_file.h"
+#include "config_file.h"
 #include "program/menu_sets.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"

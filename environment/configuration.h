@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "environment/config_file.h"
-#include "environment/environment.h"
+#include "config_file.h"
+#include "environment.h"
 
 namespace environment {
 

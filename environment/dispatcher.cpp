@@ -1,10 +1,10 @@
-#include "environment/dispatcher.h"
+#include "dispatcher.h"
 
 #include <array>
 
-#include "environment/comm_menu.h"
-#include "environment/commands.h"
-#include "environment/configuration.h"
+#include "comm_menu.h"
+#include "commands.h"
+#include "configuration.h"
 #include "files/help_viewer.h"
 #include "files/paths_commands.h"
 #include "program/menu_sets.h"

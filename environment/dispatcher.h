@@ -8,8 +8,8 @@
 // do nothing.
 #pragma once
 
-#include "environment/environment.h"
-#include "environment/menu_bar_step.h"
+#include "environment.h"
+#include "menu_bar_step.h"
 
 namespace environment {
 

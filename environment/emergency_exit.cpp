@@ -1,4 +1,4 @@
-#include "environment/emergency_exit.h"
+#include "emergency_exit.h"
 
 #include "ui/dialogs.h"
 

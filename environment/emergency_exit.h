@@ -6,7 +6,7 @@
 // so the tree caches stay valid and the next start counts as resumed.
 #pragma once
 
-#include "environment/environment.h"
+#include "environment.h"
 
 namespace environment {
 

@@ -1,8 +1,8 @@
-#include "environment/enabling_rules.h"
+#include "enabling_rules.h"
 
 #include <array>
 
-#include "environment/menu_bar_step.h"
+#include "menu_bar_step.h"
 #include "program/menu_tables.h"
 
 namespace environment {

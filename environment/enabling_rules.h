@@ -5,7 +5,7 @@
 // capture runs.
 #pragma once
 
-#include "environment/environment.h"
+#include "environment.h"
 
 namespace environment {
 

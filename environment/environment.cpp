@@ -1,4 +1,4 @@
-#include "environment/environment.h"
+#include "environment.h"
 
 #include "files/derived_names.h"
 #include "files/file_request.h"

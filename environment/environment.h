@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "environment/command_line.h"
-#include "environment/hooks.h"
+#include "command_line.h"
+#include "hooks.h"
 #include "files/file_context.h"
 #include "files/tree_table.h"
 #include "platform/dos/drives.h"

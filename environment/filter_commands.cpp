@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "environment/commands.h"
+#include "commands.h"
 #include "program/menu_sets.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"

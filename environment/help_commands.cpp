@@ -1,8 +1,8 @@
 // Help > What's New and Help > About Korvidane.
 #include <string>
 
-#include "environment/about_box.h"
-#include "environment/commands.h"
+#include "about_box.h"
+#include "commands.h"
 #include "files/file_lookup.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"

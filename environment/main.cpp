@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "environment/environment.h"
-#include "environment/main_loop.h"
-#include "environment/start_up.h"
-#include "environment/workflow_link.h"
+#include "environment.h"
+#include "main_loop.h"
+#include "start_up.h"
+#include "workflow_link.h"
 #include "platform/dos/drive_map.h"
 #include "platform/dos/start_up.h"
 #include "platform/serial/device_serial_port.h"

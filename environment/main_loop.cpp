@@ -1,10 +1,10 @@
-#include "environment/main_loop.h"
+#include "main_loop.h"
 
 #include <optional>
 #include <string>
 
-#include "environment/dispatcher.h"
-#include "environment/menu_bar_step.h"
+#include "dispatcher.h"
+#include "menu_bar_step.h"
 #include "terminal/terminal_step.h"
 #include "ui/primitives.h"
 

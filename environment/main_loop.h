@@ -2,7 +2,7 @@
 // step; again, until File > Exit. It answers the process's exit status.
 #pragma once
 
-#include "environment/environment.h"
+#include "environment.h"
 
 namespace environment {
 

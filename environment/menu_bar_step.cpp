@@ -1,7 +1,7 @@
-#include "environment/menu_bar_step.h"
+#include "menu_bar_step.h"
 
-#include "environment/comm_menu.h"
-#include "environment/enabling_rules.h"
+#include "comm_menu.h"
+#include "enabling_rules.h"
 #include "program/menu_sets.h"
 #include "program/menu_tables.h"
 #include "ui/primitives.h"

@@ -4,7 +4,7 @@
 // menu on the COMM bar.
 #pragma once
 
-#include "environment/environment.h"
+#include "environment.h"
 #include "program/menu_commands.h"
 
 namespace environment {

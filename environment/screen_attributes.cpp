@@ -3,7 +3,7 @@
 // window at once. Escape only closes a list, it never leaves the bar.
 #include <string>
 
-#include "environment/commands.h"
+#include "commands.h"
 #include "program/menu_sets.h"
 #include "program/work_colours.h"
 #include "ui/primitives.h"

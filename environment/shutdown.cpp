@@ -3,8 +3,8 @@
 // since: zeros must not replace what the user had), the screen handed back
 // clean, and every drive's tree cache marked stale so that the next start
 // reads the tree afresh.
-#include "environment/commands.h"
-#include "environment/configuration.h"
+#include "commands.h"
+#include "configuration.h"
 #include "files/tree_cache.h"
 #include "terminal/capture.h"
 #include "ui/primitives.h"

@@ -8,7 +8,7 @@
 // missing configuration file ends the program there with its message.
 #pragma once
 
-#include "environment/environment.h"
+#include "environment.h"
 
 namespace environment {
 

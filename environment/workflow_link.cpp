@@ -1,6 +1,6 @@
-#include "environment/workflow_link.h"
+#include "workflow_link.h"
 
-#include "environment/configuration.h"
+#include "configuration.h"
 #include "files/source_selection.h"
 #include "workflow/assemble.h"
 #include "workflow/dos_prompt.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "environment/environment.h"
+#include "environment.h"
 #include "workflow/workflow_session.h"
 
 namespace environment {

@@ -1,7 +1,7 @@
 #include "files/derived_names.h"
 
 #include "files/directory_scan.h"
-#include "files/listed_names.h"
+#include "listed_names.h"
 #include "files/next_word.h"
 #include "platform/dos/dos_path.h"
 

@@ -1,6 +1,6 @@
 #include "files/directory_scan.h"
 
-#include "files/drive_test.h"
+#include "drive_test.h"
 #include "platform/dos/find.h"
 
 namespace files {

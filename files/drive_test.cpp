@@ -1,4 +1,4 @@
-#include "files/drive_test.h"
+#include "drive_test.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "files/file_request.h"
 
-#include "files/listed_names.h"
+#include "listed_names.h"
 #include "program/table_numbers.h"
 
 namespace files {

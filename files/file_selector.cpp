@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "files/drive_test.h"
-#include "files/listed_names.h"
+#include "drive_test.h"
+#include "listed_names.h"
 #include "ui/primitives.h"
 #include "ui/scrlmenu.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "files/little_endian.h"
+#include "little_endian.h"
 #include "platform/dos/file.h"
 
 namespace files {

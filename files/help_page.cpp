@@ -1,4 +1,4 @@
-#include "files/help_page.h"
+#include "help_page.h"
 
 #include <algorithm>
 #include <string>

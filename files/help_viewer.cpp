@@ -1,7 +1,7 @@
 #include "files/help_viewer.h"
 
-#include "files/help_page.h"
-#include "files/tree_choice_box.h"
+#include "help_page.h"
+#include "tree_choice_box.h"
 #include "ui/list_items.h"
 #include "ui/primitives.h"
 #include "ui/scrlmenu.h"

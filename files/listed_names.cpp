@@ -1,6 +1,6 @@
-#include "files/listed_names.h"
+#include "listed_names.h"
 
-#include "files/sort_texts.h"
+#include "sort_texts.h"
 #include "platform/dos/dos_path.h"
 
 namespace files {

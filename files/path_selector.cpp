@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "files/drive_test.h"
-#include "files/tree_choice_box.h"
+#include "drive_test.h"
+#include "tree_choice_box.h"
 #include "files/tree_reader.h"
 #include "files/tree_record.h"
 #include "ui/primitives.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "files/path_selector.h"
-#include "files/tree_choice_box.h"
+#include "tree_choice_box.h"
 #include "files/tree_reader.h"
 #include "program/table_numbers.h"
 #include "ui/primitives.h"

@@ -1,4 +1,4 @@
-#include "files/sort_texts.h"
+#include "sort_texts.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include "files/derived_names.h"
 #include "files/file_selector.h"
-#include "files/listed_names.h"
+#include "listed_names.h"
 #include "program/menu_sets.h"
 #include "program/table_numbers.h"
 #include "ui/dialogs.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "files/little_endian.h"
+#include "little_endian.h"
 #include "files/tree_record.h"
 #include "platform/dos/file.h"
 

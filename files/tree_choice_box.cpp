@@ -1,4 +1,4 @@
-#include "files/tree_choice_box.h"
+#include "tree_choice_box.h"
 
 #include <algorithm>
 

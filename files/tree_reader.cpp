@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <unordered_set>
 
-#include "files/sort_texts.h"
+#include "sort_texts.h"
 #include "files/tree_cache.h"
-#include "files/tree_choice_box.h"
+#include "tree_choice_box.h"
 #include "files/tree_record.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/directory_handle.h"

@@ -1,4 +1,4 @@
-#include "launcher/chain_launcher.h"
+#include "chain_launcher.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/chain_launcher.h"
+#include "chain_launcher.h"
 #include "platform/dos/command_processor.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/start_up.h"

@@ -1,4 +1,4 @@
-#include "platform/curses_terminal.h"
+#include "curses_terminal.h"
 
 #include <langinfo.h>
 #include <sys/ioctl.h>
@@ -9,9 +9,9 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/key_map.h"
-#include "platform/terminal_output.h"
-#include "platform/wall_clock.h"
+#include "key_map.h"
+#include "terminal_output.h"
+#include "wall_clock.h"
 
 #define NCURSES_NOMACROS
 #include <curses.h>

@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/curses_writer.h"
-#include "platform/terminal_backend.h"
-#include "platform/terminal_input.h"
+#include "curses_writer.h"
+#include "terminal_backend.h"
+#include "terminal_input.h"
 
 // ncurses' types, without its macros in every includer.
 struct screen;

@@ -1,6 +1,6 @@
-#include "platform/curses_writer.h"
+#include "curses_writer.h"
 
-#include "platform/terminal_output.h"
+#include "terminal_output.h"
 
 #include <unistd.h>
 

@@ -8,7 +8,7 @@
 // has them and 256 pairs, 8 otherwise. Needs a current ncurses screen.
 #pragma once
 
-#include "platform/terminal_writer.h"
+#include "terminal_writer.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/host_loop.h"
+#include "host_loop.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/tty_guard.h"
-#include "platform/wait_plan.h"
-#include "platform/wall_clock.h"
+#include "tty_guard.h"
+#include "wait_plan.h"
+#include "wall_clock.h"
 
 namespace platform {
 namespace {

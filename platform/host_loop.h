@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/pc.h"
-#include "platform/screen_renderer.h"
-#include "platform/terminal_backend.h"
+#include "screen_renderer.h"
+#include "terminal_backend.h"
 
 namespace platform {
 

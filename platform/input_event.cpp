@@ -1,4 +1,4 @@
-#include "platform/input_event.h"
+#include "input_event.h"
 
 #include <algorithm>
 

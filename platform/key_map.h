@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/input_event.h"
+#include "input_event.h"
 
 namespace platform {
 

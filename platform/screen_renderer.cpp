@@ -1,8 +1,8 @@
-#include "platform/screen_renderer.h"
+#include "screen_renderer.h"
 
 #include <string>
 
-#include "platform/cp437.h"
+#include "cp437.h"
 
 namespace platform {
 namespace {

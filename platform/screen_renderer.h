@@ -12,9 +12,9 @@
 
 #include <vector>
 
-#include "platform/input_event.h"
+#include "input_event.h"
 #include "platform/mouse_driver.h"
-#include "platform/terminal_writer.h"
+#include "terminal_writer.h"
 #include "platform/video_memory.h"
 
 namespace platform {

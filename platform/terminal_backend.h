@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_event.h"
-#include "platform/terminal_writer.h"
+#include "input_event.h"
+#include "terminal_writer.h"
 
 namespace platform {
 

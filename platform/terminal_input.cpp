@@ -1,9 +1,9 @@
-#include "platform/terminal_input.h"
+#include "terminal_input.h"
 
 #include <array>
 
-#include "platform/cp437.h"
-#include "platform/key_map.h"
+#include "cp437.h"
+#include "key_map.h"
 
 namespace platform {
 namespace {

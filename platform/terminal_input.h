@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_event.h"
+#include "input_event.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal_output.h"
+#include "terminal_output.h"
 
 #include <unistd.h>
 

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "platform/curses_terminal.h"
-#include "platform/host_loop.h"
-#include "platform/tty_guard.h"
+#include "curses_terminal.h"
+#include "host_loop.h"
+#include "tty_guard.h"
 
 namespace platform {
 

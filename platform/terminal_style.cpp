@@ -1,4 +1,4 @@
-#include "platform/terminal_style.h"
+#include "terminal_style.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 // cells.
 #pragma once
 
-#include "platform/terminal_style.h"
+#include "terminal_style.h"
 
 namespace platform {
 

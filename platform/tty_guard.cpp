@@ -1,6 +1,6 @@
-#include "platform/tty_guard.h"
+#include "tty_guard.h"
 
-#include "platform/terminal_output.h"
+#include "terminal_output.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/cp437.h"
+#include "cp437.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/wait_plan.h"
+#include "wait_plan.h"
 
 #include <algorithm>
 

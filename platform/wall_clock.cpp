@@ -1,4 +1,4 @@
-#include "platform/wall_clock.h"
+#include "wall_clock.h"
 
 #include <chrono>
 #include <cmath>

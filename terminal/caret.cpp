@@ -1,4 +1,4 @@
-#include "terminal/caret.h"
+#include "caret.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "terminal/display.h"
+#include "display.h"
 
 namespace terminal {
 

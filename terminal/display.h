@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "terminal/terminal_screen.h"
+#include "terminal_screen.h"
 
 namespace terminal {
 

@@ -1,4 +1,4 @@
-#include "terminal/escape_parser.h"
+#include "escape_parser.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 // terminal window as the console prints text, before it is sent.
 #include <string>
 
-#include "terminal/terminal_serve.h"
+#include "terminal_serve.h"
 #include "ui/primitives.h"
 
 namespace terminal {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "terminal/capture.h"
-#include "terminal/display.h"
-#include "terminal/escape_parser.h"
-#include "terminal/terminal_serve.h"
+#include "display.h"
+#include "escape_parser.h"
+#include "terminal_serve.h"
 
 namespace terminal {
 

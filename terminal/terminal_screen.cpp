@@ -1,4 +1,4 @@
-#include "terminal/terminal_screen.h"
+#include "terminal_screen.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "terminal/terminal_context.h"
-#include "terminal/terminal_screen.h"
+#include "terminal_screen.h"
 
 namespace terminal {
 

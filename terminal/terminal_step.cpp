@@ -4,7 +4,7 @@
 #include <string>
 
 #include "program/menu_sets.h"
-#include "terminal/terminal_serve.h"
+#include "terminal_serve.h"
 #include "ui/primitives.h"
 
 namespace terminal {

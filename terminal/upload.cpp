@@ -6,7 +6,7 @@
 
 #include "platform/dos/file.h"
 #include "platform/dos/find.h"
-#include "terminal/caret.h"
+#include "caret.h"
 #include "terminal/terminal_step.h"
 #include "ui/number_text.h"
 #include "ui/primitives.h"

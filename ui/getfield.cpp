@@ -6,7 +6,7 @@
 
 #include "platform/keyboard.h"
 #include "ui/dialogs.h"
-#include "ui/mouse_look.h"
+#include "mouse_look.h"
 #include "ui/primitives.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 // key wait: a prompt on the status line until a key or a mouse button.
 #include "platform/keyboard.h"
 #include "ui/dialogs.h"
-#include "ui/mouse_look.h"
+#include "mouse_look.h"
 #include "ui/primitives.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/mouse_sample.h"
+#include "mouse_sample.h"
 #include "ui/primitives.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "ui/mouse_look.h"
+#include "mouse_look.h"
 
 #include <cstdint>
 

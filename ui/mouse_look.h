@@ -10,7 +10,7 @@
 // every look is empty.
 #pragma once
 
-#include "ui/mouse_sample.h"
+#include "mouse_sample.h"
 #include "ui/toolkit.h"
 
 namespace ui {

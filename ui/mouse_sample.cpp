@@ -1,4 +1,4 @@
-#include "ui/mouse_sample.h"
+#include "mouse_sample.h"
 
 #include <cstdint>
 

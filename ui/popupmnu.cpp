@@ -2,7 +2,7 @@
 
 #include "platform/keyboard.h"
 #include "ui/list_items.h"
-#include "ui/mouse_sample.h"
+#include "mouse_sample.h"
 #include "ui/primitives.h"
 
 namespace ui {

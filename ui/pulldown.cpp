@@ -7,7 +7,7 @@
 
 #include "platform/keyboard.h"
 #include "ui/list_items.h"
-#include "ui/mouse_look.h"
+#include "mouse_look.h"
 #include "ui/primitives.h"
 #include "ui/video_cells.h"
 

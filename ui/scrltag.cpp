@@ -6,9 +6,9 @@
 
 #include "platform/keyboard.h"
 #include "ui/list_items.h"
-#include "ui/mouse_sample.h"
+#include "mouse_sample.h"
 #include "ui/primitives.h"
-#include "ui/scroll_bar.h"
+#include "scroll_bar.h"
 
 namespace ui {
 namespace {

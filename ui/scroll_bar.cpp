@@ -1,4 +1,4 @@
-#include "ui/scroll_bar.h"
+#include "scroll_bar.h"
 
 #include <algorithm>
 #include <string>

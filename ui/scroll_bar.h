@@ -8,7 +8,7 @@
 // thumb sits and what a track row means is each list's own arithmetic.
 #pragma once
 
-#include "ui/mouse_sample.h"
+#include "mouse_sample.h"
 #include "ui/toolkit.h"
 
 namespace ui {

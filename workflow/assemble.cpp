@@ -12,7 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
 #include "workflow/hand_off.h"
-#include "workflow/profile_record.h"
+#include "profile_record.h"
 #include "workflow/tool_run.h"
 #include "workflow/working_copy.h"
 

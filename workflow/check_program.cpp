@@ -1,4 +1,4 @@
-#include "workflow/check_program.h"
+#include "check_program.h"
 
 #include <algorithm>
 #include <array>

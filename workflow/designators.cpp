@@ -1,10 +1,10 @@
-#include "workflow/designators.h"
+#include "designators.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "files/file_selector.h"
-#include "workflow/parameter_box.h"
+#include "parameter_box.h"
 
 namespace workflow {
 

@@ -4,8 +4,8 @@
 
 #include "program/menu_sets.h"
 #include "ui/primitives.h"
-#include "workflow/menu_editor_commands.h"
-#include "workflow/menu_editor_layout.h"
+#include "menu_editor_commands.h"
+#include "menu_editor_layout.h"
 #include "workflow/working_copy.h"
 
 namespace workflow {

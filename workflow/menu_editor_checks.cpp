@@ -1,12 +1,12 @@
-#include "workflow/menu_editor_checks.h"
+#include "menu_editor_checks.h"
 
 #include "files/file_lookup.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
-#include "workflow/check_program.h"
-#include "workflow/menu_editor_choice.h"
-#include "workflow/menu_editor_layout.h"
-#include "workflow/template_expansion.h"
+#include "check_program.h"
+#include "menu_editor_choice.h"
+#include "menu_editor_layout.h"
+#include "template_expansion.h"
 
 namespace workflow {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "workflow/menu_editor_state.h"
+#include "menu_editor_state.h"
 
 namespace workflow {
 

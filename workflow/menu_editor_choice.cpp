@@ -1,4 +1,4 @@
-#include "workflow/menu_editor_choice.h"
+#include "menu_editor_choice.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include "files/split_path.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
-#include "workflow/menu_editor_layout.h"
+#include "menu_editor_layout.h"
 
 namespace workflow {
 

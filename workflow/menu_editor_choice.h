@@ -4,7 +4,7 @@
 // through the path selector.
 #pragma once
 
-#include "workflow/menu_editor_state.h"
+#include "menu_editor_state.h"
 
 namespace workflow {
 

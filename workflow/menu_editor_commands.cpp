@@ -1,4 +1,4 @@
-#include "workflow/menu_editor_commands.h"
+#include "menu_editor_commands.h"
 
 #include <string>
 #include <vector>
@@ -6,10 +6,10 @@
 #include "files/help_viewer.h"
 #include "ui/primitives.h"
 #include "ui/sidemenu.h"
-#include "workflow/menu_editor_choice.h"
-#include "workflow/menu_editor_fields.h"
-#include "workflow/menu_editor_layout.h"
-#include "workflow/menu_editor_move.h"
+#include "menu_editor_choice.h"
+#include "menu_editor_fields.h"
+#include "menu_editor_layout.h"
+#include "menu_editor_move.h"
 #include "workflow/profile_select.h"
 
 namespace workflow {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "workflow/menu_editor_state.h"
+#include "menu_editor_state.h"
 
 namespace workflow {
 

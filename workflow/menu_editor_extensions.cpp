@@ -7,9 +7,9 @@
 
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
-#include "workflow/menu_editor_fields.h"
-#include "workflow/menu_editor_keys.h"
-#include "workflow/menu_editor_layout.h"
+#include "menu_editor_fields.h"
+#include "menu_editor_keys.h"
+#include "menu_editor_layout.h"
 
 namespace workflow {
 

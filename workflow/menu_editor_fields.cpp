@@ -1,14 +1,14 @@
-#include "workflow/menu_editor_fields.h"
+#include "menu_editor_fields.h"
 
 #include <algorithm>
 
 #include "files/help_viewer.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
-#include "workflow/menu_editor_checks.h"
-#include "workflow/menu_editor_choice.h"
-#include "workflow/menu_editor_keys.h"
-#include "workflow/menu_editor_layout.h"
+#include "menu_editor_checks.h"
+#include "menu_editor_choice.h"
+#include "menu_editor_keys.h"
+#include "menu_editor_layout.h"
 #include "workflow/profile_select.h"
 
 namespace workflow {

@@ -4,7 +4,7 @@
 // passed its checks.
 #pragma once
 
-#include "workflow/menu_editor_state.h"
+#include "menu_editor_state.h"
 
 namespace workflow {
 

@@ -1,4 +1,4 @@
-#include "workflow/menu_editor_keys.h"
+#include "menu_editor_keys.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "workflow/menu_editor_layout.h"
+#include "menu_editor_layout.h"
 
 #include "ui/primitives.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "workflow/menu_editor_state.h"
+#include "menu_editor_state.h"
 
 namespace workflow {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "program/table_numbers.h"
-#include "workflow/profile_record.h"
+#include "profile_record.h"
 #include "workflow/workflow_context.h"
 
 namespace workflow {

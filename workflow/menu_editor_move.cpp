@@ -1,4 +1,4 @@
-#include "workflow/menu_editor_move.h"
+#include "menu_editor_move.h"
 
 #include <array>
 #include <vector>

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "workflow/menu_editor_state.h"
+#include "menu_editor_state.h"
 
 namespace workflow {
 

@@ -10,8 +10,8 @@
 
 #include "ui/number_text.h"
 #include "ui/primitives.h"
-#include "workflow/menu_editor_layout.h"
-#include "workflow/template_expansion.h"
+#include "menu_editor_layout.h"
+#include "template_expansion.h"
 #include "workflow/working_copy.h"
 
 namespace workflow {

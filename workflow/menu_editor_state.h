@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "workflow/menu_editor_mode.h"
+#include "menu_editor_mode.h"
 #include "workflow/workflow_context.h"
 
 namespace workflow {

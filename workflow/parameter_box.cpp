@@ -1,9 +1,9 @@
-#include "workflow/parameter_box.h"
+#include "parameter_box.h"
 
 #include "program/menu_sets.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
-#include "workflow/profile_record.h"
+#include "profile_record.h"
 
 namespace workflow {
 

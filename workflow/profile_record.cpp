@@ -1,4 +1,4 @@
-#include "workflow/profile_record.h"
+#include "profile_record.h"
 
 namespace workflow {
 

@@ -8,7 +8,7 @@
 #include "terminal/terminal_actions.h"
 #include "ui/primitives.h"
 #include "workflow/profile_file.h"
-#include "workflow/profile_record.h"
+#include "profile_record.h"
 #include "workflow/working_copy.h"
 
 namespace workflow {

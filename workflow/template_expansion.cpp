@@ -1,4 +1,4 @@
-#include "workflow/template_expansion.h"
+#include "template_expansion.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "files/next_word.h"
 #include "ui/dialogs.h"
-#include "workflow/designators.h"
+#include "designators.h"
 
 namespace workflow {
 

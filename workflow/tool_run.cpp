@@ -6,8 +6,8 @@
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
 #include "workflow/hand_off.h"
-#include "workflow/profile_record.h"
-#include "workflow/template_expansion.h"
+#include "profile_record.h"
+#include "template_expansion.h"
 
 namespace workflow {
 

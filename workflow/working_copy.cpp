@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "ui/number_text.h"
-#include "workflow/profile_record.h"
-#include "workflow/template_expansion.h"
+#include "profile_record.h"
+#include "template_expansion.h"
 
 namespace workflow {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "xasm/cross_reference.h"
-#include "xasm/line_reader.h"
+#include "cross_reference.h"
+#include "line_reader.h"
 #include "xasm/scanner.h"
 
 namespace xasm {

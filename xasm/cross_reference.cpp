@@ -1,8 +1,8 @@
-#include "xasm/cross_reference.h"
+#include "cross_reference.h"
 
 #include <string>
 
-#include "xasm/text_format.h"
+#include "text_format.h"
 
 namespace xasm {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "xasm/char_classes.h"
-#include "xasm/messages.h"
+#include "char_classes.h"
+#include "messages.h"
 
 namespace xasm {
 

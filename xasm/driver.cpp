@@ -1,4 +1,4 @@
-#include "xasm/driver.h"
+#include "driver.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "xasm/assembler.h"
-#include "xasm/char_classes.h"
+#include "char_classes.h"
 #include "xasm/diagnostics.h"
-#include "xasm/messages.h"
+#include "messages.h"
 
 namespace xasm {
 

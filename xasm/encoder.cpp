@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "xasm/char_classes.h"
-#include "xasm/messages.h"
+#include "char_classes.h"
+#include "messages.h"
 
 namespace xasm {
 

@@ -1,4 +1,4 @@
-#include "xasm/line_reader.h"
+#include "line_reader.h"
 
 namespace xasm {
 

@@ -1,6 +1,6 @@
 #include "xasm/listing.h"
 
-#include "xasm/text_format.h"
+#include "text_format.h"
 
 namespace xasm {
 

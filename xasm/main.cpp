@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "xasm/driver.h"
+#include "driver.h"
 
 // Each program of the family is this file built with its CPU (XASM_CPU).
 

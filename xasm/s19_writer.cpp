@@ -3,7 +3,7 @@
 #include <string>
 
 #include "xasm/diagnostics.h"
-#include "xasm/messages.h"
+#include "messages.h"
 
 namespace xasm {
 

@@ -1,7 +1,7 @@
 #include "xasm/scanner.h"
 
-#include "xasm/char_classes.h"
-#include "xasm/messages.h"
+#include "char_classes.h"
+#include "messages.h"
 
 namespace xasm {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "monitor.h"
+#include "boardsim/monitor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "record_converter.h"
+#include "srecconv/record_converter.h"
 
 namespace {
 

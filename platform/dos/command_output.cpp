@@ -1,4 +1,4 @@
-#include "platform/dos/command_output.h"
+#include "command_output.h"
 
 #include <unistd.h>
 

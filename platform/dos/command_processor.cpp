@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "platform/dos/command_output.h"
+#include "command_output.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/file.h"
-#include "platform/dos/internal_commands.h"
+#include "internal_commands.h"
 #include "platform/dos/process_runner.h"
 #include "platform/dos/program_search.h"
 

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "platform/dos/dos_path.h"
-#include "platform/dos/wildcard.h"
+#include "wildcard.h"
 
 namespace platform::dos {
 

@@ -1,4 +1,4 @@
-#include "platform/dos/internal_commands.h"
+#include "internal_commands.h"
 
 #include <array>
 #include <cstdio>

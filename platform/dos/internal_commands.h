@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dos/command_output.h"
+#include "command_output.h"
 #include "platform/dos/drives.h"
 
 namespace platform::dos {

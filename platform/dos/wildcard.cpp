@@ -1,4 +1,4 @@
-#include "platform/dos/wildcard.h"
+#include "wildcard.h"
 
 #include <cctype>
 #include <vector>

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/serial/line_config.h"
+#include "line_config.h"
 
 namespace platform::serial {
 

@@ -1,4 +1,4 @@
-#include "platform/serial/line_config.h"
+#include "line_config.h"
 
 #include <termios.h>
 

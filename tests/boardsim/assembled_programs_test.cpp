@@ -18,7 +18,7 @@
 #include <string>
 
 #include "board_process.h"
-#include "srecord.h"
+#include "boardsim/srecord.h"
 
 namespace boardsim::test {
 namespace {

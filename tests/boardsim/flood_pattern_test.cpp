@@ -1,4 +1,4 @@
-#include "flood_pattern.h"
+#include "boardsim/flood_pattern.h"
 
 #include <gtest/gtest.h>
 

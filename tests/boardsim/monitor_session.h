@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "monitor.h"
+#include "boardsim/monitor.h"
 
 namespace boardsim::test {
 

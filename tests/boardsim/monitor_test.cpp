@@ -1,4 +1,4 @@
-#include "monitor.h"
+#include "boardsim/monitor.h"
 
 #include <gtest/gtest.h>
 

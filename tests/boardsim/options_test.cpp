@@ -1,4 +1,4 @@
-#include "options.h"
+#include "boardsim/options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The monitor routines served at their addresses: what each does to the
 // registers and the line, and that each returns as RTS would.
-#include "routines.h"
+#include "boardsim/routines.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "board_bus.h"
-#include "memory_dump.h"
+#include "boardsim/board_bus.h"
+#include "boardsim/memory_dump.h"
 
 namespace boardsim {
 namespace {

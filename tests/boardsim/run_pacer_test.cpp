@@ -1,5 +1,5 @@
 // The pacing arithmetic of a running program, on made-up time points.
-#include "run_pacer.h"
+#include "boardsim/run_pacer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "monitor.h"
+#include "boardsim/monitor.h"
 #include "monitor_session.h"
 
 namespace boardsim::test {

@@ -2,9 +2,9 @@
 // that lays them over the memory.
 #include <gtest/gtest.h>
 
-#include "acia6850.h"
-#include "board_bus.h"
-#include "sci68hc11.h"
+#include "boardsim/acia6850.h"
+#include "boardsim/board_bus.h"
+#include "boardsim/sci68hc11.h"
 
 namespace boardsim {
 namespace {

@@ -1,4 +1,4 @@
-#include "srecord.h"
+#include "boardsim/srecord.h"
 
 #include <gtest/gtest.h>
 

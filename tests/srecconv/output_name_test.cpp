@@ -1,8 +1,8 @@
-#include "output_name.h"
+#include "srecconv/output_name.h"
 
 #include <gtest/gtest.h>
 
-#include "command_tail.h"
+#include "srecconv/command_tail.h"
 
 namespace srecconv {
 namespace {

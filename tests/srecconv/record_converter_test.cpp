@@ -1,4 +1,4 @@
-#include "record_converter.h"
+#include "srecconv/record_converter.h"
 
 #include <gtest/gtest.h>
 
