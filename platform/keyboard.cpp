@@ -60,11 +60,13 @@ int Keyboard::readByte() {
   return b;
 }
 
-std::string Keyboard::readKey() {
+Key Keyboard::readKey() {
   if (!waiting()) return {};
-  std::string key(1, static_cast<char>(readByte()));
-  if (key[0] == '\0' && !buffer_.empty()) key += static_cast<char>(readByte());
-  return key;
+  const int first = readByte();
+  // Only a byte already there completes an extended key: a 0 alone reads as
+  // the character 0 rather than taking whatever is typed next.
+  if (first == 0 && !buffer_.empty()) return Key::extended(static_cast<std::uint8_t>(readByte()));
+  return Key::character(static_cast<char>(first));
 }
 
 std::uint8_t Keyboard::flags() {
@@ -74,8 +76,7 @@ std::uint8_t Keyboard::flags() {
 
 void Keyboard::clearAltFlag() {
   if (!held()) return;
-  endHold(heldLetter_ ? std::optional<std::string>(std::string(1, static_cast<char>(*heldLetter_)))
-                      : std::nullopt);
+  endHold(heldLetter_ ? Key::character(static_cast<char>(*heldLetter_)) : Key());
 }
 
 void Keyboard::releaseAltWhenDue() {
@@ -88,14 +89,15 @@ void Keyboard::releaseAltWhenDue() {
 void Keyboard::releaseAlt() {
   std::optional<std::uint8_t> scan = heldMenuKey_;
   if (heldLetter_) scan = key::altScanCode(*heldLetter_);
-  endHold(scan ? std::optional<std::string>(std::string(1, '\0') + static_cast<char>(*scan)) : std::nullopt);
+  endHold(scan ? Key::extended(*scan) : Key());
 }
 
-void Keyboard::endHold(std::optional<std::string> letterKey) {
+void Keyboard::endHold(Key letterKey) {
   flags_ &= static_cast<std::uint8_t>(~kAltFlag);
   heldLetter_.reset();
   heldMenuKey_.reset();
-  if (letterKey) buffer_.insert(buffer_.end(), letterKey->begin(), letterKey->end());
+  const std::string letterBytes = letterKey.bytes();
+  buffer_.insert(buffer_.end(), letterBytes.begin(), letterBytes.end());
   buffer_.insert(buffer_.end(), afterChord_.begin(), afterChord_.end());
   afterChord_.clear();
 }

@@ -35,7 +35,7 @@ bool Pc::keyWaiting() {
   return keyboard_.waiting();
 }
 
-std::string Pc::readKey() {
+Key Pc::readKey() {
   if (!keyWaiting()) return {};
   return keyboard_.readKey();
 }

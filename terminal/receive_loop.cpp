@@ -126,7 +126,7 @@ void receiveLoop(StepRun& run) {
       run.referenceCount = state.captureCounter;
       break;
     }
-    if (state.pendingKey.empty() && !state.uploadInProgress) state.pendingKey = keyNow(ctx.tk);
+    if (state.pendingKey.empty() && !state.uploadInProgress) state.pendingKey = keyNow(ctx.tk).bytes();
     // A key, or an Alt chord (or F10) for the menu bar, ends the loop.
     if (!state.pendingKey.empty() || menuBarAsked(ctx)) break;
     if (taken >= kMostPerLoop || !ctx.port.dataWaiting()) break;

@@ -5,7 +5,7 @@
 
 namespace terminal {
 
-std::string keyNow(ui::Toolkit& tk) {
+platform::Key keyNow(ui::Toolkit& tk) {
   tk.pc.pollInput();
   return tk.pc.keyboard().readKey();
 }

@@ -36,7 +36,7 @@ void beginPass(StepRun& run) {
 void sendPendingKey(StepRun& run) {
   TerminalContext& ctx = run.context;
   std::string& key = ctx.state.pendingKey;
-  if (key.empty() && !ctx.state.uploadInProgress) key = keyNow(ctx.tk);
+  if (key.empty() && !ctx.state.uploadInProgress) key = keyNow(ctx.tk).bytes();
   if (key.empty()) return;
   if (isOn(ctx.settings, program::setting::kLocalEcho)) localEcho(ctx, key, run.suffixes.outgoing);
   if (key == "\r" && run.suffixes.outgoing) key += '\n';

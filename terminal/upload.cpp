@@ -44,7 +44,7 @@ class Upload {
   bool escaped() const { return result_.escaped; }
 
   void readUploadKey() {
-    if (keyNow(ctx_.tk) == std::string(1, kEscape)) result_.escaped = true;
+    if (keyNow(ctx_.tk) == platform::Key::character(kEscape)) result_.escaped = true;
   }
 
   // A piece goes through the terminal step when it must be echoed or when

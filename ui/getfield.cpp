@@ -192,7 +192,7 @@ void GETFIELD(Toolkit& tk, int row, int col, int maxLen, std::string_view inputC
 
   for (bool editing = true; editing;) {
     MouseShow(tk, mouseFlag);
-    std::string key;
+    platform::Key key;
     for (;;) {
       if (tk.pc.keyboard().altHeld()) {
         editing = false;
@@ -205,13 +205,13 @@ void GETFIELD(Toolkit& tk, int row, int col, int maxLen, std::string_view inputC
         break;
       }
       key = tk.pc.readKey();  // waits for the next input, mouse reports too
-      if (!key.empty()) break;
+      if (key) break;
     }
     MouseHide(tk, mouseFlag);
     if (!editing) break;
 
-    if (key.size() == 2 && key[0] == '\0') {
-      const auto scan = static_cast<std::uint8_t>(key[1]);
+    if (key.isExtended()) {
+      const std::uint8_t scan = key.scan();
       if (scan == platform::key::kIns) {
         field.setMode(!field.insert, insertCursor, overwriteCursor);
       } else if (!field.edit(scan)) {
@@ -219,7 +219,7 @@ void GETFIELD(Toolkit& tk, int row, int col, int maxLen, std::string_view inputC
         break;
       }
     } else {
-      const char c = cls.upperCase ? upper(key[0]) : key[0];
+      const char c = cls.upperCase ? upper(key.character()) : key.character();
       switch (static_cast<std::uint8_t>(c)) {
         case platform::key::kBackspace:
           field.backspace();

@@ -10,18 +10,18 @@ void keyWait(Toolkit& tk, std::string& message, StatusMode mode) {
   SaveBottomLines(tk);
   if (tk.statusLine) tk.statusLine(message.empty() ? kAnyKeyPrompt : std::string_view(message), mode);
   forgetClicks(tk, tk.mouseFlag);
-  std::string key;
+  platform::Key key;
   for (;;) {
     key = tk.pc.readKey();
-    if (!key.empty()) break;
+    if (key) break;
     // A button down, or a click that came and went since the last look.
     const MouseSample mouse = lookAtMouse(tk, tk.mouseFlag);
     if (mouse.buttons != 0 || mouse.leftPresses > 0 || mouse.rightReleases > 0) {
-      key = std::string(1, static_cast<char>(platform::key::kEscape));
+      key = platform::Key::character(platform::key::kEscape);
       break;
     }
   }
-  message = key;
+  message = key.bytes();
   RestoreSaved(tk);
 }
 

@@ -47,14 +47,14 @@ void OKBOX(Toolkit& tk, int top, int left, int boxAttr, int textAttr, int hotAtt
   MouseShow(tk, mouseFlag);
   tk.pc.keyboard().flush();
   for (;;) {
-    const std::string key = tk.pc.readKey();
+    const platform::Key key = tk.pc.readKey();
     const MouseSample mouse = lookAtMouse(tk, mouseFlag);
     if (mouse.leftReleases > 0 && mouse.leftReleaseRow == buttonRow && mouse.leftReleaseCol >= buttonCol &&
         mouse.leftReleaseCol <= buttonCol + length - 1) {
       break;
     }
-    if (key.size() != 1) continue;
-    const char c = upper(key[0]);
+    if (!key.isCharacter()) continue;
+    const char c = upper(key.character());
     if (c == static_cast<char>(platform::key::kEnter) || c == static_cast<char>(platform::key::kEscape))
       break;
     if (hasHot && c == upper(button[static_cast<std::size_t>(hotPos - 1)])) break;

@@ -30,7 +30,7 @@ class PopupMenu {
     shown_ = current_;
     MouseShow(tk_, mouseFlag_);
     for (;;) {
-      const std::string key = tk_.pc.readKey();
+      const platform::Key key = tk_.pc.readKey();
       const MouseSample mouse = sampleMouse(tk_, mouseFlag_, false);
       if (mouse.rightDown() || mouse.rightReleases > 0) return 0;
       if (mouse.leftDown() && inItemArea(mouse.row, mouse.col)) moveTo(mouse.row - top_ - 2);
@@ -38,13 +38,10 @@ class PopupMenu {
         moveTo(mouse.leftReleaseRow - top_ - 2);
         return current_;
       }
-      if (key == "\r") return current_;
-      if (key == "\x1B") return 0;
-      if (key.size() == 2 && key[0] == '\0') {
-        const auto scan = static_cast<std::uint8_t>(key[1]);
-        if (scan == platform::key::kDown) moveTo(current_ == count_ ? 1 : current_ + 1);
-        if (scan == platform::key::kUp) moveTo(current_ == 1 ? count_ : current_ - 1);
-      }
+      if (key == platform::Key::character('\r')) return current_;
+      if (key == platform::Key::character('\x1B')) return 0;
+      if (key == platform::Key::extended(platform::key::kDown)) moveTo(current_ == count_ ? 1 : current_ + 1);
+      if (key == platform::Key::extended(platform::key::kUp)) moveTo(current_ == 1 ? count_ : current_ - 1);
     }
   }
 

@@ -104,12 +104,12 @@ class Engine {
 
     const MouseSample* first = &pending;
     while (!ended_) {
-      tk_.pc.keyboard().clearAltFlag();          // a letter typed with Alt arrives as a plain letter
-      const std::string key = tk_.pc.readKey();  // the pass's one wait
+      tk_.pc.keyboard().clearAltFlag();            // a letter typed with Alt arrives as a plain letter
+      const platform::Key key = tk_.pc.readKey();  // the pass's one wait
       const MouseSample mouse = first != nullptr ? *first : lookAtMouse(tk_, mouseFlag_);
       first = nullptr;
       handleMouse(mouse);
-      if (!ended_ && !key.empty()) handleKey(key);
+      if (!ended_ && key) handleKey(key);
     }
     return finish(flash);
   }
@@ -348,9 +348,9 @@ class Engine {
   }
 
   // --- the keyboard ---
-  void handleKey(const std::string& key) {
-    if (key.size() == 2 && key[0] == '\0') return handleExtended(static_cast<std::uint8_t>(key[1]));
-    const char c = key[0];
+  void handleKey(platform::Key key) {
+    if (key.isExtended()) return handleExtended(key.scan());
+    const char c = key.character();
     if (c == static_cast<char>(platform::key::kEnter)) return enter();
     if (c == static_cast<char>(platform::key::kEscape)) {
       if (menuOpen_) {

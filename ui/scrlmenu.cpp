@@ -34,7 +34,7 @@ class ScrollMenu {
   int run() {
     ScrollBarHold hold(false);
     for (;;) {
-      const std::string key = tk_.pc.readKey();
+      const platform::Key key = tk_.pc.readKey();
       const MouseSample mouse = sampleMouse(tk_, mouseFlag_, withBar_);
       if (mouse.rightReleases > 0) return 0;
       if (mouse.leftReleases > 0 && inItemArea(mouse.leftReleaseRow, mouse.leftReleaseCol)) {
@@ -47,12 +47,12 @@ class ScrollMenu {
         current_ = first_ + mouse.row - top_ - 3;
         drawWindow();
       }
-      if (key == "\r") {
+      if (key == platform::Key::character('\r')) {
         drawWindow();
         return current_;
       }
-      if (key == "\x1B") return 0;
-      if (key.size() == 2 && key[0] == '\0') extendedKey(static_cast<std::uint8_t>(key[1]));
+      if (key == platform::Key::character('\x1B')) return 0;
+      if (key.isExtended()) extendedKey(key.scan());
     }
   }
 

@@ -49,11 +49,10 @@ class TagList {
   Outcome run() {
     ScrollBarHold hold(true);
     for (;;) {
-      std::string key = tk_.pc.readKey();
-      if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      const platform::Key key = tk_.pc.readKey();
       const MouseSample mouse = sampleMouse(tk_, mouseFlag_, withBar_);
       Outcome outcome = mousePass(mouse, hold);
-      if (outcome == Outcome::Going && !key.empty()) outcome = keyPass(key);
+      if (outcome == Outcome::Going && key) outcome = keyPass(key);
       if (outcome != Outcome::Going) return outcome;
     }
   }
@@ -121,18 +120,20 @@ class TagList {
     update();
   }
 
-  Outcome keyPass(const std::string& key) {
-    if (key[0] == '\0') {
-      if (key.size() == 2) extendedKey(static_cast<std::uint8_t>(key[1]));
-    } else if (key[0] == '\r' || (hotLetter_ != 0 && key[0] == hotLetter_)) {
+  // Letters count in either case. A 0 alone, like an extended key, is no letter.
+  Outcome keyPass(platform::Key key) {
+    const char c = static_cast<char>(std::toupper(key.code()));
+    if (c == '\0') {
+      extendedKey(key.scan());
+    } else if (c == '\r' || (hotLetter_ != 0 && c == hotLetter_)) {
       return Outcome::Confirmed;
-    } else if (key[0] == ' ') {
+    } else if (c == ' ') {
       toggle(current_);
       current_ = std::min(current_ + 1, count_);
-    } else if (key[0] == '\x1B') {
+    } else if (c == '\x1B') {
       return Outcome::Cancelled;
     } else {
-      jumpToInitial(key[0]);
+      jumpToInitial(c);
     }
     update();
     return Outcome::Going;

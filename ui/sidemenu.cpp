@@ -51,7 +51,7 @@ class SideMenu {
     select(current_);
     MouseShow(tk_, mouseFlag_);
     for (;;) {
-      const std::string key = tk_.pc.readKey();
+      const platform::Key key = tk_.pc.readKey();
       const MouseSample mouse = sampleMouse(tk_, mouseFlag_, false);
       if (mouse.leftReleases > 0) {
         if (const int i = buttonAt(mouse.leftReleaseRow, mouse.leftReleaseCol); i > 0) {
@@ -62,19 +62,18 @@ class SideMenu {
       if (mouse.leftDown()) {
         if (const int i = buttonAt(mouse.row, mouse.col); i > 0) select(i);
       }
-      if (key.empty()) continue;
-      if (key[0] == '\0') {
-        const auto scan = key.size() == 2 ? static_cast<std::uint8_t>(key[1]) : 0;
-        if (scan == platform::key::kDown) select(current_ == count_ ? 1 : current_ + 1);
-        if (scan == platform::key::kUp) select(current_ == 1 ? count_ : current_ - 1);
-      } else if (key == "\r") {
+      if (!key) continue;
+      if (key.code() == 0) {  // an extended key, or a 0 alone: no letter
+        if (key.scan() == platform::key::kDown) select(current_ == count_ ? 1 : current_ + 1);
+        if (key.scan() == platform::key::kUp) select(current_ == 1 ? count_ : current_ - 1);
+      } else if (key == platform::Key::character('\r')) {
         return choose();
-      } else if (key == "\x1B") {
+      } else if (key == platform::Key::character('\x1B')) {
         MouseHide(tk_, mouseFlag_);
         for (int i = 1; i <= count_; ++i) writeButton(i, false);
         MouseShow(tk_, mouseFlag_);
         return 0;
-      } else if (const int i = buttonWithHotLetter(key[0]); i > 0) {
+      } else if (const int i = buttonWithHotLetter(key.character()); i > 0) {
         select(i);
         return choose();
       }

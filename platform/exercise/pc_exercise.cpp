@@ -13,6 +13,7 @@
 
 namespace {
 
+using platform::Key;
 using platform::Pc;
 
 void text(Pc& pc, int row, int col, const std::string& s, std::uint8_t attr) {
@@ -39,11 +40,10 @@ void box(Pc& pc, int top, int left, int bottom, int right, const std::uint8_t (&
   pc.video().put(bottom, left, f[5], attr);
 }
 
-std::string describeKey(const std::string& key) {
-  if (key.size() == 2 && key[0] == '\0')
-    return "extended " + std::to_string(static_cast<unsigned char>(key[1]));
-  const auto c = static_cast<unsigned char>(key[0]);
-  std::string shown = c >= 32 && c < 127 ? std::string(" '") + key + "'" : "";
+std::string describeKey(Key key) {
+  if (key.isExtended()) return "extended " + std::to_string(key.scan());
+  const std::uint8_t c = key.code();
+  std::string shown = c >= 32 && c < 127 ? std::string(" '") + key.character() + "'" : "";
   return "ascii " + std::to_string(c) + shown;
 }
 
@@ -86,8 +86,8 @@ void run(Pc& pc) {
   for (;;) {
     std::string seen;
     if (pc.keyWaiting()) {
-      const std::string key = pc.readKey();
-      if (key == "q") return;
+      const Key key = pc.readKey();
+      if (key == Key::character('q')) return;
       seen = "key " + describeKey(key);
     } else if (pc.keyboard().altHeld()) {
       pc.keyboard().clearAltFlag();

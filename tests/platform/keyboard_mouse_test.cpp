@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/input_event.h"
 #include "platform/keyboard.h"
@@ -29,8 +30,8 @@ TEST(Keyboard, AltChordLetterWaitsUntilTheAltFlagIsCleared) {
   EXPECT_FALSE(keyboard.waiting());
   keyboard.clearAltFlag();
   EXPECT_FALSE(keyboard.altHeld());
-  EXPECT_EQ(keyboard.readKey(), "f");
-  EXPECT_EQ(keyboard.readKey(), "");
+  EXPECT_EQ(keyboard.readKey(), Key::character('f'));
+  EXPECT_EQ(keyboard.readKey(), Key());
 }
 
 TEST(Keyboard, SecondChordIsTypedAfterTheFirst) {
@@ -39,8 +40,8 @@ TEST(Keyboard, SecondChordIsTypedAfterTheFirst) {
   keyboard.pushAltChord('e');
   EXPECT_FALSE(keyboard.waiting());
   keyboard.clearAltFlag();
-  EXPECT_EQ(keyboard.readKey(), "f");
-  EXPECT_EQ(keyboard.readKey(), "e");
+  EXPECT_EQ(keyboard.readKey(), Key::character('f'));
+  EXPECT_EQ(keyboard.readKey(), Key::character('e'));
 }
 
 TEST(Keyboard, MenuBarRequestHoldsAltWithoutALetter) {
@@ -55,12 +56,82 @@ TEST(Keyboard, ExtendedKeysAndFlush) {
   Keyboard keyboard;
   keyboard.pushExtended(72);
   keyboard.pushAscii('x');
-  EXPECT_EQ(keyboard.readKey(), std::string("\0H", 2));
+  EXPECT_EQ(keyboard.readKey(), Key::extended(key::kUp));
   EXPECT_EQ(keyboard.readByte(), 'x');
   EXPECT_EQ(keyboard.readByte(), -1);
   keyboard.pushAscii('y');
   keyboard.flush();
   EXPECT_FALSE(keyboard.waiting());
+}
+
+// The bytes in the buffer as reads give them back, and what the keys then
+// send on (bytes()) is what was in the buffer.
+TEST(Keyboard, BufferBytesReadAsKeys) {
+  struct Case {
+    const char* name;
+    std::string typed;
+    std::string typedAfterFirstRead;
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"a character", "a", "", {Key::character('a')}},
+      {"a character above 127", "\xE9", "", {Key::character('\xE9')}},
+      {"0 and a scan code", std::string("\0H", 2), "", {Key::extended(key::kUp)}},
+      {"0 and any byte is an extended key", std::string("\0a", 2), "", {Key::extended('a')}},
+      {"0 and 0", std::string("\0\0", 2), "", {Key::extended(0)}},
+      {"a 0 alone is the character 0", std::string(1, '\0'), "", {Key::character('\0')}},
+      {"a 0 after an extended key",
+       std::string("\0H\0", 3),
+       "",
+       {Key::extended(key::kUp), Key::character('\0')}},
+      {"a byte typed after a lone 0 was read is a key of its own",
+       std::string(1, '\0'),
+       "H",
+       {Key::character('\0'), Key::character('H')}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Keyboard keyboard;
+    for (char b : c.typed) keyboard.pushAscii(static_cast<std::uint8_t>(b));
+    std::vector<Key> keys{keyboard.readKey()};
+    for (char b : c.typedAfterFirstRead) keyboard.pushAscii(static_cast<std::uint8_t>(b));
+    while (const Key k = keyboard.readKey()) keys.push_back(k);
+    EXPECT_EQ(keys, c.keys);
+    std::string sent;
+    for (const Key& k : keys) sent += k.bytes();
+    EXPECT_EQ(sent, c.typed + c.typedAfterFirstRead);
+  }
+}
+
+// No key, the character 0 and the extended key 0 are three keys; code() is 0
+// for all but characters and scan() for all but extended keys, as the
+// buffer's first and second bytes are.
+TEST(Key, TellsNoKeyCharactersAndExtendedKeysApart) {
+  struct Case {
+    const char* name;
+    Key key;
+    bool any, isCharacter, isExtended;
+    std::uint8_t code, scan;
+  };
+  const Case cases[] = {
+      {"no key", Key(), false, false, false, 0, 0},
+      {"the character 0", Key::character('\0'), true, true, false, 0, 0},
+      {"Esc", Key::character('\x1B'), true, true, false, 27, 0},
+      {"the character 255", Key::character('\xFF'), true, true, false, 255, 0},
+      {"the extended key 0", Key::extended(0), true, false, true, 0, 0},
+      {"F10", Key::extended(key::kF10), true, false, true, 0, 68},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(static_cast<bool>(c.key), c.any);
+    EXPECT_EQ(c.key.none(), !c.any);
+    EXPECT_EQ(c.key.isCharacter(), c.isCharacter);
+    EXPECT_EQ(c.key.isExtended(), c.isExtended);
+    EXPECT_EQ(c.key.code(), c.code);
+    EXPECT_EQ(c.key.scan(), c.scan);
+    for (const Case& other : cases) EXPECT_EQ(c.key == other.key, &c == &other) << other.name;
+  }
+  static_assert(Key::character('\r').character() == '\r');
 }
 
 TEST(MouseDriver, CountsPressesAndReleasesWithTheirLastPositions) {
@@ -150,11 +221,11 @@ TEST(Deliver, KeysGoToTheKeyboard) {
   deliver({InputEvent::Kind::Extended, 72}, keyboard, mouse, placement);
   deliver({InputEvent::Kind::AltChord, 'f'}, keyboard, mouse, placement);
   deliver({InputEvent::Kind::MousePress, 0, 0, 1, 1}, keyboard, mouse, placement);
-  EXPECT_EQ(keyboard.readKey(), "a");
-  EXPECT_EQ(keyboard.readKey(), std::string("\0H", 2));
+  EXPECT_EQ(keyboard.readKey(), Key::character('a'));
+  EXPECT_EQ(keyboard.readKey(), Key::extended(key::kUp));
   EXPECT_TRUE(keyboard.altHeld());
   keyboard.clearAltFlag();
-  EXPECT_EQ(keyboard.readKey(), "f");
+  EXPECT_EQ(keyboard.readKey(), Key::character('f'));
   EXPECT_EQ(mouse.buttonMask(), 0);
 }
 
@@ -167,10 +238,10 @@ TEST(KeyboardAltChord, KeysTypedAfterTheChordComeAfterItsLetterAndSurviveTheFlus
   EXPECT_TRUE(keyboard.altHeld());
   keyboard.flush();  // the menu bar opening empties the type-ahead
   keyboard.clearAltFlag();
-  EXPECT_EQ(keyboard.readKey(), "o");
-  EXPECT_EQ(keyboard.readKey(), "s");
-  EXPECT_EQ(keyboard.readKey(), std::string("\0", 1) + static_cast<char>(key::kDown));
-  EXPECT_EQ(keyboard.readKey(), "");
+  EXPECT_EQ(keyboard.readKey(), Key::character('o'));
+  EXPECT_EQ(keyboard.readKey(), Key::character('s'));
+  EXPECT_EQ(keyboard.readKey(), Key::extended(key::kDown));
+  EXPECT_EQ(keyboard.readKey(), Key());
 }
 
 TEST(KeyboardAltChord, KeysAfterTheMenuBarKeyWaitForTheMenuToOpen) {
@@ -179,7 +250,7 @@ TEST(KeyboardAltChord, KeysAfterTheMenuBarKeyWaitForTheMenuToOpen) {
   keyboard.pushExtended(key::kRight);
   keyboard.flush();
   keyboard.clearAltFlag();
-  EXPECT_EQ(keyboard.readKey(), std::string("\0", 1) + static_cast<char>(key::kRight));
+  EXPECT_EQ(keyboard.readKey(), Key::extended(key::kRight));
 }
 
 
@@ -195,7 +266,7 @@ struct AltRelease {
 
 std::string readAll(Keyboard& keyboard) {
   std::string keys;
-  for (std::string k = keyboard.readKey(); !k.empty(); k = keyboard.readKey()) keys += k;
+  for (Key k = keyboard.readKey(); k; k = keyboard.readKey()) keys += k.bytes();
   return keys;
 }
 
@@ -249,8 +320,8 @@ TEST(KeyboardAltChord, ClearingTheFlagInTimeGivesThePlainLetter) {
   EXPECT_TRUE(keyboard.altHeld());
   keyboard.clearAltFlag();
   now += 1.0;
-  EXPECT_EQ(keyboard.readKey(), "e");
-  EXPECT_EQ(keyboard.readKey(), "");
+  EXPECT_EQ(keyboard.readKey(), Key::character('e'));
+  EXPECT_EQ(keyboard.readKey(), Key());
 }
 
 TEST(KeyboardAltChord, AClockThatWentBackAtMidnightLetsGo) {
@@ -260,7 +331,7 @@ TEST(KeyboardAltChord, AClockThatWentBackAtMidnightLetsGo) {
   keyboard.pushAltChord('f');
   now = 0.05;
   EXPECT_FALSE(keyboard.altHeld());
-  EXPECT_EQ(keyboard.readKey(), std::string("\0!", 2));
+  EXPECT_EQ(keyboard.readKey(), Key::extended(33));  // Alt+F
 }
 
 TEST(KeyboardAltChord, AltScanCodesFollowThePcKeyboard) {

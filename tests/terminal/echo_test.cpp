@@ -66,7 +66,7 @@ TEST(LocalEcho, KeysTypedDuringAnUploadAreLeftToTheUpload) {
   fx.pc.keyboard().pushAscii(27);
   terminalStep(fx.ctx);
   EXPECT_EQ(fx.port.sent(), "");
-  EXPECT_EQ(keyNow(fx.tk), "\x1b");
+  EXPECT_EQ(keyNow(fx.tk), platform::Key::character('\x1b'));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <string>
+
+#include "platform/key.h"
 
 namespace platform {
 
@@ -89,8 +90,9 @@ class Keyboard {
   bool waiting();
   // DOS "read without echo": the next byte, -1 when the buffer is empty.
   int readByte();
-  // BASIC-style key read: "" when nothing waits, one character, or "\0" + scan.
-  std::string readKey();
+  // The next key: none when nothing waits, else a character or, for a 0
+  // with a byte after it, the extended key of that scan code.
+  Key readKey();
   // Empties the type-ahead buffer (the DOS flush / BIOS head = tail). Keys
   // typed after a held Alt chord are not type-ahead: they wait behind the
   // chord's letter and survive the flush that opening the menu bar does.
@@ -110,8 +112,8 @@ class Keyboard {
   // The user let go of Alt: the letter arrives as the Alt+letter key.
   void releaseAlt();
   void releaseAltWhenDue();
-  // Ends the hold: the letter (as given), then the keys typed behind it.
-  void endHold(std::optional<std::string> letterKey);
+  // Ends the hold: the letter's key (if any), then the keys typed behind it.
+  void endHold(Key letterKey);
 
   std::deque<std::uint8_t> buffer_;
   std::uint8_t flags_ = 0;

@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <ctime>
-#include <string>
 #include <vector>
 
 #include "platform/keyboard.h"
@@ -80,8 +79,8 @@ class Pc {
 
   // True when a key waits; an empty poll idles first and looks again.
   bool keyWaiting();
-  // The next key as "" / one character / "\0" + scan code, after keyWaiting().
-  std::string readKey();
+  // The next key (Keyboard::readKey), after keyWaiting(): none when nothing waits.
+  Key readKey();
   // DOS read without echo: waits for the next key byte.
   std::uint8_t readKeyByte();
   // The mouse driver call; a poll of buttons or counters that shows nothing

@@ -13,6 +13,7 @@
 
 #include "platform/dos/drives.h"
 #include "platform/dos/error_handler.h"
+#include "platform/key.h"
 #include "platform/serial/serial_port.h"
 #include "program/table_numbers.h"
 #include "program/tables.h"
@@ -57,9 +58,9 @@ struct TerminalContext {
   }
 };
 
-// The next key from the keyboard buffer, without waiting ("" when none):
+// The next key from the keyboard buffer, without waiting (none when none):
 // the terminal polls between received characters and must not sleep there.
-std::string keyNow(ui::Toolkit& tk);
+platform::Key keyNow(ui::Toolkit& tk);
 
 // Reports a failed operation on a file the user named (capture, upload)
 // through the program-wide error handler. The handler's table ends the

@@ -65,8 +65,8 @@ inline constexpr std::string_view kAnyKeyPrompt = "Press ANY KEY or MOUSE BUTTON
 
 // Shows message (or kAnyKeyPrompt) on the status line in the given message
 // mode, waits for a key or a mouse button and returns in message the key
-// read (one character, or "\0" + scan code), or Esc for a mouse button. The
-// two bottom rows are restored afterwards.
+// read as its bytes (Key::bytes: one character, or a 0 and the scan code),
+// or Esc for a mouse button. The two bottom rows are restored afterwards.
 void keyWait(Toolkit& tk, std::string& message, StatusMode mode);
 
 // Edits one line of at most maxLen characters at (row, col) and returns the
