@@ -54,8 +54,7 @@ void showAboutBox(ui::Toolkit& tk) {
 void aboutBoxUntilKey(ui::Toolkit& tk) {
   ui::SaveScreen(tk);
   showAboutBox(tk);
-  std::string key;
-  ui::keyWait(tk, key, ui::StatusMode::HintAlways);
+  ui::keyWait(tk, "", ui::StatusMode::HintAlways);
   ui::RestoreSaved(tk);
 }
 

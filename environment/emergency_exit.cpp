@@ -5,10 +5,8 @@
 namespace environment {
 
 void installErrorHandling(Environment& env) {
-  env.errors.setMessageHook([&env](std::string_view message) {
-    std::string key(message);
-    ui::keyWait(env.tk, key, ui::StatusMode::ErrorAlways);
-  });
+  env.errors.setMessageHook(
+      [&env](std::string_view message) { ui::keyWait(env.tk, message, ui::StatusMode::ErrorAlways); });
   env.errors.setExitHook([&env] {
     env.port.close();
     if (env.terminalState.captureFile) {

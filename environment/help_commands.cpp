@@ -19,7 +19,7 @@ void whatsNew(Environment& env) {
     env.hooks.editFile(env, path);
     return;
   }
-  std::string message = "Couldn't find:  " + path + ".  Press ANY KEY or ANY MOUSE Button.";
+  const std::string message = "Couldn't find:  " + path + ".  Press ANY KEY or ANY MOUSE Button.";
   ui::keyWait(env.tk, message, ui::StatusMode::HintAlways);
 }
 

@@ -69,7 +69,7 @@ void loadTree(Environment& env) {
 // Lines of KORVIDAN.MAP that were not understood, one key wait each, so a
 // mistyped drive or port does not go unnoticed.
 void reportDriveMapProblems(Environment& env) {
-  std::string message = platform::dos::driveMapProblemMessage(env.drives.badMapLines());
+  const std::string message = platform::dos::driveMapProblemMessage(env.drives.badMapLines());
   if (!message.empty()) ui::keyWait(env.tk, message, ui::StatusMode::ErrorAlways);
 }
 

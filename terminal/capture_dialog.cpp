@@ -21,10 +21,7 @@ platform::dos::HostKind kindOf(const TerminalContext& ctx, std::string_view path
 // wildcard) and a directory of that name, which can be neither replaced
 // nor appended to, are refused with the same message.
 bool acceptableName(TerminalContext& ctx, const std::string& path, const std::string& name) {
-  const auto complain = [&](std::string_view why) {
-    std::string message(why);
-    ui::keyWait(ctx.tk, message, ui::StatusMode::ErrorAlways);
-  };
+  const auto complain = [&](std::string_view why) { ui::keyWait(ctx.tk, why, ui::StatusMode::ErrorAlways); };
   if (!files::checkFileName(path, complain)) return false;
   if (platform::dos::isValidNameComponent(name) && kindOf(ctx, path) != platform::dos::HostKind::Directory)
     return true;

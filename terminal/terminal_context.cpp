@@ -28,8 +28,8 @@ void reportFileError(TerminalContext& ctx, platform::dos::DosError error, std::s
     platform::dos::ErrorHandler::Quiet recordOnly(ctx.errors);
     ctx.errors.trap(error, device);
   }
-  std::string message = "Cannot use " + std::string(path) + " (error " + std::to_string(number) +
-                        ").  Press any key to continue.";
+  const std::string message = "Cannot use " + std::string(path) + " (error " + std::to_string(number) +
+                              ").  Press any key to continue.";
   ui::keyWait(ctx.tk, message, ui::StatusMode::ErrorAlways);
 }
 

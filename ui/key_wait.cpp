@@ -6,9 +6,9 @@
 
 namespace ui {
 
-void keyWait(Toolkit& tk, std::string& message, StatusMode mode) {
+platform::Key keyWait(Toolkit& tk, std::string_view message, StatusMode mode) {
   SaveBottomLines(tk);
-  if (tk.statusLine) tk.statusLine(message.empty() ? kAnyKeyPrompt : std::string_view(message), mode);
+  if (tk.statusLine) tk.statusLine(message.empty() ? kAnyKeyPrompt : message, mode);
   forgetClicks(tk, tk.mouseFlag);
   platform::Key key;
   for (;;) {
@@ -21,8 +21,8 @@ void keyWait(Toolkit& tk, std::string& message, StatusMode mode) {
       break;
     }
   }
-  message = key.bytes();
   RestoreSaved(tk);
+  return key;
 }
 
 }  // namespace ui

@@ -198,7 +198,7 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
   resetLiteMode(context);
   updateDerivedNames(context);
   if (assemblerStatus != 0) {
-    std::string message = assemblyErrorMessage(
+    const std::string message = assemblyErrorMessage(
         assemblerStatus, sourceDirectory(context) + context.strings().field(program::entry::kList, 2));
     ui::keyWait(tk, message, ui::StatusMode::ErrorAlways);
     return;

@@ -53,7 +53,8 @@ std::string namedEditor(WorkflowContext& context) {
   // A host program runs as NAME.EXE; a bare two-letter name (VI) would be a drive.
   const std::string program = answer.name.find('.') == std::string::npos ? answer.name + ".EXE" : answer.name;
   if (files::lookUpFile(context.files, files::ScanKind::Files, program)) return program;
-  std::string message = "Couldn't find \"" + answer.name + "\" on the PATH.  Press ANY KEY to continue.";
+  const std::string message =
+      "Couldn't find \"" + answer.name + "\" on the PATH.  Press ANY KEY to continue.";
   ui::keyWait(tk, message, ui::StatusMode::ErrorAlways);
   return {};
 }

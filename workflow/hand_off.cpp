@@ -57,7 +57,7 @@ void handOff(WorkflowContext& context, const CommandList& list, int pauseFlag) {
   ui::RestoreSaved(tk);
   ui::MouseShow(tk, tk.mouseFlag);
   reopenSerialPort(context);
-  std::string message = "Couldn't start " + launcher + ":  " + reason + ".  Press any key to continue.";
+  const std::string message = "Couldn't start " + launcher + ":  " + reason + ".  Press any key to continue.";
   ui::keyWait(tk, message, ui::StatusMode::ErrorAlways);
 }
 

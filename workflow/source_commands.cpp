@@ -78,8 +78,7 @@ void createNewSourceFile(WorkflowContext& context) {
       break;
     }
     if (!isPlainFileName(name)) {
-      std::string complaint(files::kIllegalFileName);
-      ui::keyWait(tk, complaint, ui::StatusMode::ErrorAlways);
+      ui::keyWait(tk, files::kIllegalFileName, ui::StatusMode::ErrorAlways);
       continue;
     }
     const std::string path = context.strings().field(program::entry::kSource, 1) + name;

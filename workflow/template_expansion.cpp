@@ -53,7 +53,7 @@ bool expandParameterText(WorkflowContext& context, std::string& text, int record
   files::WordSplitter words;
   for (std::string word = words.next(text, " "); !word.empty(); word = words.next("", " ")) {
     if (!expandDesignator(context, word, record)) {
-      std::string prompt = illegalParameterPrompt(context.strings().field(record, 1));
+      const std::string prompt = illegalParameterPrompt(context.strings().field(record, 1));
       ui::keyWait(context.tk(), prompt, ui::StatusMode::ErrorAlways);
       return false;
     }

@@ -81,8 +81,7 @@ std::optional<CommandList> utilityCommands(WorkflowContext& context, int k) {
   if (!parameters.empty()) command += " " + parameters;
   if (command.size() > kLongestCommand) {
     context.tk().console.print(command);
-    std::string message(kCommandTooLong);
-    ui::keyWait(context.tk(), message, ui::StatusMode::ErrorAlways);
+    ui::keyWait(context.tk(), kCommandTooLong, ui::StatusMode::ErrorAlways);
     return std::nullopt;
   }
   list.command = command;

@@ -16,29 +16,32 @@ TEST(KeyWait, ReturnsTheKeyOrEscForAButton) {
     const char* name;
     bool mouse;
     std::function<void(MenuBench&)> script;
-    std::string key;
+    platform::Key key;
   };
   const Case cases[] = {
-      {"a letter", false, [](MenuBench& b) { b.key("q"); }, "q"},
-      {"Enter", false, [](MenuBench& b) { b.key("\r"); }, "\r"},
-      {"an extended key", false, [](MenuBench& b) { b.scan(platform::key::kF1); }, std::string("\0;", 2)},
-      {"the left button", true, [](MenuBench& b) { b.click(5, 5); }, "\x1B"},
-      {"the right button, while still held", true, [](MenuBench& b) { b.press(5, 5, 1); }, "\x1B"},
+      {"a letter", false, [](MenuBench& b) { b.key("q"); }, platform::Key::character('q')},
+      {"Enter", false, [](MenuBench& b) { b.key("\r"); }, platform::Key::character('\r')},
+      {"an extended key", false, [](MenuBench& b) { b.scan(platform::key::kF1); },
+       platform::Key::extended(platform::key::kF1)},
+      {"the left button", true, [](MenuBench& b) { b.click(5, 5); }, platform::Key::character('\x1B')},
+      {"the right button, while still held", true, [](MenuBench& b) { b.press(5, 5, 1); },
+       platform::Key::character('\x1B')},
       {"a key after some time", true,
        [](MenuBench& b) {
          b.pc.pause(2.0);
          b.key("k");
        },
-       "k"},
+       platform::Key::character('k')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MenuBench b(c.mouse);
     b.settle();
     c.script(b);
-    std::string message = "Press any key to return to terminal.";
-    ASSERT_TRUE(completes([&] { keyWait(b.tk, message, StatusMode::HintAlways); }));
-    EXPECT_EQ(message, c.key);
+    platform::Key key;
+    ASSERT_TRUE(completes(
+        [&] { key = keyWait(b.tk, "Press any key to return to terminal.", StatusMode::HintAlways); }));
+    EXPECT_EQ(key, c.key);
   }
 }
 
@@ -53,15 +56,15 @@ TEST(KeyWait, ShowsThePromptAndRestoresTheBottomRows) {
   platform::VideoMemory shown;
   b.picture(shown);
   b.key(" ");
-  std::string message;
-  ASSERT_TRUE(completes([&] { keyWait(b.tk, message, StatusMode::Hint); }));
+  platform::Key key;
+  ASSERT_TRUE(completes([&] { key = keyWait(b.tk, "", StatusMode::Hint); }));
   ASSERT_EQ(b.statusCalls.size(), 1u);
   EXPECT_EQ(b.statusCalls[0].first, "Press ANY KEY or MOUSE BUTTON to continue...");
   EXPECT_EQ(b.statusCalls[0].second, 3);
   EXPECT_EQ(shown.rowText(25).substr(0, 12), "Press ANY KE");
   EXPECT_EQ(b.pc.video().text(), before.text());
   EXPECT_TRUE(b.tk.screenSaveStack.empty());
-  EXPECT_EQ(message, " ");
+  EXPECT_EQ(key, platform::Key::character(' '));
 }
 
 }  // namespace

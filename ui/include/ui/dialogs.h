@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key.h"
 #include "ui/toolkit.h"
 
 namespace ui {
@@ -64,10 +65,9 @@ void OKBOX(Toolkit& tk, int top, int left, int boxAttr, int textAttr, int hotAtt
 inline constexpr std::string_view kAnyKeyPrompt = "Press ANY KEY or MOUSE BUTTON to continue...";
 
 // Shows message (or kAnyKeyPrompt) on the status line in the given message
-// mode, waits for a key or a mouse button and returns in message the key
-// read as its bytes (Key::bytes: one character, or a 0 and the scan code),
-// or Esc for a mouse button. The two bottom rows are restored afterwards.
-void keyWait(Toolkit& tk, std::string& message, StatusMode mode);
+// mode, waits for a key or a mouse button and returns the key read, or Esc
+// for a mouse button. The two bottom rows are restored afterwards.
+platform::Key keyWait(Toolkit& tk, std::string_view message, StatusMode mode);
 
 // Edits one line of at most maxLen characters at (row, col) and returns the
 // text in result and in exitKey what ended the edit: Enter, Tab or Esc as
