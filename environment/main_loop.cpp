@@ -22,7 +22,8 @@ int runMainLoop(Environment& env) {
     // The serial driver's news (a device unplugged or back) shows at once,
     // and for a whole second before the summary's refresh takes the row back.
     if (std::optional<std::string> message = env.port.takeStatusMessage()) {
-      env.status(*message, ui::StatusMode::Notice);
+      env.terminalState.deviceMissing = env.port.waitingForDevice();
+      env.status(terminal::fittedToStatusRow(*message), ui::StatusMode::Notice);
       env.terminalState.lastRefreshTime = env.pc.secondsSinceMidnight();
     }
     // Nothing received and nothing sent: sleep until a key, a mouse

@@ -46,7 +46,8 @@ std::string_view firstWord(std::string_view names) {
   return names.substr(0, names.find(' '));
 }
 
-std::string commField(const program::StringTable& strings) {
+std::string commField(const program::StringTable& strings, bool deviceMissing) {
+  if (deviceMissing) return strings.field(program::entry::kComm, 1) + " NOT CONNECTED";
   std::string text;
   for (int field = 1; field <= 5; ++field) text += strings.field(program::entry::kComm, field) + " ";
   return text + "HS=" + strings.field(program::entry::kComm, 6) + " ";
@@ -83,10 +84,29 @@ std::string statusSummary(const program::SettingsTable& settings, const program:
   const auto add = [&](std::string_view text, std::size_t width) { summary += fitted(text, width) + kBar; };
   add(strings.field(program::entry::kWorkingCopy, 1), 13);
   add(firstWord(strings.field(program::entry::kSource, 2)), 13);
-  add(commField(strings), 30);
+  add(commField(strings, state.deviceMissing), 30);
   add(state.captureIndicator, 9);
   add(terminalFlags(settings), 7);
   return summary;
+}
+
+std::string fittedToStatusRow(std::string_view message) {
+  std::string text(message);
+  const std::size_t start = text.find(" /");
+  if (text.size() > kStatusWidth && start != std::string::npos) {
+    const std::size_t path = start + 1;
+    const std::size_t end = text.find_first_of(" :;", path);
+    std::string_view rest = std::string_view(text).substr(path + 1, end == std::string::npos ? end : end - path - 1);
+    std::size_t cut = 0;  // leading directories dropped from the path
+    while (text.size() - cut + 4 > kStatusWidth) {
+      const std::size_t slash = rest.find('/', cut);
+      if (slash == std::string_view::npos) break;
+      cut = slash + 1;
+    }
+    if (cut > 0) text.replace(path + 1, cut, ".../");
+  }
+  if (text.size() > kStatusWidth) text.resize(kStatusWidth);
+  return text;
 }
 
 std::string statusLine(const StatusContext& context, std::string_view message, ui::StatusMode statusMode) {

@@ -72,8 +72,9 @@ void refresh(TerminalContext& ctx) {
   if (ctx.settings[program::setting::kMenuBarUnlocked] == -1 && ctx.menus.menuSet == ui::kMainSet)
     program::ShowDateTime(ctx.tk);
   state.lastRefreshTime = now;
+  state.deviceMissing = ctx.port.waitingForDevice();
   if (std::optional<std::string> message = ctx.port.takeStatusMessage()) {
-    ctx.showStatus(*message, ui::StatusMode::Notice);
+    ctx.showStatus(fittedToStatusRow(*message), ui::StatusMode::Notice);
   } else if (isOn(ctx.settings, program::setting::kStatusLineShown)) {
     ctx.showStatus({}, ui::StatusMode::Summary);
   }

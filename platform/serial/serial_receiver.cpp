@@ -68,6 +68,11 @@ bool SerialReceiver::isOpen() const {
   return open_;
 }
 
+bool SerialReceiver::waitingForDevice() const {
+  std::lock_guard lock(mutex_);
+  return wanted_ && !open_;
+}
+
 bool SerialReceiver::openLineLocked(bool announce) {
   using Attempt = SerialTransport::Attempt;
   const std::string why = transport_->open(settings_, openedSinceWanted_ ? Attempt::Again : Attempt::First);

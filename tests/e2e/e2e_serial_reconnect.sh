@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The far end goes away while korvidan runs: boardsim is stopped, korvidan
 # keeps running (menus and typing still work), the status line says the
-# port is disconnected; a new boardsim on the same link is found again by
-# itself, the status line says so, and the terminal talks to the new board,
-# which gets nothing of what was typed meanwhile.
+# port is disconnected and its summary says so until the board is back; a
+# new boardsim on the same link is found again by itself, the status line
+# says so, and the terminal talks to the new board, which gets nothing of
+# what was typed meanwhile.
 # Usage: e2e_serial_reconnect.sh BIN_DIR
 set -uo pipefail
 bin=${1:?give the directory holding korvidan, boardsim and korvidane-setup}
@@ -44,12 +45,15 @@ expect "Create New Source File"
 keys Escape
 sleep 1.5   # at least one retry finds no device
 korvidan_alive
+# Once the news has gone, the summary still says the line is down.
+expect "COM1: NOT CONNECTED"
 
 start_numbered_board 2
 expect "board\.tty connected"
 keys "MD 10 4" Enter
 expect "^0010  00 00 00 00"
 expect "^board2>"
+expect "COM1: 9600 N 8 1 HS=NONE"
 
 quit_korvidan
 # What was typed while no board was there is not sent to the next one.

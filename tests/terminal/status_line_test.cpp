@@ -226,6 +226,35 @@ TEST(StatusLine, SummaryFields) {
   }
 }
 
+TEST(StatusLine, PortMessagesAreCutToTheRow) {
+  const std::string tail = ": No such file or directory; retrying";
+  const struct {
+    std::string message;
+    std::string shown;
+  } cases[] = {
+      {"COM1: /dev/ttyUSB0 disconnected", "COM1: /dev/ttyUSB0 disconnected"},
+      // Leading directories go, as few as make it fit.
+      {"COM1: cannot open /tmp/try/demo-home/board.tty" + tail,
+       "COM1: cannot open /.../demo-home/board.tty" + tail},
+      {"COM1: cannot open /a/very/long/way/down/to/where/the/board/is/board.tty" + tail,
+       "COM1: cannot open /.../board/is/board.tty" + tail},
+      // A path with no directories to give, and a message without one: the end goes.
+      {"COM1: cannot open /" + std::string(70, 'x') + tail, ("COM1: cannot open /" + std::string(70, 'x')).substr(0, 80)},
+      {std::string(100, 'm'), std::string(80, 'm')},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fittedToStatusRow(c.message), c.shown) << c.message;
+}
+
+TEST(StatusLine, AMissingDeviceShowsInTheCommField) {
+  TerminalState state;
+  state.deviceMissing = true;
+  program::SettingsTable settings;
+  program::StringTable strings;
+  strings.field(program::entry::kComm, 1) = "COM2:";
+  EXPECT_EQ(statusSummary(settings, strings, state).substr(28, 32),
+            std::string(1, kBar) + "COM2: NOT CONNECTED           " + kBar);
+}
+
 TEST(StatusLine, CaptureIndicator) {
   TerminalState state;
   EXPECT_EQ(state.captureIndicator, "CAPT OFF");

@@ -158,9 +158,19 @@ TEST(TerminalStep, MidnightDoesNotStopTheRefresh) {
 TEST(TerminalStep, PortMessagesShownAtTheRefresh) {
   TerminalFixture fx;
   fx.port.postMessage("COM1: /dev/ttyUSB0 disconnected");
+  fx.port.setWaitingForDevice(true);
   fx.pc.sleep(1.5);
   terminalStep(fx.ctx);
   EXPECT_NE(fx.rowText(25).find("COM1: /dev/ttyUSB0 disconnected"), std::string::npos);
+  // The next refresh gives the row back to the summary, which still says
+  // the line is down until the device is back.
+  fx.pc.sleep(1.1);
+  terminalStep(fx.ctx);
+  EXPECT_NE(fx.rowText(25).find("NOT CONNECTED"), std::string::npos) << fx.rowText(25);
+  fx.port.setWaitingForDevice(false);
+  fx.pc.sleep(1.1);
+  terminalStep(fx.ctx);
+  EXPECT_EQ(fx.rowText(25).find("NOT CONNECTED"), std::string::npos) << fx.rowText(25);
 }
 
 TEST(TerminalStep, FullDiskReportedOnceAndCaptureEnds) {

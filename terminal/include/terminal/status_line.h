@@ -50,6 +50,11 @@ std::string statusSummary(const program::SettingsTable& settings, const program:
 // -4). A call that draws nothing answers the message unchanged.
 std::string statusLine(const StatusContext& context, std::string_view message, ui::StatusMode mode);
 
+// A serial-port message cut to the status row's 80 columns: the host path in
+// it loses its leading directories first ("/.../demo-home/board.tty"), then
+// the end goes.
+std::string fittedToStatusRow(std::string_view message);
+
 // Serves Toolkit::statusLine from here, so the widgets below report through it.
 void installStatusLine(const StatusContext& context);
 

@@ -64,6 +64,9 @@ struct TerminalState {
   // one, CR LF for an expanded carriage return. The upload's prompt wait reads it.
   std::string lastReceived;
   bool uploadInProgress = false;
+  // The port's device is wanted but not there (unplugged, or not found):
+  // the status line says so instead of the line settings.
+  bool deviceMissing = false;
   std::int32_t captureCounter = 0;  // characters received while capture was on
   std::string captureIndicator{kCaptureOff};
   std::unique_ptr<CaptureSink> captureFile;

@@ -35,6 +35,7 @@ class FakeSerialPort : public SerialPort {
   void sendText(std::string_view text) override {
     if (open_) sent_ += text;
   }
+  bool waitingForDevice() const override { return waitingForDevice_; }
   std::optional<std::string> takeStatusMessage() override {
     if (messages_.empty()) return std::nullopt;
     auto m = messages_.front();
@@ -45,6 +46,7 @@ class FakeSerialPort : public SerialPort {
   // --- for the test ---
   void receive(std::string_view bytes) { incoming_.insert(incoming_.end(), bytes.begin(), bytes.end()); }
   void postMessage(std::string message) { messages_.push_back(std::move(message)); }
+  void setWaitingForDevice(bool waiting) { waitingForDevice_ = waiting; }
   std::string& sent() { return sent_; }
   const LineSettings& settings() const { return settings_; }
   int opens() const { return opens_; }
@@ -52,6 +54,7 @@ class FakeSerialPort : public SerialPort {
  private:
   LineSettings settings_;
   bool open_ = false;
+  bool waitingForDevice_ = false;
   int opens_ = 0;
   std::deque<char> incoming_;
   std::deque<std::string> messages_;

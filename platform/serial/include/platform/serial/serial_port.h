@@ -56,6 +56,9 @@ class SerialPort {
   // A message about the device ("COM1: /dev/ttyUSB0 disconnected", ...),
   // once, or nothing.
   virtual std::optional<std::string> takeStatusMessage() = 0;
+  // True while a port in COM1..COM4 is wanted but its device is not open:
+  // not found yet, or lost and not back.
+  virtual bool waitingForDevice() const { return false; }
 };
 
 }  // namespace platform::serial

@@ -40,6 +40,7 @@ class SerialReceiver : public SerialPort {
   void open(const LineSettings& settings) override;
   void close() override;
   bool isOpen() const override;
+  bool waitingForDevice() const override;
   bool dataWaiting() override;
   int readCharacter() override;
   std::size_t readReceived(std::uint8_t* into, std::size_t most) override;
