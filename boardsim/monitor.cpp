@@ -13,7 +13,6 @@ namespace boardsim {
 
 namespace {
 
-constexpr char kCtrlC = 0x03;
 constexpr char kBackspace = 0x08;
 constexpr char kDelete = 0x7F;
 // Longer than any S-record line (S1 with 255 bytes is 514 characters).

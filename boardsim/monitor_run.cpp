@@ -14,8 +14,6 @@ namespace boardsim {
 
 namespace {
 
-constexpr char kCtrlC = 0x03;
-constexpr char kEscape = 0x1B;
 constexpr std::size_t kMaxTraceCount = 0xFF;
 // Room for an address, an instruction and its operand before the registers.
 constexpr std::size_t kTraceColumn = 22;

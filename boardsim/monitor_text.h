@@ -10,6 +10,9 @@
 namespace boardsim {
 
 inline constexpr std::string_view kCrLf = "\r\n";
+// The keys that stop a command or a running program.
+inline constexpr char kCtrlC = 0x03;
+inline constexpr char kEscape = 0x1B;
 
 // Case-insensitive; `upper` is in upper case.
 bool sameWord(std::string_view word, std::string_view upper);

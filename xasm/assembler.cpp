@@ -82,13 +82,15 @@ void Assembler::assembleFile(const std::string& text) {
 void Assembler::finishPass2() {
   writer_.writeEndRecord(state_.entryPoint);
   if (state_.cycleCounting) listing_.printCycleTotal();
+  if (!state_.symbolTable && !state_.crossReference) return;
+  const std::vector<const Symbol*> sorted = symbols_.sorted();
   if (state_.symbolTable) {
     out_ << '\f';
-    listing_.printSymbolTable(symbols_);
+    listing_.printSymbolTable(symbols_, sorted);
   }
   if (state_.crossReference) {
     out_ << '\f';
-    printCrossReference(symbols_, out_);
+    printCrossReference(symbols_, sorted, out_);
   }
 }
 

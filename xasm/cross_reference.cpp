@@ -8,20 +8,17 @@ namespace xasm {
 
 namespace {
 
-constexpr std::size_t nameColumns = 16;
 constexpr std::size_t numbersOnFirstLine = 10;
 constexpr std::size_t numbersPerContinuation = 11;
 constexpr std::string_view continuationIndent = "\n                       ";  // 23 blanks
 
 }  // namespace
 
-void printCrossReference(const SymbolTable& symbols, std::ostream& out) {
+void printCrossReference(const SymbolTable& symbols, std::span<const Symbol* const> sorted, std::ostream& out) {
   std::string entry;
-  for (const Symbol* symbol : symbols.sorted()) {
+  for (const Symbol* symbol : sorted) {
     entry.clear();
-    appendLeftAligned(entry, symbols.name(*symbol), nameColumns);
-    entry += ' ';
-    appendHex4(entry, static_cast<std::uint16_t>(symbol->value));
+    appendNameAndValue(entry, symbols.name(*symbol), static_cast<std::uint16_t>(symbol->value));
     entry += " *";
     const std::vector<std::uint32_t> references = symbols.references(*symbol);
     for (std::size_t i = 0; i < references.size(); ++i) {

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 
 #include "xasm/symbol_table.h"
 
 namespace xasm {
 
-void printCrossReference(const SymbolTable& symbols, std::ostream& out);
+// The symbols in the order given (SymbolTable::sorted).
+void printCrossReference(const SymbolTable& symbols, std::span<const Symbol* const> sorted, std::ostream& out);
 
 }  // namespace xasm

@@ -180,12 +180,12 @@ void Encoder::encodeIndexed(const Instruction& instruction, std::string_view ope
 }
 
 int Encoder::branchDisplacement(const InstructionRow& row, Cursor& cursor) {
-  const int toItself = -row.length;
+  const int toItself = -row.length();
   int displacement = toItself;
   if (evaluator_.evaluate(cursor)) {
     // 16-bit arithmetic, so a branch may wrap around the address space.
     displacement = static_cast<std::int16_t>(
-        static_cast<std::uint16_t>(evaluator_.result() - (state_.lineAddress + row.length)));
+        static_cast<std::uint16_t>(evaluator_.result() - (state_.lineAddress + row.length())));
   }
   if (state_.pass == 2 && (displacement > 127 || displacement < -128)) {
     diagnostics_.error(msg::branchOutOfRange);

@@ -7,7 +7,6 @@ namespace xasm {
 namespace {
 
 constexpr std::size_t bytesPerListingLine = 6;
-constexpr std::size_t symbolNameColumns = 16;
 constexpr std::size_t pageHeaderNameColumns = 40;
 
 }  // namespace
@@ -62,12 +61,10 @@ void Listing::printCycleTotal() {
   out_ << "  Cycles Counted:  " << state_.cycleTotal << "\n\n";
 }
 
-void Listing::printSymbolTable(const SymbolTable& symbols) {
+void Listing::printSymbolTable(const SymbolTable& symbols, std::span<const Symbol* const> sorted) {
   std::string text;
-  for (const Symbol* symbol : symbols.sorted()) {
-    appendLeftAligned(text, symbols.name(*symbol), symbolNameColumns);
-    text += ' ';
-    appendHex4(text, static_cast<std::uint16_t>(symbol->value));
+  for (const Symbol* symbol : sorted) {
+    appendNameAndValue(text, symbols.name(*symbol), static_cast<std::uint16_t>(symbol->value));
     text += '\n';
   }
   out_ << text;

@@ -70,7 +70,10 @@ bool SymbolTable::define(std::string_view name, std::int16_t value, const Assemb
     diagnostics.error(msg::illegalSymbol);
     return false;
   }
-  if (Symbol* existing = find(name)) {
+  const std::uint32_t hash = hashOf(name);
+  std::size_t at = slotOf(name, hash);
+  if (slots_[at].symbol != noSymbol) {
+    const Symbol* existing = &symbols_[slots_[at].symbol];
     if (state.pass == 1) {
       diagnostics.error(msg::symbolRedefined);
       return false;
@@ -82,10 +85,11 @@ bool SymbolTable::define(std::string_view name, std::int16_t value, const Assemb
     return true;
   }
   // At most half full, so probes stay short.
-  if (2 * (symbols_.size() + 1) > slots_.size()) grow();
-  const std::uint32_t hash = hashOf(name);
-  Slot& slot = slots_[slotOf(name, hash)];
-  slot = {hash, static_cast<std::uint32_t>(symbols_.size())};
+  if (2 * (symbols_.size() + 1) > slots_.size()) {
+    grow();
+    at = slotOf(name, hash);
+  }
+  slots_[at] = {hash, static_cast<std::uint32_t>(symbols_.size())};
   Symbol& symbol = symbols_.emplace_back();
   symbol.value = value;
   symbol.nameOffset = static_cast<std::uint32_t>(names_.size());

@@ -48,4 +48,12 @@ inline void appendLeftAligned(std::string& out, std::string_view text, std::size
   if (text.size() < width) out.append(width - text.size(), ' ');
 }
 
+// A symbol as both tables start it: the name in 16 columns, a blank and
+// the value in four hex digits.
+inline void appendNameAndValue(std::string& out, std::string_view name, std::uint16_t value) {
+  appendLeftAligned(out, name, 16);
+  out += ' ';
+  appendHex4(out, value);
+}
+
 }  // namespace xasm

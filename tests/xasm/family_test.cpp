@@ -105,10 +105,10 @@ void expectSameBytes(Cpu cpu, const std::vector<const InstructionRow*>& rows, co
   const test::Image image = test::imageOf(ours.object);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto at = static_cast<std::uint32_t>(i * slotSize);
-    EXPECT_EQ(test::bytesAt(image, at, rows[i]->length), test::bytesAt(peer, at, rows[i]->length))
+    EXPECT_EQ(test::bytesAt(image, at, rows[i]->length()), test::bytesAt(peer, at, rows[i]->length()))
         << ourLine(*rows[i]) << " against " << peerName;
     // The peer's instruction is no longer than ours: the slot's fill follows.
-    const auto after = peer.find(at + rows[i]->length);
+    const auto after = peer.find(at + rows[i]->length());
     EXPECT_TRUE(after == peer.end() || after->second == 0)
         << ourLine(*rows[i]) << " is longer in " << peerName;
   }

@@ -1,7 +1,6 @@
 // The instruction set of the family as data: one row per (mnemonic,
-// addressing mode) with the opcode bytes (page prefix first), the length of
-// the whole instruction and the cycles on each CPU, `no` where the CPU does
-// not have the form. The encoder looks a form up and emits what its row
+// addressing mode) with the opcode bytes (page prefix first) and the cycles
+// on each CPU, `no` where the CPU does not have the form. The encoder looks a form up and emits what its row
 // says; it does no opcode or cycle arithmetic of its own.
 //
 // The 6800 column is xasm's own set: the 6800 with the aliases bhs, blo,
@@ -36,6 +35,26 @@ enum class Mode : std::uint8_t {
 };
 inline constexpr std::size_t modeCount = 14;
 
+// The bytes an operand of the mode takes after the opcode.
+constexpr std::uint8_t operandBytes(Mode mode) {
+  switch (mode) {
+    case Mode::inh:
+      return 0;
+    case Mode::imm16:
+    case Mode::ext:
+    case Mode::bitDir:
+    case Mode::bitIdx:
+    case Mode::bitIdy:
+      return 2;
+    case Mode::bitBranchDir:
+    case Mode::bitBranchIdx:
+    case Mode::bitBranchIdy:
+      return 3;
+    default:
+      return 1;
+  }
+}
+
 struct Opcode {
   std::array<std::uint8_t, 2> bytes{};
   std::uint8_t count = 0;
@@ -48,8 +67,10 @@ struct InstructionRow {
   std::string_view mnemonic;
   Mode mode;
   Opcode opcode;
-  std::uint8_t length;                        // opcode and operand bytes
   std::array<std::uint8_t, cpuCount> cycles;  // by Cpu; `no`: not on that CPU
+
+  // The whole instruction: opcode and operand bytes.
+  constexpr std::uint8_t length() const { return static_cast<std::uint8_t>(opcode.count + operandBytes(mode)); }
 };
 
 inline constexpr std::uint8_t no = 0;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,8 @@ class Listing {
   void printPageHeader(int pageNumber);
   // Pass 2 only, and only when the total is not 0.
   void printCycleTotal();
-  void printSymbolTable(const SymbolTable& symbols);
+  // The symbols in the order given (SymbolTable::sorted).
+  void printSymbolTable(const SymbolTable& symbols, std::span<const Symbol* const> sorted);
 
  private:
   const AssemblyState& state_;
