@@ -55,14 +55,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # --- only the programs the demo runs ------------------------------------
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_BENCH=OFF >/dev/null
-wanted=(korvidan korvchan xasm xasm01 xasm11 srecconv boardsim help_files)
-available=$(cmake --build "$build" --target help | sed -n 's/^\([^:]*\): .*/\1/p')
-targets=()
-for target in "${wanted[@]}"; do
-  if grep -qx -- "$target" <<<"$available"; then targets+=("$target"); fi
-done
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_BENCH=OFF -DKORV_PARTS= >/dev/null
+cmake --build "$build" -j "$(nproc)" --target korvidan korvchan xasm xasm01 xasm11 srecconv boardsim help_files
 
 if [ "$fresh" -eq 1 ] && [ -d "$home" ]; then
   echo "demo.sh: removing $home for a fresh start"
@@ -81,15 +75,8 @@ if [ -z "$board" ]; then
   esac
   echo "demo.sh: the selected profile is '$title': a $board board"
 fi
-board_options=(--link "$board_link" --dump "$home/board.mem")
-if "$build/bin/boardsim" --help 2>&1 | grep -q -- '--board'; then
-  board_options+=(--board "$board")
-else
-  echo "demo.sh: this boardsim has one personality only; --board $board is not passed" >&2
-fi
-
 # The simulated board lives as long as the environment.
-"$build/bin/boardsim" "${board_options[@]}" >"$home/boardsim.log" 2>&1 &
+"$build/bin/boardsim" --link "$board_link" --dump "$home/board.mem" --board "$board" >"$home/boardsim.log" 2>&1 &
 board_pid=$!
 stop_board() {
   kill "$board_pid" 2>/dev/null || true

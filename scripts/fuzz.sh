@@ -19,7 +19,7 @@ fuzz_one() {
   else
     echo "== $name: FAILED"
     tail -50 "$work.log"
-    rm -rf "$work"
+    rm -rf "$work" "$work.log"
     return 1
   fi
 }

@@ -4,7 +4,7 @@
 
 namespace xasm {
 
-InstructionSet::InstructionSet(Cpu cpu) : cpu_(cpu), info_(cpuInfo(cpu)) {
+InstructionSet::InstructionSet(Cpu cpu) : cpu_(cpu) {
   for (const InstructionRow& row : instructionRows()) {
     if (cycles(row) == no) continue;
     // The rows are sorted by mnemonic, so a new name starts a new entry.
@@ -14,8 +14,6 @@ InstructionSet::InstructionSet(Cpu cpu) : cpu_(cpu), info_(cpuInfo(cpu)) {
   }
   for (std::size_t i = 0; i < instructions_.size(); ++i)
     instructionIndex_.add(instructions_[i].name, static_cast<int>(i));
-  for (std::size_t i = 0; i < directiveTable.size(); ++i)
-    directiveIndex_.add(directiveTable[i].name, static_cast<int>(i));
 }
 
 const InstructionSet& InstructionSet::of(Cpu cpu) {
@@ -32,8 +30,13 @@ const Instruction* InstructionSet::findInstruction(std::string_view name) const 
   return i == NameIndex::notFound ? nullptr : &instructions_[static_cast<std::size_t>(i)];
 }
 
-const Directive* InstructionSet::findDirective(std::string_view name) const {
-  const int i = directiveIndex_.find(name);
+const Directive* InstructionSet::findDirective(std::string_view name) {
+  static const NameIndex index = [] {
+    NameIndex built;
+    for (std::size_t i = 0; i < directiveTable.size(); ++i) built.add(directiveTable[i].name, static_cast<int>(i));
+    return built;
+  }();
+  const int i = index.find(name);
   return i == NameIndex::notFound ? nullptr : &directiveTable[static_cast<std::size_t>(i)];
 }
 

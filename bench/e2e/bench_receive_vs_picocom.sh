@@ -13,7 +13,7 @@ bin=$(cd "${1:?give the directory holding korvidan, boardsim and korvidane-setup
 flood_bytes=${2:-8388608}
 runs=${3:-3}
 for tool in tmux perl picocom; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "$tool is not installed (apt-get install $tool)"; exit 1; }
 done
 
 session=bench

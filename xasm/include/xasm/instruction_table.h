@@ -68,10 +68,11 @@ class InstructionSet {
   static const InstructionSet& of(Cpu cpu);
 
   Cpu cpu() const { return cpu_; }
-  const CpuInfo& info() const { return info_; }
+  CpuInfo info() const { return cpuInfo(cpu_); }
   // `name` is lower case; nullptr when the CPU has no such instruction.
   const Instruction* findInstruction(std::string_view name) const;
-  const Directive* findDirective(std::string_view name) const;
+  // The directives are the same on every CPU.
+  static const Directive* findDirective(std::string_view name);
   // In byte order of the names.
   std::span<const Instruction> instructions() const { return instructions_; }
   std::uint8_t cycles(const InstructionRow& row) const { return row.cycles[static_cast<std::size_t>(cpu_)]; }
@@ -80,10 +81,8 @@ class InstructionSet {
   explicit InstructionSet(Cpu cpu);
 
   Cpu cpu_;
-  CpuInfo info_;
   std::vector<Instruction> instructions_;
   NameIndex instructionIndex_;
-  NameIndex directiveIndex_;
 };
 
 }  // namespace xasm
