@@ -1,8 +1,5 @@
 #include "main_loop.h"
 
-#include <optional>
-#include <string>
-
 #include "dispatcher.h"
 #include "menu_bar_step.h"
 #include "terminal/terminal_step.h"
@@ -21,11 +18,8 @@ int runMainLoop(Environment& env) {
     }
     // The serial driver's news (a device unplugged or back) shows at once,
     // and for a whole second before the summary's refresh takes the row back.
-    if (std::optional<std::string> message = env.port.takeStatusMessage()) {
-      env.terminalState.deviceMissing = env.port.waitingForDevice();
-      env.status(terminal::fittedToStatusRow(*message), ui::StatusMode::Notice);
+    if (terminal::showPortNews(env.terminal))
       env.terminalState.lastRefreshTime = env.pc.secondsSinceMidnight();
-    }
     // Nothing received and nothing sent: sleep until a key, a mouse
     // report, serial data or the next clock tick.
     if (!terminal::terminalStep(env.terminal)) env.pc.waitForEvent();

@@ -8,9 +8,6 @@
 namespace program {
 namespace {
 
-constexpr int kUnlockMenuBarSetting = 46;  // 1 while the bar belongs to the terminal
-constexpr int kUtilityEntry = 1;           // string-table entries 1-18: utilities
-constexpr int kCpuEntry = 19;              // entries 19-36: CPU/MCU profiles
 constexpr int kTitleField = 1;
 constexpr int kDateTimeCol = 64;
 
@@ -18,8 +15,8 @@ constexpr int kDateTimeCol = 64;
 // when there is one; a title beginning with a blank marks a free entry.
 void fillDynamicItem(ui::MenuArrays& menus, const StringTable& strings, Command command, std::size_t m,
                      std::size_t j) {
-  const int firstEntry = command == Command::RunUtility ? kUtilityEntry : kCpuEntry;
-  const int slot = static_cast<int>(j) - mainItem(command).item;
+  const int firstEntry = command == Command::RunUtility ? entry::kFirstUtility : entry::kFirstProfile;
+  const int slot = static_cast<int>(j) - kFirstDynamicItem;
   const std::string& title = strings.field(firstEntry + slot, kTitleField);
   if (title.empty() || title.front() == ' ') return;
   menus.itemText[m][j] = title.substr(0, kDynamicTitleLength);
@@ -97,7 +94,7 @@ void PrepareMainBar(ui::Toolkit& tk, ui::MenuArrays& menus, const SettingsTable&
   const ui::NamedColours& c = tk.colours;
   menus.bar = ui::BarParameters{
       1, 1, ui::on(c.blue, c.white), c.brightWhite, ui::on(c.yellow, c.red), ui::on(c.gray, c.white), 1};
-  if (settings[kUnlockMenuBarSetting] == 1) return;
+  if (settings[setting::kMenuBarUnlocked] == 1) return;
   MouseHide(tk, tk.mouseFlag);
   if (menus.menuSet == kMainSet) {
     RedrawMenuBar(tk);

@@ -1,13 +1,14 @@
 #include "program/work_colours.h"
 
+#include "program/table_numbers.h"
 #include "ui/primitives.h"
 #include "ui/video_cells.h"
 
 namespace program {
 namespace {
 
-constexpr int kForegroundStates = 122;  // settings 122..137: foreground 0..15
-constexpr int kBackgroundStates = 138;  // settings 138..145: background 0..7
+constexpr int kForegroundStates = setting::kColourBase + 1;  // settings 122..137: foreground 0..15
+constexpr int kBackgroundStates = kForegroundStates + 16;    // settings 138..145: background 0..7
 
 // The colour whose list entry is marked (the last one when several are),
 // or `current` when none is.

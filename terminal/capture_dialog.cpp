@@ -16,17 +16,15 @@ platform::dos::HostKind kindOf(const TerminalContext& ctx, std::string_view path
   return resolved ? resolved->kind : platform::dos::HostKind::Missing;
 }
 
-// The file services' check of the whole path (a 5-character extension, a
-// refused character); then what the host cannot take as a file name (a
-// wildcard) and a directory of that name, which can be neither replaced
-// nor appended to, are refused with the same message.
+// The file services' rule for the whole path (a 5-character extension, a
+// refused character), what the host cannot take as a file name (a
+// wildcard), and a directory of that name, which can be neither replaced
+// nor appended to: each is refused with the same message.
 bool acceptableName(TerminalContext& ctx, const std::string& path, const std::string& name) {
-  const auto complain = [&](std::string_view why) { ui::keyWait(ctx.tk, why, ui::StatusMode::ErrorAlways); };
-  if (!files::checkFileName(path, complain)) return false;
-  if (platform::dos::isValidNameComponent(name) && kindOf(ctx, path) != platform::dos::HostKind::Directory)
-    return true;
-  complain(files::kIllegalFileName);
-  return false;
+  const bool acceptable = files::isAcceptableFileName(path) && platform::dos::isValidNameComponent(name) &&
+                          kindOf(ctx, path) != platform::dos::HostKind::Directory;
+  if (!acceptable) ui::keyWait(ctx.tk, files::kIllegalFileName, ui::StatusMode::ErrorAlways);
+  return acceptable;
 }
 
 ExistingFile askAboutExistingFile(TerminalContext& ctx) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/keyboard.h"
+#include "ui/centred_text.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
 
@@ -11,15 +13,11 @@ namespace {
 constexpr int kNameLength = 12;
 constexpr int kFillCharacter = 176;
 constexpr int kSingleFrame = 2;
-constexpr char kEscape = 27;
+constexpr char kEscape = platform::key::kEscape;
 }  // namespace
 
 std::string centredDirectory(std::string_view directory) {
-  const std::size_t width = std::max<std::size_t>(directory.size() + 4, kNameLength);
-  std::string text(directory);
-  while (text.size() < width) text = " " + text + " ";
-  if (text.size() > width) text.erase(0, 1);
-  return text;
+  return ui::centredIn(directory, std::max<std::size_t>(directory.size() + 4, kNameLength));
 }
 
 NameAnswer askName(TerminalContext& ctx, const NameQuestion& question) {

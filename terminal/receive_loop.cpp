@@ -84,7 +84,6 @@ void handleReceived(StepRun& run, const LoopSetting& loop, std::uint8_t c, Termi
   }
   if (state.escape.active) applyEscape(run, feedEscape(state.escape, kept, loop.limits), screen);
   if (run.received) run.received->append(kept);
-  state.lastReceived = std::move(kept);
 }
 
 // How many characters the next slice may take: one when a key waits to be

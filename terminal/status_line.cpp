@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "program/table_numbers.h"
+#include "ui/centred_text.h"
 #include "ui/primitives.h"
 
 namespace terminal {
@@ -66,11 +67,10 @@ std::string terminalFlags(const program::SettingsTable& settings) {
   return flags;
 }
 
-// Blanks in front and behind until 80 characters; a text that comes out
-// (or starts) longer loses its first character.
+// Centred in the 80 columns; a longer text loses its first character.
 std::string paddedToRow(std::string text) {
-  while (text.size() < kStatusWidth) text = " " + text + " ";
-  if (text.size() > kStatusWidth) text.erase(0, 1);
+  if (text.size() <= kStatusWidth) return ui::centredIn(text, kStatusWidth);
+  text.erase(0, 1);
   return text;
 }
 
@@ -126,7 +126,7 @@ std::string statusLine(const StatusContext& context, std::string_view message, u
   if (!shown) console.setWindow(top, bottom);
 
   std::string text;
-  if (shown || mode < 0) {
+  if (shown || ui::drawsWhileHidden(statusMode)) {
     console.setWindow(top, lastRow);
     console.locate(tk.workCursor.row, tk.workCursor.col);
     console.setColours(tk.workForeground, tk.workBackground);

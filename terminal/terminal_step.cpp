@@ -73,14 +73,19 @@ void refresh(TerminalContext& ctx) {
     program::ShowDateTime(ctx.tk);
   state.lastRefreshTime = now;
   state.deviceMissing = ctx.port.waitingForDevice();
-  if (std::optional<std::string> message = ctx.port.takeStatusMessage()) {
-    ctx.showStatus(fittedToStatusRow(*message), ui::StatusMode::Notice);
-  } else if (isOn(ctx.settings, program::setting::kStatusLineShown)) {
+  if (!showPortNews(ctx) && isOn(ctx.settings, program::setting::kStatusLineShown))
     ctx.showStatus({}, ui::StatusMode::Summary);
-  }
 }
 
 }  // namespace
+
+bool showPortNews(TerminalContext& ctx) {
+  const std::optional<std::string> message = ctx.port.takeStatusMessage();
+  if (!message) return false;
+  ctx.state.deviceMissing = ctx.port.waitingForDevice();
+  ctx.showStatus(fittedToStatusRow(*message), ui::StatusMode::Notice);
+  return true;
+}
 
 Suffixes suffixesFor(int mode) { return {mode == 1 || mode == 3, mode == 2 || mode == 3}; }
 
@@ -113,8 +118,9 @@ bool terminalStep(TerminalContext& ctx, std::string* received) {
   flushCapture(run);
   // A busy step may leave data waiting (a key, the Alt key or capture made
   // it give way): the next idle wait (the menu bar's mouse poll) must not
-  // sleep on it, as no new arrival wakes it.
-  if (run.activity) ctx.tk.pc.wake();
+  // sleep on it, as no new arrival wakes it. Keys and the Alt flag wait in
+  // the keyboard, where that poll finds them without sleeping.
+  if (run.activity && ctx.port.dataWaiting()) ctx.tk.pc.wake();
   return run.activity;
 }
 

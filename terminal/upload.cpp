@@ -4,9 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "caret.h"
 #include "platform/dos/file.h"
 #include "platform/dos/find.h"
-#include "caret.h"
+#include "platform/keyboard.h"
 #include "terminal/terminal_step.h"
 #include "ui/number_text.h"
 #include "ui/primitives.h"
@@ -17,7 +18,6 @@ namespace {
 
 using platform::dos::File;
 
-constexpr char kEscape = 27;
 constexpr int kProgressRow = 1, kProgressColumn = 77;
 
 class Upload {
@@ -44,7 +44,7 @@ class Upload {
   bool escaped() const { return result_.escaped; }
 
   void readUploadKey() {
-    if (keyNow(ctx_.tk) == platform::Key::character(kEscape)) result_.escaped = true;
+    if (keyNow(ctx_.tk) == platform::Key::character(platform::key::kEscape)) result_.escaped = true;
   }
 
   // A piece goes through the terminal step when it must be echoed or when
@@ -74,7 +74,6 @@ class Upload {
     // The prompt is looked for from the carriage return on: a quick board
     // answers while the step that sends it is still serving.
     std::string answer;
-    ctx_.state.lastReceived.clear();
     ctx_.state.pendingKey = "\r";
     terminalStep(ctx_, &answer);
     readUploadKey();

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "platform/keyboard.h"
 #include "terminal/upload.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
@@ -13,8 +14,9 @@ namespace {
 constexpr int kValueColumn = 30;
 constexpr int kFillCharacter = 176;
 constexpr int kSingleFrame = 2;
-constexpr char kEscape = 27;
-constexpr char kUp = 72, kDown = 80;  // the scan codes GETFIELD answers for Up and Down
+constexpr char kEscape = platform::key::kEscape;
+// GETFIELD answers Up and Down by their scan codes alone.
+constexpr char kUp = platform::key::kUp, kDown = platform::key::kDown;
 
 struct OptionField {
   int row;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "ui/centred_text.h"
 #include "ui/dialogs.h"
 #include "ui/list_items.h"
 #include "ui/menu_arrays.h"
@@ -69,13 +70,6 @@ BoxColours coloursOf(const Toolkit& tk, Palette palette) {
           on(c.yellow, c.red)};
 }
 
-// One blank on each side until the text fills the width; when that
-// overshoots by one, the first character goes.
-void centreIn(std::string& text, std::size_t width) {
-  while (text.size() < width) text = ' ' + text + ' ';
-  if (text.size() == width + 1) text.erase(0, 1);
-}
-
 constexpr int kButtons = 4;
 constexpr int kButtonHot = 2;  // the letter after "<"
 constexpr int kSingleFrame = 2;
@@ -99,8 +93,11 @@ void ChoiceBox(Toolkit& tk, int row, int col, ChoiceBoxType type, MessageLines& 
     for (int k = 1; k <= lineCount; ++k)
       longest = std::max(longest, lines[static_cast<std::size_t>(k)].size());
     const int w = 6 + static_cast<int>(longest);
-    for (int k = 1; k <= lineCount; ++k) centreIn(lines[static_cast<std::size_t>(k)], longest + 2);
-    centreIn(buttons, longest + 2);
+    for (int k = 1; k <= lineCount; ++k) {
+      std::string& line = lines[static_cast<std::size_t>(k)];
+      line = centredIn(line, longest + 2);
+    }
+    buttons = centredIn(buttons, longest + 2);
 
     switch (kind.placement) {
       case Placement::UnderBar:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/centred_text.h"
 #include "ui/primitives.h"
 #include "ui/video_cells.h"
 
@@ -27,12 +28,11 @@ bool overBarText(std::string_view bar, int col) {
   return lead - 1 < col && col < end;
 }
 
-// Blank + message + blank until it fills the field; a longer text shows
-// its characters 2 to 23.
+// The message centred in the field; a longer text shows its characters 2
+// to 23.
 std::string messageField(std::string_view message) {
-  std::string text(message);
-  while (text.size() < kMessageWidth) text = ' ' + text + ' ';
-  return text.size() > kMessageWidth ? text.substr(1, kMessageWidth) : text;
+  if (message.size() > kMessageWidth) return std::string(message.substr(1, kMessageWidth));
+  return centredIn(message, kMessageWidth);
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ int MenuBarRequested(Toolkit& tk) {
   platform::Keyboard& keyboard = tk.pc.keyboard();
   // Without a mouse no driver call takes the terminal's input in: the Alt
   // bit must be read from input taken in now, or a wait on it never ends.
-  tk.pc.pollInput();
+  // With one, the driver's poll below takes it in.
+  if (tk.mouseFlag != 1) tk.pc.pollInput();
   std::uint16_t ax = kButtonsAndPosition, bx = 0, cx = 0, dx = 0;
   MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
   const int row = dx / 8 + 1;

@@ -1,9 +1,10 @@
 #include "parameter_box.h"
 
+#include "profile_record.h"
 #include "program/menu_sets.h"
+#include "ui/centred_text.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
-#include "profile_record.h"
 
 namespace workflow {
 
@@ -19,10 +20,11 @@ constexpr int kBlockCursor = 1;
 }  // namespace
 
 std::string centredProgramName(std::string_view program, std::string_view extension) {
-  std::string text = std::string(program) + "." + std::string(extension);
-  while (static_cast<int>(text.size()) < kParameterWidth) text = " " + text + " ";
-  if (static_cast<int>(text.size()) == kParameterWidth + 1) text.erase(0, 1);
-  return text.substr(0, kParameterWidth);
+  const std::string text = std::string(program) + "." + std::string(extension);
+  const auto width = static_cast<std::size_t>(kParameterWidth);
+  // One too long loses its first character, a longer one its end.
+  if (text.size() == width + 1) return text.substr(1);
+  return ui::centredIn(text, width).substr(0, width);
 }
 
 std::string parameterBox(WorkflowContext& context, int record) {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "profile_record.h"
+#include "program/menu_tables.h"
 #include "program/work_colours.h"
 #include "terminal/capture.h"
 #include "terminal/terminal_actions.h"
 #include "ui/primitives.h"
 #include "workflow/profile_file.h"
-#include "profile_record.h"
 #include "workflow/working_copy.h"
 
 namespace workflow {
@@ -16,12 +17,14 @@ namespace workflow {
 namespace {
 
 constexpr int kEditItem = 1;
-constexpr int kFirstSlotItem = 3;  // item n + 2 is profile n
+// Profile n is item kFirstSlotItem + n - 1 of CPU/MCU.
+constexpr int kFirstSlotItem = program::mainItem(program::Command::SelectProfile).item;
 
 void setSlotState(WorkflowContext& context, int n, int state) {
   context.settings()[program::setting::kProfileSlotBase + n] = static_cast<std::int16_t>(state);
   if (context.menus().menuSet == ui::kMainSet)
-    context.menus().itemState[program::menu::kCpuMcu][static_cast<std::size_t>(n + 2)] = state;
+    context.menus().itemState[program::menu::kCpuMcu][static_cast<std::size_t>(kFirstSlotItem + n - 1)] =
+        state;
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ void cpuMcuMenuAction(WorkflowContext& context, int item) {
   }
   if (item < kFirstSlotItem || item >= kFirstSlotItem + program::kProfileCount) return;
   terminal::endCapture(context.terminal);
-  selectProfile(context, item - 2);
+  selectProfile(context, item - kFirstSlotItem + 1);
   program::ApplyWorkColours(tk, context.settings());
   terminal::unlockMenuBar(context.terminal, context.settings()[program::setting::kMenuBarUnlocked]);
   terminal::displayStatusLine(context.terminal, context.settings()[program::setting::kStatusLineShown]);

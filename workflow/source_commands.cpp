@@ -1,11 +1,10 @@
 #include "workflow/source_commands.h"
 
-#include <algorithm>
-
 #include "files/file_lookup.h"
 #include "files/file_name_check.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/file.h"
+#include "terminal/name_box.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
 #include "workflow/editor_command.h"
@@ -25,7 +24,8 @@ constexpr int kSourceFileItem = 2;  // Edit > View/Edit Current Source File
 std::string askName(WorkflowContext& context) {
   ui::Toolkit& tk = context.tk();
   const ui::NamedColours& c = tk.colours;
-  const std::string directory = centredDirectory(context.strings().field(program::entry::kSource, 1));
+  const std::string directory =
+      terminal::centredDirectory(context.strings().field(program::entry::kSource, 1));
   const int w = static_cast<int>(directory.size());
   ui::MouseHide(tk, tk.mouseFlag);
   ui::SaveBarLine(tk);
@@ -53,14 +53,6 @@ bool replaceExisting(WorkflowContext& context, const std::string& name) {
 }
 
 }  // namespace
-
-std::string centredDirectory(std::string_view directory) {
-  const std::size_t width = std::max<std::size_t>(directory.size() + 4, 12);
-  std::string text(directory);
-  while (text.size() < width) text = " " + text + " ";
-  if (text.size() > width) text.erase(0, 1);
-  return text;
-}
 
 bool isPlainFileName(std::string_view name) {
   return name != "." && name != ".." && name.find_first_of("\\/") == std::string_view::npos &&

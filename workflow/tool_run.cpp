@@ -2,16 +2,21 @@
 
 #include <cctype>
 
+#include "profile_record.h"
+#include "program/menu_tables.h"
 #include "program/work_colours.h"
+#include "template_expansion.h"
+#include "ui/centred_text.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
 #include "workflow/hand_off.h"
-#include "profile_record.h"
-#include "template_expansion.h"
 
 namespace workflow {
 
 namespace {
+
+// Utility k is item kFirstUtilityItem + k - 1 of Utilities.
+constexpr int kFirstUtilityItem = program::mainItem(program::Command::RunUtility).item;
 
 void trimTrailing(std::string& text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -92,7 +97,7 @@ std::optional<CommandList> utilityCommands(WorkflowContext& context, int k) {
 
 void runUtility(WorkflowContext& context, int item) {
   context.run.pauseFlag = 0;
-  if (const std::optional<CommandList> list = utilityCommands(context, item - 2)) {
+  if (const std::optional<CommandList> list = utilityCommands(context, item - kFirstUtilityItem + 1)) {
     if (context.liteMode)
       handOff(context, *list, context.run.pauseFlag);
     else
@@ -103,11 +108,7 @@ void runUtility(WorkflowContext& context, int item) {
 
 std::string centredPrompt(std::string_view prompt) {
   constexpr std::size_t kWidth = 80;
-  std::string text(prompt);
-  if (text.size() >= kWidth) return text;
-  while (text.size() < kWidth) text = " " + text + " ";
-  if (text.size() > kWidth) text.erase(0, 1);
-  return text;
+  return ui::centredIn(prompt, kWidth);  // a longer prompt is left whole
 }
 
 std::vector<int> runOnLentTerminal(WorkflowContext& context, const std::vector<std::string>& lines,

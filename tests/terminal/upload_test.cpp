@@ -78,15 +78,16 @@ TEST(Upload, CurrentOutputFileSendsEveryLineWithACarriageReturn) {
 
 TEST(Upload, ProgressCountsEveryLinePlusOne) {
   UploadFixture fx;
-  // A slower board: its prompt arrives a poll after the carriage return,
-  // and it notes the progress field when it answers.
+  // A slower board: its prompt arrives after the step that sends the
+  // carriage return (which looks at the port twice after sending), and it
+  // notes the progress field when it answers.
   struct WatchingBoard : platform::serial::FakeSerialPort {
     platform::VideoMemory* video = nullptr;
     std::vector<std::string> progress;
     int pollsToAnswer = 0;
     void sendText(std::string_view text) override {
       FakeSerialPort::sendText(text);
-      if (text.find('\r') != std::string_view::npos) pollsToAnswer = 2;
+      if (text.find('\r') != std::string_view::npos) pollsToAnswer = 3;
     }
     bool dataWaiting() override {
       if (pollsToAnswer > 0 && --pollsToAnswer == 0) {

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "program/menu_commands.h"
+#include "program/table_numbers.h"
 #include "ui/menu_arrays.h"
 
 namespace program {
@@ -60,13 +61,13 @@ struct MenuSetTable {
 // menu, Help, keeps none).
 inline constexpr int kStoredMenus = 7;
 inline constexpr int kMainStateBase = 0;
-inline constexpr int kCommStateBase = 84;
-inline constexpr int kColourStateBase = 121;
+inline constexpr int kCommStateBase = setting::kCommBase;
+inline constexpr int kColourStateBase = setting::kColourBase;
 
 // Slots 3 to 20 of Utilities (menu 3) and CPU/MCU (menu 7) show the titles
 // of the 18 utility and 18 CPU/MCU entries of the string table.
-inline constexpr int kUtilitiesMenu = 3;
-inline constexpr int kCpuMenu = 7;
+inline constexpr int kUtilitiesMenu = menu::kUtilities;
+inline constexpr int kCpuMenu = menu::kCpuMcu;
 inline constexpr int kFirstDynamicItem = 3;
 inline constexpr int kDynamicSlots = 18;
 inline constexpr int kDynamicTitleLength = 24;

@@ -10,11 +10,13 @@
 #include <string_view>
 
 #include "platform/dos/file.h"
+#include "program/menu_tables.h"
 #include "terminal/terminal_context.h"
 
 namespace terminal {
 
-inline constexpr int kCaptureItem = 7;  // File > Capture Text File...
+// File > Capture Text File..., whose check mark follows the capture.
+inline constexpr int kCaptureItem = program::mainItem(program::Command::Capture).item;
 
 // The capture file as a capture sink.
 class FileCaptureSink : public CaptureSink {

@@ -3,11 +3,13 @@
 // (1 checked, -1 unchecked).
 #pragma once
 
+#include "program/menu_tables.h"
 #include "terminal/terminal_context.h"
 
 namespace terminal {
 
-inline constexpr int kAddLinefeedsMenuItem = 7;  // Terminal > Add Linefeeds...
+// Terminal > Add Linefeeds..., checked while a linefeed is added.
+inline constexpr int kAddLinefeedsMenuItem = program::mainItem(program::Command::AddLinefeeds).item;
 
 // "Add Linefeeds...": asks INCOMING / OUTGOING / BOTH / NEITHER and sets the
 // add-linefeed mode (setting 199) and the item's check mark (setting 45).

@@ -60,9 +60,6 @@ struct TerminalState {
   // A key (one or two characters) or, during an upload, a line waiting to
   // be sent to the board.
   std::string pendingKey;
-  // The text kept for the last received character: empty for a dropped
-  // one, CR LF for an expanded carriage return. The upload's prompt wait reads it.
-  std::string lastReceived;
   bool uploadInProgress = false;
   // The port's device is wanted but not there (unplugged, or not found):
   // the status line says so instead of the line settings.

@@ -25,4 +25,9 @@ namespace terminal {
 // appended to it (the upload's prompt wait reads it).
 bool terminalStep(TerminalContext& context, std::string* received = nullptr);
 
+// The serial driver's news (a device unplugged or back), when it has some:
+// the missing-device flag follows the port and the message, cut to the
+// row, shows as a notice. True when there was news.
+bool showPortNews(TerminalContext& context);
+
 }  // namespace terminal

@@ -12,9 +12,6 @@ namespace workflow {
 
 inline constexpr int kNameLength = 12;
 
-// The directory centred in its own length + 4 columns, at least 12.
-std::string centredDirectory(std::string_view directory);
-
 // A name that stays inside the source directory: no drive, directory,
 // wildcard or other character a DOS name cannot hold.
 bool isPlainFileName(std::string_view name);
