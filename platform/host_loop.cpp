@@ -34,9 +34,7 @@ HostLoop::HostLoop(const HostOptions& options, const std::function<TerminalBacke
     throw;
   }
   renderer_ = ScreenRenderer(backend_.display->utf8());
-  colour_ = backend_.colour;
   tty_guard::setResetSequence(backend_.display->resetSequence());
-  lastFlush_ = steadyMilliseconds();
   flush();
 }
 
