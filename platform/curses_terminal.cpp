@@ -31,6 +31,9 @@ std::string capabilityText(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
+// What the input decoder is built with, at the start and at each restart.
+TerminalInputDecoder::Options decoderOptions(bool utf8) { return {utf8, kEscDelayMilliseconds}; }
+
 bool localeIsUtf8() {
   std::setlocale(LC_CTYPE, "");  // only the character set: numbers keep their C format
   return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -39,9 +42,7 @@ bool localeIsUtf8() {
 }  // namespace
 
 CursesTerminal::CursesTerminal(const CursesOptions& options)
-    : options_(options),
-      utf8_(localeIsUtf8()),
-      decoder_(TerminalInputDecoder::Options{utf8_, kEscDelayMilliseconds}) {
+    : options_(options), utf8_(localeIsUtf8()), decoder_(decoderOptions(utf8_)) {
   input_ = fdopen(dup(options_.inputFd), "r");
   output_ = fdopen(dup(options_.outputFd), "w");
   const char* type = options_.terminalType.empty() ? nullptr : options_.terminalType.c_str();
@@ -98,8 +99,12 @@ void CursesTerminal::setMouseTracking(bool on) const {
   writeAll(options_.outputFd, on ? kMouseOn : kMouseOff);
 }
 
-// The shell gets its own cursor shape back, not the PC's.
-void CursesTerminal::restoreCursorShape() const { writeAll(options_.outputFd, capabilityText("Se")); }
+void CursesTerminal::giveBackToShell() {
+  if (options_.mouse) setMouseTracking(false);
+  endwin();
+  // The shell gets its own cursor shape back, not the PC's.
+  writeAll(options_.outputFd, capabilityText("Se"));
+}
 
 void CursesTerminal::followSize() {
   // resizeterm queues a KEY_RESIZE even for an unchanged size, and that key
@@ -114,9 +119,7 @@ void CursesTerminal::followSize() {
 
 void CursesTerminal::lend() {
   if (lent_ || closed_) return;
-  if (options_.mouse) setMouseTracking(false);
-  endwin();
-  restoreCursorShape();
+  giveBackToShell();
   lent_ = true;
 }
 
@@ -132,9 +135,7 @@ void CursesTerminal::close() {
   if (closed_) return;
   closed_ = true;
   if (lent_) return;
-  if (options_.mouse) setMouseTracking(false);
-  endwin();
-  restoreCursorShape();
+  giveBackToShell();
 }
 
 void CursesTerminal::read(std::vector<InputEvent>& events) {
@@ -154,8 +155,6 @@ void CursesTerminal::read(std::vector<InputEvent>& events) {
   for (InputEvent& event : decoder_.takeEvents()) events.push_back(event);
 }
 
-void CursesTerminal::restart() {
-  decoder_ = TerminalInputDecoder(TerminalInputDecoder::Options{utf8_, kEscDelayMilliseconds});
-}
+void CursesTerminal::restart() { decoder_ = TerminalInputDecoder(decoderOptions(utf8_)); }
 
 }  // namespace platform

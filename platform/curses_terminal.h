@@ -44,7 +44,6 @@ class CursesTerminal final : public TerminalDisplay, public InputSource {
 
   TerminalWriter& writer() override { return *writer_; }
   bool utf8() const override { return utf8_; }
-  bool colour() const { return writer_->depth() != ColourDepth::Monochrome; }
   std::string resetSequence() const override;
   void beep() override;
   void followSize() override;
@@ -60,7 +59,9 @@ class CursesTerminal final : public TerminalDisplay, public InputSource {
  private:
   void teachKeys();
   void setMouseTracking(bool on) const;
-  void restoreCursorShape() const;
+  // Mouse tracking off, ncurses' modes undone, the shell's cursor shape:
+  // the terminal as the shell had it, for lending and for closing.
+  void giveBackToShell();
 
   CursesOptions options_;
   bool utf8_;

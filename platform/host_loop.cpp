@@ -34,9 +34,7 @@ HostLoop::HostLoop(const HostOptions& options, const std::function<TerminalBacke
     throw;
   }
   renderer_ = ScreenRenderer(backend_.display->utf8());
-  colour_ = backend_.colour;
   tty_guard::setResetSequence(backend_.display->resetSequence());
-  lastFlush_ = steadyMilliseconds();
   flush();
 }
 
@@ -83,8 +81,11 @@ void HostLoop::idle(int milliseconds) {
   reasons.requestedMs = milliseconds;
   if (callerDeadline_ && *callerDeadline_ <= reasons.nowMs) callerDeadline_.reset();
   reasons.callerDeadlineMs = callerDeadline_;
-  reasons.held = (mouse().present() && mouse().buttonMask() != 0) || keyboard().altHeld();
+  reasons.held = mouse().present() && mouse().buttonMask() != 0;
   reasons.stirred = reasons.nowMs - lastStirMs_ < kStirredMilliseconds;
+  if (const std::optional<double> due = keyboard().altReleaseDue()) {
+    reasons.altReleaseDeadlineMs = altReleaseDeadlineMs(reasons.nowMs, secondsSinceMidnight(), *due);
+  }
   pollfd fds[kMaxWatched];
   nfds_t count = 0;
   fds[count++] = {tty_guard::wakeFd(), POLLIN, 0};

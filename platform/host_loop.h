@@ -34,7 +34,9 @@ class HostLoop final : public Pc {
   HostLoop(const HostOptions& options, const std::function<TerminalBackend()>& open);
   ~HostLoop() override;
 
-  int adapterCode() const override { return colour_ ? 4 : 0; }
+  int adapterCode() const override {
+    return backend_.display->writer().depth() != ColourDepth::Monochrome ? 4 : 0;
+  }
   void pollInput() override;
   void idle(int milliseconds) override;
   void wake() override;
@@ -57,7 +59,6 @@ class HostLoop final : public Pc {
 
   TerminalBackend backend_;
   ScreenRenderer renderer_{true};
-  bool colour_ = false;
   bool suspended_ = false;
   bool closed_ = false;
   std::int64_t lastStirMs_ = 0;  // the last input, wake-up, resume or paced sleep

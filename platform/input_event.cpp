@@ -18,7 +18,7 @@ void deliver(const InputEvent& event, Keyboard& keyboard, MouseDriver& mouse,
       keyboard.pushAltChord(event.code);
       return;
     case Kind::MenuBar:
-      keyboard.requestMenuBar(event.code != 0 ? event.code : key::kF10);
+      keyboard.requestMenuBar(event.code);
       return;
     case Kind::Resize:
       return;

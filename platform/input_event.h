@@ -19,7 +19,7 @@ struct InputEvent {
     Ascii,         // code: the character (CP437)
     Extended,      // code: the scan code after the 0 byte
     AltChord,      // code: the letter typed with Alt
-    MenuBar,       // F10 / F9: the Alt bit without a letter; code: its scan code (F10 when 0)
+    MenuBar,       // F10 / F9: the Alt bit without a letter; code: its scan code
     MousePress,    // button: driver button (0 left, 1 right, 2 middle)
     MouseRelease,  // button: as above, or kAllButtons (X10 reports do not say which)
     MouseMove,

@@ -33,18 +33,16 @@ void Keyboard::pushAltChord(std::uint8_t letter) {
     afterChord_.push_back(letter);
     return;
   }
-  holdAlt();
-  heldLetter_ = letter;
+  holdAlt(Key::character(static_cast<char>(letter)));
 }
 
 void Keyboard::requestMenuBar(std::uint8_t scan) {
   if (held()) return;
-  holdAlt();
-  heldMenuKey_ = scan;
+  holdAlt(Key::extended(scan));
 }
 
-void Keyboard::holdAlt() {
-  flags_ |= kAltFlag;
+void Keyboard::holdAlt(Key what) {
+  held_ = what;
   heldSince_ = clock_ ? clock_() : 0.0;
 }
 
@@ -71,12 +69,17 @@ Key Keyboard::readKey() {
 
 std::uint8_t Keyboard::flags() {
   releaseAltWhenDue();
-  return flags_;
+  return held() ? kAltFlag : 0;
 }
 
 void Keyboard::clearAltFlag() {
   if (!held()) return;
-  endHold(heldLetter_ ? Key::character(static_cast<char>(*heldLetter_)) : Key());
+  endHold(held_.isCharacter() ? held_ : Key());
+}
+
+std::optional<double> Keyboard::altReleaseDue() const {
+  if (!held() || !clock_) return std::nullopt;
+  return heldSince_ + kAltHoldSeconds;
 }
 
 void Keyboard::releaseAltWhenDue() {
@@ -87,15 +90,16 @@ void Keyboard::releaseAltWhenDue() {
 }
 
 void Keyboard::releaseAlt() {
-  std::optional<std::uint8_t> scan = heldMenuKey_;
-  if (heldLetter_) scan = key::altScanCode(*heldLetter_);
+  if (held_.isExtended()) {
+    endHold(held_);
+    return;
+  }
+  const std::optional<std::uint8_t> scan = key::altScanCode(held_.code());
   endHold(scan ? Key::extended(*scan) : Key());
 }
 
 void Keyboard::endHold(Key letterKey) {
-  flags_ &= static_cast<std::uint8_t>(~kAltFlag);
-  heldLetter_.reset();
-  heldMenuKey_.reset();
+  held_ = Key();
   const std::string letterBytes = letterKey.bytes();
   buffer_.insert(buffer_.end(), letterBytes.begin(), letterBytes.end());
   buffer_.insert(buffer_.end(), afterChord_.begin(), afterChord_.end());

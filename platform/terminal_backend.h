@@ -55,12 +55,12 @@ class InputSource {
   virtual void restart() = 0;
 };
 
-// One opened terminal: its display, the input sources (owned by the display
-// object or living as long), and whether it shows colours.
+// One opened terminal: its display (whose writer knows whether it shows
+// colours) and the input sources (owned by the display object or living as
+// long).
 struct TerminalBackend {
   std::unique_ptr<TerminalDisplay> display;
   std::vector<InputSource*> inputs;
-  bool colour = true;
 };
 
 }  // namespace platform

@@ -27,7 +27,6 @@ std::unique_ptr<Pc> makeTerminalPc(const TerminalOptions& options) {
     auto terminal = std::make_unique<CursesTerminal>(curses);
     TerminalBackend backend;
     backend.inputs = {terminal.get()};
-    backend.colour = terminal->colour();
     backend.display = std::move(terminal);
     return backend;
   });

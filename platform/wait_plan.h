@@ -5,9 +5,11 @@
 // for:
 // - a caller's, given by Pc::wakeAfter (a key wait's time-out);
 // - an input source's (a lone ESC becomes the Esc key after the ESC delay);
-// - something held: a mouse button (the scroll arrows repeat while it is
-//   down) or the Alt flag (the chord's letter waits for the program to see
-//   the flag), so the loops that poll held state keep their pace;
+// - a held mouse button: the scroll arrows repeat while it is down, so the
+//   loops that poll it keep their pace;
+// - a held Alt's release: a chord's letter reaches the buffer when the hold
+//   runs out (Keyboard::altReleaseDue), so a loop waiting for keys reads it
+//   then, not at the next second;
 // - something just happened (input, a wake-up, the terminal given back, a
 //   paced sleep): for a moment after it sleeps are as short as a held
 //   one's. A DOS-style loop is only known as waiting when it repeats a
@@ -29,9 +31,10 @@ namespace platform {
 struct WaitReasons {
   std::int64_t nowMs = 0;
   int requestedMs = -1;  // what idle() was given; below 0: no limit of its own
-  std::optional<std::int64_t> callerDeadlineMs;
-  std::optional<std::int64_t> inputDeadlineMs;
-  bool held = false;     // a mouse button or the Alt flag
+  std::optional<std::int64_t> callerDeadlineMs = std::nullopt;
+  std::optional<std::int64_t> inputDeadlineMs = std::nullopt;
+  std::optional<std::int64_t> altReleaseDeadlineMs = std::nullopt;
+  bool held = false;     // a mouse button
   bool stirred = false;  // input, a wake-up, a resume or a paced sleep just now
 };
 
@@ -40,5 +43,11 @@ inline constexpr int kHeldMilliseconds = 20;
 
 // The poll() time-out in milliseconds (0 or more).
 int sleepMilliseconds(const WaitReasons& reasons);
+
+// The deadline, in the loop's milliseconds, for a held Alt due to be let go
+// at `dueSeconds` of the PC's clock, which now reads `clockSeconds`. A
+// clock that went back (midnight) has it due at once, as the keyboard
+// counts it.
+std::int64_t altReleaseDeadlineMs(std::int64_t nowMs, double clockSeconds, double dueSeconds);
 
 }  // namespace platform

@@ -12,6 +12,9 @@ namespace platform::serial {
 
 namespace {
 constexpr std::size_t kReadChunk = 4096;
+
+// A flow-control byte (kXon, kXoff) as the text that sends it.
+std::string_view flowControl(const std::uint8_t& code) { return {reinterpret_cast<const char*>(&code), 1}; }
 }  // namespace
 
 SerialReceiver::SerialReceiver(std::unique_ptr<SerialTransport> transport, std::function<void()> notify)
@@ -151,10 +154,7 @@ void SerialReceiver::receiveLocked(bool hungUp) {
   }
   if (got.bytes == 0) return;
   const bool wasStopped = buffer_.peerStopped();
-  if (buffer_.receive(chunk, got.bytes) == ReceiveBuffer::Send::Xoff) {
-    const char xoff = static_cast<char>(kXoff);
-    transport_->write(std::string_view(&xoff, 1));
-  }
+  if (buffer_.receive(chunk, got.bytes) == ReceiveBuffer::Send::Xoff) transport_->write(flowControl(kXoff));
   if (wasStopped != buffer_.peerStopped()) xonArrived_.notify_all();
   if (notify_) notify_();
 }
@@ -168,7 +168,7 @@ std::size_t SerialReceiver::readReceived(std::uint8_t* into, std::size_t most) {
   std::unique_lock lock(mutex_);
   ReceiveBuffer::Send send;
   const std::size_t count = buffer_.take(into, most, send);
-  if (send == ReceiveBuffer::Send::Xon && open_) writeLocked(lock, std::string_view("\x11", 1));
+  if (send == ReceiveBuffer::Send::Xon && open_) writeLocked(lock, flowControl(kXon));
   if (paused_ && buffer_.size() <= kReadAgainAt) {
     paused_ = false;
     wakeThread();

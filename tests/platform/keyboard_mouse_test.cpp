@@ -334,6 +334,24 @@ TEST(KeyboardAltChord, AClockThatWentBackAtMidnightLetsGo) {
   EXPECT_EQ(keyboard.readKey(), Key::extended(33));  // Alt+F
 }
 
+TEST(KeyboardAltChord, TheReleaseDueTimeIsToldWithoutLettingGo) {
+  Keyboard unclocked;
+  unclocked.pushAltChord('e');
+  EXPECT_EQ(unclocked.altReleaseDue(), std::nullopt) << "without a clock Alt stays held";
+
+  double now = 100.0;
+  Keyboard keyboard;
+  keyboard.setClock([&now] { return now; });
+  EXPECT_EQ(keyboard.altReleaseDue(), std::nullopt) << "nothing held";
+  keyboard.requestMenuBar();
+  now += 0.1;
+  EXPECT_EQ(keyboard.altReleaseDue(), 100.0 + Keyboard::kAltHoldSeconds);
+  now += 1.0;
+  EXPECT_EQ(keyboard.altReleaseDue(), 100.0 + Keyboard::kAltHoldSeconds) << "asking lets nothing go";
+  EXPECT_EQ(keyboard.readKey(), Key::extended(key::kF10));
+  EXPECT_EQ(keyboard.altReleaseDue(), std::nullopt);
+}
+
 TEST(KeyboardAltChord, AltScanCodesFollowThePcKeyboard) {
   EXPECT_EQ(key::altScanCode('q'), 16);
   EXPECT_EQ(key::altScanCode('a'), 30);

@@ -28,9 +28,8 @@ std::unique_ptr<Pc> makePc(PtyTerminal& pty, const char* type, bool ignoreMouse 
   return makeTerminalPc(options);
 }
 
-// Types the bytes and reports what the keyboard model then holds: the
-// bytes of the buffer, "alt" + the chord letter, or "menu".
-std::string keyFor(Pc& pc, PtyTerminal& pty, std::string_view typed) {
+// Types the bytes and polls until the keyboard model has a key or a held Alt.
+void typeAndPoll(Pc& pc, PtyTerminal& pty, std::string_view typed) {
   pty.type(typed);
   pty.inputArrived();
   Keyboard& keyboard = pc.keyboard();
@@ -38,6 +37,13 @@ std::string keyFor(Pc& pc, PtyTerminal& pty, std::string_view typed) {
     pc.pollInput();
     if (!keyboard.waiting() && !keyboard.altHeld()) pc.idle(20);
   }
+}
+
+// Types the bytes and reports what the keyboard model then holds: the
+// bytes of the buffer, "alt" + the chord letter, or "menu".
+std::string keyFor(Pc& pc, PtyTerminal& pty, std::string_view typed) {
+  typeAndPoll(pc, pty, typed);
+  Keyboard& keyboard = pc.keyboard();
   std::string seen;
   if (keyboard.altHeld()) {
     keyboard.clearAltFlag();
@@ -141,6 +147,24 @@ TEST(TerminalPcOnPty, LoneEscapeIsTheEscKey) {
   pty.startReading();
   auto pc = makePc(pty, "xterm");
   EXPECT_EQ(keyFor(*pc, pty, "\033"), "27 ");
+}
+
+// An idle plans its sleep around a held Alt and leaves letting it go to the
+// program's next look, which then finds the key: had the idle let it go, the
+// key would sit in the buffer through a sleep planned for no key.
+TEST(TerminalPcOnPty, IdleLeavesAHeldAltToTheProgramsNextLook) {
+  PtyTerminal pty;
+  pty.startReading();
+  auto pc = makePc(pty, "xterm");
+  double now = 100.0;
+  pc->keyboard().setClock([&now] { return now; });
+  typeAndPoll(*pc, pty, "\033f");
+  ASSERT_TRUE(pc->keyboard().altHeld());
+  now += 1.0;  // the hold runs out while the program is not looking
+  pc->idle(0);
+  EXPECT_EQ(pc->keyboard().altReleaseDue(), 100.0 + Keyboard::kAltHoldSeconds);
+  EXPECT_TRUE(pc->keyWaiting());
+  EXPECT_EQ(pc->readKey(), Key::extended(33));  // Alt+F
 }
 
 TEST(TerminalPcOnPty, MouseReportsReachTheDriverInScreenCells) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/keyboard.h"
+
 namespace platform {
 namespace {
 
@@ -14,21 +16,52 @@ struct WaitCase {
 
 TEST(WaitPlan, SleepsUntilTheEarliestReason) {
   const WaitCase cases[] = {
-      {"nothing pending: the clock's second", {1000, -1, {}, {}, false}, kClockMilliseconds},
-      {"idle() given a shorter time", {1000, 20, {}, {}, false}, 20},
-      {"idle() given a longer time", {1000, 20000, {}, {}, false}, kClockMilliseconds},
-      {"a caller's time-out", {1000, -1, 1300, {}, false}, 300},
-      {"a caller's deadline past the second", {1000, -1, 5000, {}, false}, kClockMilliseconds},
-      {"a lone ESC to decide", {1000, -1, {}, 1025, false}, 25},
-      {"the earlier of two deadlines", {1000, -1, 1040, 1025, false}, 25},
-      {"a deadline already passed", {1000, -1, 900, {}, false}, 0},
-      {"a held button or Alt flag keeps the polling pace", {1000, -1, {}, {}, true}, kHeldMilliseconds},
-      {"a held button, a sooner deadline", {1000, -1, 1005, {}, true}, 5},
-      {"idle(0) does not sleep", {1000, 0, {}, {}, false}, 0},
-      {"the first sleep after input or a wake-up is a frame's", {1000, -1, {}, {}, false, true}, kHeldMilliseconds},
-      {"after input, a sooner deadline", {1000, -1, 1005, {}, false, true}, 5},
+      {"nothing pending: the clock's second", {.nowMs = 1000}, kClockMilliseconds},
+      {"idle() given a shorter time", {.nowMs = 1000, .requestedMs = 20}, 20},
+      {"idle() given a longer time", {.nowMs = 1000, .requestedMs = 20000}, kClockMilliseconds},
+      {"a caller's time-out", {.nowMs = 1000, .callerDeadlineMs = 1300}, 300},
+      {"a caller's deadline past the second", {.nowMs = 1000, .callerDeadlineMs = 5000}, kClockMilliseconds},
+      {"a lone ESC to decide", {.nowMs = 1000, .inputDeadlineMs = 1025}, 25},
+      {"the earlier of two deadlines",
+       {.nowMs = 1000, .callerDeadlineMs = 1040, .inputDeadlineMs = 1025},
+       25},
+      {"a deadline already passed", {.nowMs = 1000, .callerDeadlineMs = 900}, 0},
+      {"a held button keeps the polling pace", {.nowMs = 1000, .held = true}, kHeldMilliseconds},
+      {"a held button, a sooner deadline", {.nowMs = 1000, .callerDeadlineMs = 1005, .held = true}, 5},
+      {"idle(0) does not sleep", {.nowMs = 1000, .requestedMs = 0}, 0},
+      {"the first sleep after input or a wake-up is a frame's",
+       {.nowMs = 1000, .stirred = true},
+       kHeldMilliseconds},
+      {"after input, a sooner deadline", {.nowMs = 1000, .callerDeadlineMs = 1005, .stirred = true}, 5},
+      // A held Alt changes nothing until it is let go: no polling pace.
+      {"a held Alt sleeps until its release", {.nowMs = 1000, .altReleaseDeadlineMs = 1180}, 180},
+      {"a held Alt due now", {.nowMs = 1000, .altReleaseDeadlineMs = 1000}, 0},
+      {"a held Alt, a sooner deadline",
+       {.nowMs = 1000, .inputDeadlineMs = 1025, .altReleaseDeadlineMs = 1180},
+       25},
   };
   for (const WaitCase& c : cases) EXPECT_EQ(sleepMilliseconds(c.reasons), c.expected) << c.name;
+}
+
+// The keyboard's due time on the PC's clock becomes the loop's deadline.
+TEST(WaitPlan, AHeldAltIsDueWhenTheKeyboardLetsItGo) {
+  struct DueCase {
+    const char* name;
+    double clockSeconds;
+    double dueSeconds;
+    std::int64_t expected;
+  };
+  const double due = 100.0 + Keyboard::kAltHoldSeconds;
+  const DueCase cases[] = {
+      {"just held: the whole hold", 100.0, due, 5250},
+      {"part of the hold gone", 100.125, due, 5125},
+      {"rounded up, never early", 100.2004, due, 5050},
+      {"the hold ran out: at once", 100.3, due, 5000},
+      {"a clock that went back at midnight: at once", 0.05, 86399.9 + Keyboard::kAltHoldSeconds, 5000},
+  };
+  for (const DueCase& c : cases) {
+    EXPECT_EQ(altReleaseDeadlineMs(5000, c.clockSeconds, c.dueSeconds), c.expected) << c.name;
+  }
 }
 
 }  // namespace

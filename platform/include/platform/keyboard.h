@@ -100,15 +100,21 @@ class Keyboard {
 
   std::uint8_t flags();
   bool altHeld() { return (flags() & kAltFlag) != 0; }
-  // Clears the Alt bit (and the second flags byte); a held chord letter is
-  // released into the buffer as a plain letter.
+  // Clears the Alt bit; a held chord letter is released into the buffer as
+  // a plain letter.
   void clearAltFlag();
 
+  // When a held Alt will be let go, on the PC's clock; nothing when Alt is
+  // not held or no clock is set. Unlike the looks above it lets nothing go,
+  // so a loop can plan its sleep around it.
+  std::optional<double> altReleaseDue() const;
+
  private:
-  bool held() const { return (flags_ & kAltFlag) != 0; }
+  bool held() const { return !held_.none(); }
   // Where a new key goes: behind the chord (or the menu-bar key) while Alt is up.
   std::deque<std::uint8_t>& arrivals() { return held() ? afterChord_ : buffer_; }
-  void holdAlt();
+  // Raises the Alt bit, holding back `what` (see held_).
+  void holdAlt(Key what);
   // The user let go of Alt: the letter arrives as the Alt+letter key.
   void releaseAlt();
   void releaseAltWhenDue();
@@ -116,9 +122,9 @@ class Keyboard {
   void endHold(Key letterKey);
 
   std::deque<std::uint8_t> buffer_;
-  std::uint8_t flags_ = 0;
-  std::optional<std::uint8_t> heldLetter_;
-  std::optional<std::uint8_t> heldMenuKey_;  // the scan code of the menu-bar key held
+  // What the held Alt holds back: the chord's letter as a character, the
+  // menu-bar key as its extended key; no key while Alt is not held.
+  Key held_;
   std::deque<std::uint8_t> afterChord_;  // keys typed after the held chord
   std::function<double()> clock_;
   double heldSince_ = 0.0;

@@ -10,9 +10,9 @@
 // which flushes the screen and sleeps until the next event (terminal input,
 // a wake() from another thread such as the serial receiver, a signal) or
 // the next deadline something has a reason for (wait_plan.h: a caller's
-// wakeAfter(), a lone ESC to decide, a held mouse button, the clock's
-// second), so an idle program uses no CPU and wakes about once a second,
-// while a pending event is returned at once.
+// wakeAfter(), a lone ESC to decide, a held mouse button, a held Alt's
+// release, the clock's second), so an idle program uses no CPU and wakes
+// about once a second, while a pending event is returned at once.
 #pragma once
 
 #include <cstdint>

@@ -44,11 +44,7 @@ class SerialPort {
   virtual int readCharacter() = 0;
   // Moves up to `most` waiting characters into `into` at once; answers how
   // many (0 when none waits). The terminal takes its input this way.
-  virtual std::size_t readReceived(std::uint8_t* into, std::size_t most) {
-    std::size_t count = 0;
-    while (count < most && dataWaiting()) into[count++] = static_cast<std::uint8_t>(readCharacter());
-    return count;
-  }
+  virtual std::size_t readReceived(std::uint8_t* into, std::size_t most) = 0;
   // Sends every character in order, honouring the handshake.
   virtual void sendText(std::string_view text) = 0;
   // Loss of carrier is never acted on; kept for the callers' sake.
