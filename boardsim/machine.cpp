@@ -43,11 +43,7 @@ Machine::Machine(const Personality& personality)
 
 void Machine::startRun() {
   passBreakpoint_ = true;
-  if (!halted_) return;
-  const cpu::Registers kept = core_.registers();
-  core_.reset();
-  core_.registers() = kept;
-  halted_ = false;
+  core_.resume();
 }
 
 Outcome Machine::run(std::uint64_t cycleBudget) {
@@ -81,11 +77,9 @@ Outcome Machine::stepOnce() {
     case cpu::StepResult::executed:
       return Outcome::executed;
     case cpu::StepResult::waiting:
-      halted_ = true;
       if (device_->interruptsOnInput() && (r.ccr & cpu::kIrqMask) == 0) return Outcome::waitingForInput;
       return Outcome::waitForInterrupt;
     case cpu::StepResult::stopped:
-      halted_ = true;
       return Outcome::stopInstruction;
     case cpu::StepResult::illegalOpcode:
       break;

@@ -37,6 +37,10 @@ class Core {
 
   void reset();
   StepResult step();
+  // Held by WAI or STOP until an interrupt the CPU accepts.
+  bool halted() const { return (attention_ & (kWaiting | kStopped)) != 0; }
+  // Leaves WAI or STOP without an interrupt, the registers as they are.
+  void resume() { attention_ &= ~(kWaiting | kStopped); }
 
   const Registers& registers() const { return regs_; }
   Registers& registers() { return regs_; }
