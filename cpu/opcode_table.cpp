@@ -9,12 +9,16 @@
 namespace cpu {
 namespace {
 
-constexpr int pageOf(std::uint16_t code) {
+// The page a prefix byte selects, 0 for none.
+constexpr int pageSelectedBy(std::uint8_t byte) {
   for (int page = 1; page < kPageCount; ++page) {
-    if (code >> 8 == kPagePrefixes[page]) return page;
+    if (byte == kPagePrefixes[page]) return page;
   }
   return 0;
 }
+
+// The page of a table row's code, its prefix in the high byte.
+constexpr int pageOf(std::uint16_t code) { return pageSelectedBy(static_cast<std::uint8_t>(code >> 8)); }
 
 struct Decode {
   std::array<std::array<std::uint8_t, 256>, kPageCount> cycles{};
@@ -69,11 +73,7 @@ const Decode& decodeOf(Model model) {
 }  // namespace
 
 int pageOfPrefix(Model model, std::uint8_t byte) {
-  if (model != Model::m68hc11) return 0;
-  for (int page = 1; page < kPageCount; ++page) {
-    if (byte == kPagePrefixes[page]) return page;
-  }
-  return 0;
+  return model == Model::m68hc11 ? pageSelectedBy(byte) : 0;
 }
 
 std::span<const Opcode> opcodeTable(Model model) {
