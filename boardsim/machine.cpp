@@ -7,7 +7,6 @@ namespace boardsim {
 namespace {
 
 constexpr std::uint8_t kSwi = 0x3F;
-constexpr std::uint8_t kResetCcr = 0xD0;  // interrupts masked, as after reset
 // What a served routine costs in the cycle count: its RTS. The real ones
 // take longer; counting something keeps a loop of routine calls paced.
 constexpr std::uint64_t kRoutineCycles = 5;
@@ -31,10 +30,8 @@ Machine::Machine(const Personality& personality)
       device_(personality.makeSerialDevice(line_)),
       bus_(memory_, *device_),
       core_(personality.model, bus_) {
-  core_.reset();
-  cpu::Registers& r = core_.registers();
-  r.sp = personality.stackPointer;
-  r.ccr = kResetCcr;
+  core_.reset();  // interrupts masked, CCR $D0
+  core_.registers().sp = personality.stackPointer;
   const std::span<const Routine> routines = personality.routines();
   for (std::size_t i = 0; i < routines.size() && i < kRoutineBits; ++i) {
     marks_[routines[i].address] = static_cast<std::uint8_t>(i + 1);
