@@ -45,7 +45,6 @@ class Core {
   const Registers& registers() const { return regs_; }
   Registers& registers() { return regs_; }
   std::uint64_t cycles() const { return cycles_; }
-  Model model() const { return model_; }
   std::uint16_t illegalAddress() const { return illegalAddress_; }
 
   void setIrq(bool asserted);
