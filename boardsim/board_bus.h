@@ -3,7 +3,8 @@
 // laid over their addresses. Everything else is RAM; the monitor's own
 // commands (LOAD, MD, MM) reach the memory directly, not the device.
 // A device access is noted, so the machine looks at the chip's interrupt
-// request only after the program may have changed it.
+// request only after the program may have changed it. The device's window
+// is fixed, so it is read once rather than asked on every access.
 #include <utility>
 
 #include "cpu/bus.h"
@@ -14,17 +15,18 @@ namespace boardsim {
 
 class BoardBus final : public cpu::Bus {
  public:
-  BoardBus(Memory& memory, SerialDevice& device) : memory_(memory), device_(device) {}
+  BoardBus(Memory& memory, SerialDevice& device)
+      : memory_(memory), device_(device), base_(device.base()), size_(device.size()) {}
 
   std::uint8_t read(std::uint16_t address) override {
-    const auto offset = static_cast<std::uint16_t>(address - device_.base());
-    if (offset >= device_.size()) return memory_[address];
+    const auto offset = static_cast<std::uint16_t>(address - base_);
+    if (offset >= size_) return memory_[address];
     deviceTouched_ = true;
     return device_.read(offset);
   }
   void write(std::uint16_t address, std::uint8_t value) override {
-    const auto offset = static_cast<std::uint16_t>(address - device_.base());
-    if (offset < device_.size()) {
+    const auto offset = static_cast<std::uint16_t>(address - base_);
+    if (offset < size_) {
       deviceTouched_ = true;
       device_.write(offset, value);
     } else {
@@ -37,6 +39,8 @@ class BoardBus final : public cpu::Bus {
  private:
   Memory& memory_;
   SerialDevice& device_;
+  std::uint16_t base_;
+  std::uint16_t size_;
   bool deviceTouched_ = false;
 };
 

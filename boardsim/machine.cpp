@@ -7,7 +7,6 @@ namespace boardsim {
 namespace {
 
 constexpr std::uint8_t kSwi = 0x3F;
-constexpr std::uint8_t kResetCcr = 0xD0;  // interrupts masked, as after reset
 // What a served routine costs in the cycle count: its RTS. The real ones
 // take longer; counting something keeps a loop of routine calls paced.
 constexpr std::uint64_t kRoutineCycles = 5;
@@ -31,10 +30,8 @@ Machine::Machine(const Personality& personality)
       device_(personality.makeSerialDevice(line_)),
       bus_(memory_, *device_),
       core_(personality.model, bus_) {
-  core_.reset();
-  cpu::Registers& r = core_.registers();
-  r.sp = personality.stackPointer;
-  r.ccr = kResetCcr;
+  core_.reset();  // interrupts masked, CCR $D0
+  core_.registers().sp = personality.stackPointer;
   const std::span<const Routine> routines = personality.routines();
   for (std::size_t i = 0; i < routines.size() && i < kRoutineBits; ++i) {
     marks_[routines[i].address] = static_cast<std::uint8_t>(i + 1);
@@ -43,11 +40,7 @@ Machine::Machine(const Personality& personality)
 
 void Machine::startRun() {
   passBreakpoint_ = true;
-  if (!halted_) return;
-  const cpu::Registers kept = core_.registers();
-  core_.reset();
-  core_.registers() = kept;
-  halted_ = false;
+  core_.resume();
 }
 
 Outcome Machine::run(std::uint64_t cycleBudget) {
@@ -81,11 +74,9 @@ Outcome Machine::stepOnce() {
     case cpu::StepResult::executed:
       return Outcome::executed;
     case cpu::StepResult::waiting:
-      halted_ = true;
       if (device_->interruptsOnInput() && (r.ccr & cpu::kIrqMask) == 0) return Outcome::waitingForInput;
       return Outcome::waitForInterrupt;
     case cpu::StepResult::stopped:
-      halted_ = true;
       return Outcome::stopInstruction;
     case cpu::StepResult::illegalOpcode:
       break;

@@ -93,7 +93,6 @@ class Machine {
   std::vector<std::uint16_t> breakpoints_;
   std::uint64_t routineCycles_ = 0;
   bool passBreakpoint_ = false;
-  bool halted_ = false;  // by WAI or STOP
 };
 
 }  // namespace boardsim

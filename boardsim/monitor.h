@@ -29,7 +29,7 @@ struct MonitorSettings {
   std::string prompt = ">";
   std::size_t floodBytes = 4096;  // sent by the FLOOD command
   BoardKind board = BoardKind::m6800;
-  double speedMhz = 2.0;  // shown by HELP; 0 is as fast as it can
+  double speedMhz = 2.0;  // a running program's E clock, shown by HELP; 0 is as fast as it can
 };
 
 struct Reply {
@@ -53,6 +53,7 @@ class Monitor {
   // sent, and when it stopped, the reason, the registers and the prompt.
   std::string runSlice(std::uint64_t cycles);
   std::uint64_t cycles() const { return machine_.cycles(); }
+  double speedMhz() const { return settings_.speedMhz; }
 
   const Memory& memory() const { return machine_.memory(); }
   bool loading() const { return mode_ == Mode::loading; }

@@ -73,13 +73,13 @@ std::string Monitor::takeRegisterValue(std::string_view line) {
 // RM walks the fields the board shows: no Y on a 6800.
 void Monitor::skipRegistersNotShown() {
   const auto fields = registerFields();
-  while (modifyField_ < fields.size() && fields[modifyField_].name == 'Y' && !machine_.personality().hasY) {
+  while (modifyField_ < fields.size() && fields[modifyField_].name == 'Y' && !machine_.personality().hasY()) {
     ++modifyField_;
   }
 }
 
 std::string Monitor::registerText() {
-  return lineOf(registerLine(machine_.registers(), machine_.personality().hasY));
+  return lineOf(registerLine(machine_.registers(), machine_.personality().hasY()));
 }
 
 }  // namespace boardsim

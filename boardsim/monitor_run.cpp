@@ -134,7 +134,7 @@ std::string Monitor::trace(const Arguments& args) {
     if (outcome != Outcome::executed && outcome != Outcome::softwareInterrupt)
       return text + stopReport(outcome);
     step.resize(std::max(step.size() + 1, kTraceColumn), ' ');
-    text += lineOf(step + registerLine(machine_.registers(), machine_.personality().hasY));
+    text += lineOf(step + registerLine(machine_.registers(), machine_.personality().hasY()));
     if (outcome == Outcome::softwareInterrupt) break;
   }
   return text;

@@ -14,12 +14,12 @@ constexpr std::uint16_t kSciBase = 0x102B;
 
 constexpr std::array kPersonalities{
     Personality{BoardKind::m6800, "6800", "6800 board, MC6850 ACIA at 8004, INEEE E1AC, OUTEEE E1D1",
-                cpu::Model::m6800, 0xA042, false, false, routines6800,
+                cpu::Model::m6800, 0xA042, false, routines6800,
                 [](SerialLine& line) -> std::unique_ptr<SerialDevice> {
                   return std::make_unique<Acia6850>(kAciaBase, line);
                 }},
     Personality{BoardKind::m68hc11, "68hc11", "68HC11 evaluation board, SCI at 102B, jump table FFA0-FFD0",
-                cpu::Model::m68hc11, 0x0041, true, true, routines68hc11,
+                cpu::Model::m68hc11, 0x0041, true, routines68hc11,
                 [](SerialLine& line) -> std::unique_ptr<SerialDevice> {
                   return std::make_unique<Sci68hc11>(kSciBase, line);
                 }},

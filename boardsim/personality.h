@@ -20,11 +20,13 @@ struct Personality {
   std::string_view description;  // shown by HELP
   cpu::Model model;
   std::uint16_t stackPointer;  // S as the board's monitor sets it on reset
-  bool hasY;                   // the Y register is shown and modified
   // MD's second number: a last address (evaluation-board style) or a count.
   bool dumpTakesLastAddress;
   std::span<const Routine> (*routines)();
   std::unique_ptr<SerialDevice> (*makeSerialDevice)(SerialLine& line);
+
+  // The Y register is shown and modified.
+  bool hasY() const { return model == cpu::Model::m68hc11; }
 };
 
 const Personality& personality(BoardKind kind);

@@ -1,7 +1,8 @@
 #include "register_text.h"
 
 #include <array>
-#include <cstdio>
+
+#include "monitor_text.h"
 
 namespace boardsim {
 
@@ -31,10 +32,7 @@ constexpr std::array kFields{
 std::span<const RegisterField> registerFields() { return kFields; }
 
 std::string fieldText(const RegisterField& field, const cpu::Registers& registers) {
-  char text[8];
-  std::snprintf(text, sizeof text, field.wide ? "%c-%04X" : "%c-%02X", field.name,
-                static_cast<unsigned>(field.get(registers)));
-  return text;
+  return std::string{field.name, '-'} + hexText(field.get(registers), field.wide ? 4 : 2);
 }
 
 std::string registerLine(const cpu::Registers& registers, bool withY) {

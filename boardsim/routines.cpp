@@ -21,4 +21,9 @@ RoutineEnd readEchoed(RoutineContext& context) {
   return RoutineEnd::returned;
 }
 
+RoutineEnd sendA(RoutineContext& context) {
+  context.line.send(context.registers.a);
+  return RoutineEnd::returned;
+}
+
 }  // namespace boardsim

@@ -41,5 +41,7 @@ void sendHexDigit(SerialLine& line, unsigned value);
 // The next typed character without its parity bit, echoed; needsInput
 // when none is waiting.
 RoutineEnd readEchoed(RoutineContext& context);
+// Sends A, every register kept.
+RoutineEnd sendA(RoutineContext& context);
 
 }  // namespace boardsim

@@ -10,14 +10,9 @@ namespace boardsim {
 
 namespace {
 
-RoutineEnd outeee(RoutineContext& c) {
-  c.line.send(c.registers.a);
-  return RoutineEnd::returned;
-}
-
 constexpr std::array kRoutines{
     Routine{0xE1AC, "INEEE", readEchoed},
-    Routine{0xE1D1, "OUTEEE", outeee},
+    Routine{0xE1D1, "OUTEEE", sendA},
 };
 
 }  // namespace

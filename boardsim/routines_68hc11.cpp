@@ -14,14 +14,14 @@ namespace boardsim {
 namespace {
 
 constexpr std::uint8_t kEndOfText = 0x04;
-constexpr std::uint8_t kZero = 0x04;  // the Z bit of the condition codes
 // A string without its EOT ends after the whole memory has been printed.
 constexpr std::size_t kMaxStringLength = 0x10000;
 
 RoutineEnd returns(RoutineContext&) { return RoutineEnd::returned; }
 
 void setZero(RoutineContext& c, bool zero) {
-  c.registers.ccr = static_cast<std::uint8_t>(zero ? c.registers.ccr | kZero : c.registers.ccr & ~kZero);
+  c.registers.ccr =
+      static_cast<std::uint8_t>(zero ? c.registers.ccr | cpu::kZero : c.registers.ccr & ~cpu::kZero);
 }
 
 bool isWhiteSpace(std::uint8_t c) { return c == ' ' || c == ',' || c == '\t'; }
@@ -44,11 +44,6 @@ RoutineEnd delimiterCheck(RoutineContext& c) {
 
 RoutineEnd input(RoutineContext& c) {
   c.registers.a = c.line.hasInput() ? static_cast<std::uint8_t>(c.line.take() & 0x7F) : 0;
-  return RoutineEnd::returned;
-}
-
-RoutineEnd outputA(RoutineContext& c) {
-  c.line.send(c.registers.a);
   return RoutineEnd::returned;
 }
 
@@ -119,10 +114,10 @@ constexpr std::array kRoutines{
     Routine{0xFFA6, ".DCHEK", delimiterCheck},
     Routine{0xFFA9, ".INIT", returns},
     Routine{0xFFAC, ".INPUT", input},
-    Routine{0xFFAF, ".OUTPUT", outputA},
+    Routine{0xFFAF, ".OUTPUT", sendA},
     Routine{0xFFB2, ".OUTLHLF", leftHalf},
     Routine{0xFFB5, ".OUTRHLF", rightHalf},
-    Routine{0xFFB8, ".OUTA", outputA},
+    Routine{0xFFB8, ".OUTA", sendA},
     Routine{0xFFBB, ".OUT1BYT", oneByte},
     Routine{0xFFBE, ".OUT1BSP", oneByteSpace},
     Routine{0xFFC1, ".OUT2BSP", twoBytesSpace},

@@ -8,7 +8,8 @@ namespace boardsim {
 class SerialDevice {
  public:
   virtual ~SerialDevice() = default;
-  // The registers sit at base() .. base() + size() - 1.
+  // The registers sit at base() .. base() + size() - 1, fixed for the
+  // device's life.
   virtual std::uint16_t base() const = 0;
   virtual std::uint16_t size() const = 0;
   virtual std::uint8_t read(std::uint16_t offset) = 0;

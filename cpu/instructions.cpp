@@ -111,9 +111,10 @@ StepResult Core::accumulatorOperation(std::uint8_t opcode) {
     default:
       break;
   }
-  // The operand's address; an immediate operand sits at the PC.
-  const bool wide = operation == 0x03 || operation == 0x0C || operation == 0x0E || operation == 0x43 ||
-                    operation == 0x4C || operation == 0x4E;
+  // The operand's address; an immediate operand sits at the PC. Operations
+  // 3, C and E (SUBD/ADDD, CPX/LDD, LDS/LDX) take 16 bits.
+  const std::uint8_t low = opcode & 0x0F;
+  const bool wide = low == 0x03 || low == 0x0C || low == 0x0E;
   std::uint16_t address;
   switch (opcode & 0x30) {
     case 0x00:

@@ -2,19 +2,44 @@
 
 #include <array>
 
-#include "opcodes_6800.h"
-#include "opcodes_6801.h"
-#include "opcodes_68hc11.h"
+#include "opcode_rows.h"
 
 namespace cpu {
 namespace {
 
-constexpr int pageOf(std::uint16_t code) {
+// The page a prefix byte selects, 0 for none.
+constexpr int pageSelectedBy(std::uint8_t byte) {
   for (int page = 1; page < kPageCount; ++page) {
-    if (code >> 8 == kPagePrefixes[page]) return page;
+    if (byte == kPagePrefixes[page]) return page;
   }
   return 0;
 }
+
+// The page of a table row's code, its prefix in the high byte.
+constexpr int pageOf(std::uint16_t code) { return pageSelectedBy(static_cast<std::uint8_t>(code >> 8)); }
+
+constexpr std::size_t rowsOn(Model model) {
+  std::size_t count = 0;
+  for (const OpcodeRow& row : kOpcodeRows) count += row.cycles[static_cast<std::size_t>(model)] != no ? 1 : 0;
+  return count;
+}
+
+// A model's own table: its rows of the shared one, in the same order, with
+// its cycles.
+template <Model M>
+constexpr auto opcodesOn() {
+  std::array<Opcode, rowsOn(M)> table{};
+  std::size_t i = 0;
+  for (const OpcodeRow& row : kOpcodeRows) {
+    const std::uint8_t cycles = row.cycles[static_cast<std::size_t>(M)];
+    if (cycles != no) table[i++] = Opcode{row.code, row.mnemonic, row.mode, cycles};
+  }
+  return table;
+}
+
+constexpr auto kOpcodes6800 = opcodesOn<Model::m6800>();
+constexpr auto kOpcodes6801 = opcodesOn<Model::m6801>();
+constexpr auto kOpcodes68hc11 = opcodesOn<Model::m68hc11>();
 
 struct Decode {
   std::array<std::array<std::uint8_t, 256>, kPageCount> cycles{};
@@ -22,7 +47,7 @@ struct Decode {
 };
 
 template <std::size_t N>
-constexpr Decode buildDecode(const Opcode (&table)[N]) {
+constexpr Decode buildDecode(const std::array<Opcode, N>& table) {
   Decode decode;
   for (auto& page : decode.row) page.fill(-1);
   for (std::size_t i = 0; i < N; ++i) {
@@ -36,7 +61,7 @@ constexpr Decode buildDecode(const Opcode (&table)[N]) {
 
 // Every row has a nonzero cycle count and no opcode appears twice.
 template <std::size_t N>
-constexpr bool wellFormed(const Opcode (&table)[N]) {
+constexpr bool wellFormed(const std::array<Opcode, N>& table) {
   std::array<std::array<bool, 256>, kPageCount> seen{};
   for (const Opcode& row : table) {
     bool& slot = seen[pageOf(row.code)][row.code & 0xFF];
@@ -69,11 +94,7 @@ const Decode& decodeOf(Model model) {
 }  // namespace
 
 int pageOfPrefix(Model model, std::uint8_t byte) {
-  if (model != Model::m68hc11) return 0;
-  for (int page = 1; page < kPageCount; ++page) {
-    if (byte == kPagePrefixes[page]) return page;
-  }
-  return 0;
+  return model == Model::m68hc11 ? pageSelectedBy(byte) : 0;
 }
 
 std::span<const Opcode> opcodeTable(Model model) {

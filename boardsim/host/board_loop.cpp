@@ -30,7 +30,7 @@ std::string errorText(const char* what) { return std::string(what) + ": " + std:
 }  // namespace
 
 BoardLoop::BoardLoop(int lineFd, int stopFd, Monitor& monitor, LoopSettings settings)
-    : lineFd_(lineFd), stopFd_(stopFd), monitor_(monitor), settings_(settings), pacer_(settings.speedMhz) {}
+    : lineFd_(lineFd), stopFd_(stopFd), monitor_(monitor), settings_(settings), pacer_(monitor.speedMhz()) {}
 
 std::string BoardLoop::run() {
   if (settings_.floodNow) output_.push(floodText(settings_.floodBytes));

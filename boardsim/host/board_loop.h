@@ -6,9 +6,10 @@
 // XOFF at once and, after the busy time, XON and the monitor's reply; input
 // meanwhile waits unprocessed, as on a board that is writing its memory.
 //
-// A running program runs in slices between the polls: after each slice
-// the poll sleeps until the pacer's time for the next one (or at once at
-// full speed), so typed bytes and Esc reach the program between slices.
+// A running program runs in slices between the polls, at the monitor's
+// speed: after each slice the poll sleeps until the pacer's time for the
+// next one (or at once at full speed), so typed bytes and Esc reach the
+// program between slices.
 // While the line has not taken much of its output, or while the program
 // waits for a typed character, it does not run and the poll just waits.
 #include <chrono>
@@ -27,7 +28,6 @@ struct LoopSettings {
   bool floodNow = false;
   std::size_t floodBytes = 0;
   ReceiveLog* log = nullptr;  // not owned; none: no log
-  double speedMhz = 2.0;      // a running program's E clock; 0: full speed
 };
 
 class BoardLoop {

@@ -42,8 +42,8 @@ int runBoard(const Options& options) {
   std::printf("%s\n", terminal.slavePath().c_str());
   std::fflush(stdout);
 
-  const LoopSettings loopSettings{std::chrono::milliseconds(options.busyMs), options.floodNow, options.floodBytes,
-                                  log ? &*log : nullptr, options.speedMhz};
+  const LoopSettings loopSettings{std::chrono::milliseconds(options.busyMs), options.floodNow,
+                                  options.floodBytes, log ? &*log : nullptr};
   const std::string loopError = BoardLoop(terminal.master(), stopSignals.readFd(), monitor, loopSettings).run();
   const int loopStatus = loopError.empty() ? 0 : fail(loopError);
   const int dumpStatus = writeDump(options, monitor);

@@ -198,6 +198,34 @@ TEST(Interrupts, StopWaitsForAnInterrupt) {
   EXPECT_EQ(resumed.r().pc, 0x0102);
 }
 
+// A board may end WAI or STOP itself (its monitor's G): the program goes on
+// after the instruction with the registers as they were, WAI's stacking kept.
+TEST(Interrupts, ResumeEndsWaiAndStopWithoutAnInterrupt) {
+  struct Halt {
+    Model model;
+    std::uint8_t opcode;
+    StepResult result;
+  };
+  const Halt cases[] = {{Model::m6800, 0x3E, StepResult::waiting},
+                        {Model::m68hc11, 0xCF, StepResult::stopped}};
+  for (const Halt& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.opcode));
+    Machine m(c.model, {c.opcode, 0x01});
+    m.r().ccr = 0;
+    EXPECT_FALSE(m.core.halted());
+    EXPECT_EQ(m.core.step(), c.result);
+    EXPECT_TRUE(m.core.halted());
+    const cpu::Registers held = m.r();
+    m.core.resume();
+    EXPECT_FALSE(m.core.halted());
+    EXPECT_EQ(m.r().pc, held.pc);
+    EXPECT_EQ(m.r().sp, held.sp);
+    EXPECT_EQ(m.r().ccr, held.ccr);
+    EXPECT_EQ(m.core.step(), StepResult::executed);
+    EXPECT_EQ(m.r().pc, 0x0102);
+  }
+}
+
 TEST(Interrupts, IllegalOpcodesStopWithoutSideEffects) {
   struct Illegal {
     Model model;

@@ -37,11 +37,14 @@ class Core {
 
   void reset();
   StepResult step();
+  // Held by WAI or STOP until an interrupt the CPU accepts.
+  bool halted() const { return (attention_ & (kWaiting | kStopped)) != 0; }
+  // Leaves WAI or STOP without an interrupt, the registers as they are.
+  void resume() { attention_ &= ~(kWaiting | kStopped); }
 
   const Registers& registers() const { return regs_; }
   Registers& registers() { return regs_; }
   std::uint64_t cycles() const { return cycles_; }
-  Model model() const { return model_; }
   std::uint16_t illegalAddress() const { return illegalAddress_; }
 
   void setIrq(bool asserted);
