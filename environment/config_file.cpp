@@ -33,16 +33,14 @@ std::string configurationText(const program::SettingsTable& settings, const prog
   std::string text;
   for (int number = 1; number <= program::SettingsTable::kCount; ++number) {
     text += workflow::numberZone(settings[number]);
-    if (number % kNumbersPerLine == 0 || number == program::SettingsTable::kCount) text += workflow::kLineEnd;
+    if (number % workflow::kNumbersPerLine == 0 || number == program::SettingsTable::kCount)
+      text += workflow::kLineEnd;
   }
   text += kConfigMarkerLine;
   text += workflow::kLineEnd;
   text += workflow::kLineEnd;
-  for (int entry = 1; entry <= program::StringTable::kEntries; ++entry) {
-    for (int field = 1; field <= program::StringTable::kFields; ++field)
-      text += '"' + workflow::storableField(strings.field(entry, field)) + '"';
-    text += workflow::kLineEnd;
-  }
+  for (int entry = 1; entry <= program::StringTable::kEntries; ++entry)
+    text += workflow::entryLine(strings, entry);
   return text;
 }
 
@@ -81,17 +79,9 @@ Status readConfiguration(std::istream& in, program::SettingsTable& settings, pro
 Status loadConfiguration(const platform::dos::Drives& drives, std::string_view path,
                          program::SettingsTable& settings, program::StringTable& strings,
                          ConfigurationExtent* extent) {
-  auto file = platform::dos::File::open(drives, path, platform::dos::File::Mode::Read);
-  if (!file) return file.error();
-  std::string text;
-  char buffer[8192];
-  for (;;) {
-    auto count = file->read(buffer, sizeof buffer);
-    if (!count) return count.error();
-    if (*count == 0) break;
-    text.append(buffer, *count);
-  }
-  return readConfiguration(text, settings, strings, extent);
+  const platform::dos::Result<std::string> text = platform::dos::readWholeFile(drives, path);
+  if (!text) return text.error();
+  return readConfiguration(*text, settings, strings, extent);
 }
 
 Status saveConfiguration(const platform::dos::Drives& drives, std::string_view path,

@@ -39,7 +39,6 @@ namespace environment {
 
 inline constexpr std::string_view kConfigFileName = "KORVIDAN.CNF";
 inline constexpr std::string_view kConfigMarkerLine = "End of Tags...  Strings of File Data Follow.";
-inline constexpr int kNumbersPerLine = 6;
 
 // How much of the tables a reading found in the file. A whole file holds
 // all 200 settings and all 50 entry lines; anything less is a file that is

@@ -49,16 +49,6 @@ std::string askForPath(Environment& env, const std::string& path) {
   return readTypedLine(env);
 }
 
-void tellCutShort(Environment& env, const std::string& path, const ConfigurationExtent& extent) {
-  const std::vector<std::string> lines = configurationCutShortMessage(path, extent);
-  ui::MessageLines message{};
-  for (std::size_t k = 0; k < lines.size() && k + 1 < message.size(); ++k) message[k + 1] = lines[k];
-  std::string button = " <CONTINUE> ";
-  int choice = 1;
-  ui::ChoiceBox(env.tk, 0, 0, ui::ChoiceBoxType::ErrorNotice, message, static_cast<int>(lines.size()), button,
-                choice);
-}
-
 }  // namespace
 
 std::vector<std::string> configurationCutShortMessage(const std::string& path,
@@ -91,8 +81,8 @@ void readConfigurationAtStartUp(Environment& env) {
     path = askForPath(env, path);
     env.errors.setConfigurationPath(path);
   }
-  env.files.keepConfigurationAtExit = !extent.whole();
-  if (env.files.keepConfigurationAtExit) tellCutShort(env, path, extent);
+  env.startup.keepConfigurationAtExit = !extent.whole();
+  if (env.startup.keepConfigurationAtExit) ui::tellError(env.tk, configurationCutShortMessage(path, extent));
   env.status("Reading Configuration from " + path, ui::StatusMode::Hint);
 }
 
@@ -103,7 +93,7 @@ void saveConfigurationCommand(Environment& env) {
   env.status("Saving Configuration to " + path, ui::StatusMode::ErrorAlways);
   program::StoreMainStates(env.menus, env.settings, env.strings);
   if (env.errors.check(saveConfiguration(env.drives, path, env.settings, env.strings), path.substr(0, 2)))
-    env.files.keepConfigurationAtExit = false;
+    env.startup.keepConfigurationAtExit = false;
   if (env.hooks.saveProfileFile) env.hooks.saveProfileFile(env);
   ui::RestoreSaved(tk);
 }

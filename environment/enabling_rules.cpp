@@ -4,6 +4,7 @@
 
 #include "menu_bar_step.h"
 #include "program/menu_tables.h"
+#include "program/selected_profile.h"
 
 namespace environment {
 
@@ -15,8 +16,6 @@ using program::Command;
 constexpr std::array<Command, 4> kProfileOptions = {Command::OutputListing, Command::CycleCount,
                                                     Command::CrossReference, Command::SymbolTable};
 constexpr int kFirstOptionField = 5;
-constexpr int kFirstProfileEntry = 19;
-constexpr int kLastProfileEntry = 36;
 constexpr int kOutputModeField = 11;
 
 // An option item is enabled with the check mark its setting holds, or
@@ -30,9 +29,8 @@ void offerOption(Environment& env, Command option, bool available) {
 }
 
 bool profileHasOption(const Environment& env, int k) {
-  const int profile = env.settings[setting::kSelectedProfile];
-  if (profile < kFirstProfileEntry || profile > kLastProfileEntry) return false;
-  return !env.strings.field(profile, kFirstOptionField - 1 + k).empty();
+  const std::optional<int> profile = program::selectedProfileEntry(env.settings);
+  return profile && !env.strings.field(*profile, kFirstOptionField - 1 + k).empty();
 }
 
 }  // namespace

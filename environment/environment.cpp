@@ -1,5 +1,7 @@
 #include "environment.h"
 
+#include <utility>
+
 #include "files/derived_names.h"
 #include "files/file_request.h"
 #include "terminal/status_line.h"
@@ -8,10 +10,14 @@ namespace environment {
 
 Environment::Environment(platform::Pc& thePc, platform::serial::SerialPort& thePort,
                          const std::string& startDirectory)
+    : Environment(thePc, thePort, startDirectory, platform::dos::loadDriveMap(startDirectory)) {}
+
+Environment::Environment(platform::Pc& thePc, platform::serial::SerialPort& thePort,
+                         const std::string& startDirectory, platform::dos::DriveMapReading driveMap)
     : pc(thePc),
       port(thePort),
       tk(thePc),
-      drives(platform::dos::Drives::atStartDirectory(startDirectory, driveMapProblems)),
+      drives(platform::dos::Drives::fromReading(std::move(driveMap), startDirectory)),
       errors(thePc),
       files{drives, errors, {}, 3, "C:"},
       terminal{tk, settings, strings, menus, terminalState, thePort, drives, errors, {}} {

@@ -41,6 +41,10 @@ struct StartupValues {
   int screenRows = 25;
   std::string homeDirectory;      // "C:" or "C:\WORK": no trailing backslash
   std::string configurationPath;  // home directory + "\KORVIDAN.CNF"
+  // The start-up found KORVIDAN.CNF empty or cut short: File > Exit leaves
+  // that file (and the selected profile's) as they are, so zeros never
+  // replace what the user had, until the configuration is saved on purpose.
+  bool keepConfigurationAtExit = false;
   int driveCount = 3;
   double delayRate = 0;           // busy-loop steps per second (the pacing sleeps real time)
   bool freshStart = true;
@@ -49,8 +53,12 @@ struct StartupValues {
 };
 
 struct Environment {
-  // `startDirectory` (a host directory) becomes C:, the home directory.
+  // `startDirectory` (a host directory) becomes C:, the home directory;
+  // `driveMap` is its KORVIDAN.MAP as read (main reads it once, for the
+  // ports as well), else the map is read here.
   Environment(platform::Pc& thePc, platform::serial::SerialPort& thePort, const std::string& startDirectory);
+  Environment(platform::Pc& thePc, platform::serial::SerialPort& thePort, const std::string& startDirectory,
+              platform::dos::DriveMapReading driveMap);
   Environment(const Environment&) = delete;
   Environment& operator=(const Environment&) = delete;
 
@@ -62,7 +70,6 @@ struct Environment {
   ui::MenuArrays menus;
   terminal::TerminalState terminalState;
   StartupValues startup;
-  std::vector<std::string> driveMapProblems;  // lines of KORVIDAN.MAP not understood
   platform::dos::Drives drives;
   platform::dos::ErrorHandler errors;
   files::FileContext files;

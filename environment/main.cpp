@@ -5,16 +5,17 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "environment.h"
 #include "main_loop.h"
-#include "start_up.h"
-#include "workflow_link.h"
 #include "platform/dos/drive_map.h"
 #include "platform/dos/start_up.h"
 #include "platform/serial/device_serial_port.h"
 #include "platform/terminal_pc.h"
+#include "start_up.h"
+#include "workflow_link.h"
 
 namespace {
 
@@ -31,15 +32,15 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const environment::StartupSwitches switches = environment::parseCommandLine(joined(arguments));
     const std::string home = platform::dos::hostStartDirectory();
-    const platform::dos::DriveMap map = platform::dos::loadDriveMap(home).map;
+    platform::dos::DriveMapReading driveMap = platform::dos::loadDriveMap(home);
 
     platform::TerminalOptions options;
     options.ignoreMouse = switches.ignoreMouse;
     options.monochrome = switches.monochrome;
     std::unique_ptr<platform::Pc> pc = platform::makeTerminalPc(options);
-    platform::serial::DeviceSerialPort port([map](int number) { return map.comDevice(number); },
-                                            [&pc] { pc->wake(); });
-    environment::Environment env(*pc, port, home);
+    platform::serial::DeviceSerialPort port(
+        [map = driveMap.map](int number) { return map.comDevice(number); }, [&pc] { pc->wake(); });
+    environment::Environment env(*pc, port, home, std::move(driveMap));
     environment::WorkflowLink workflow(env, arguments);
     environment::startUp(env, switches);
     return environment::runMainLoop(env);

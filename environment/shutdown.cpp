@@ -23,7 +23,7 @@ void shutdown(Environment& env) {
   ui::MouseHide(tk, tk.mouseFlag);
   env.port.close();
   terminal::endCapture(env.terminal);
-  if (!env.files.keepConfigurationAtExit) saveConfigurationCommand(env);
+  if (!env.startup.keepConfigurationAtExit) saveConfigurationCommand(env);
 
   tk.console.setColours(tk.colours.white, tk.colours.black);
   ui::SetBorderColour(tk, tk.workBackground);

@@ -2,6 +2,7 @@
 
 #include "configuration.h"
 #include "files/source_selection.h"
+#include "program/selected_profile.h"
 #include "workflow/assemble.h"
 #include "workflow/dos_prompt.h"
 #include "workflow/editor_command.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kEditUtilities = 1;  // the utilities' own numbering: item 1 edits them
 
 bool profileSelected(const workflow::WorkflowContext& ctx) {
-  return ctx.selectedProfile() >= 1 && ctx.selectedProfile() <= program::kProfileCount;
+  return program::selectedProfileEntry(ctx.settings()).has_value();
 }
 
 void sourceCommand(Environment& env, workflow::WorkflowContext& ctx, program::Command command) {

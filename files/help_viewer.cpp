@@ -1,7 +1,7 @@
 #include "files/help_viewer.h"
 
 #include "help_page.h"
-#include "tree_choice_box.h"
+#include "ui/dialogs.h"
 #include "ui/list_items.h"
 #include "ui/primitives.h"
 #include "ui/scrlmenu.h"
@@ -74,8 +74,8 @@ class HelpWindow {
                                      : std::string("Page 1 of 1");
     ui::FastPrint(tk_, label, kViewerRows, kPageLabelColumn, bar_);
     const ButtonBar& bar = paging ? kPagingBar : kSinglePageBar;
-    return askChoice(tk_, kViewerRows + 1, bar.column - 2, ui::ChoiceBoxType::ButtonsOnly, {}, bar.buttons,
-                     current);
+    return ui::askChoice(tk_, kViewerRows + 1, bar.column - 2, ui::ChoiceBoxType::ButtonsOnly, {},
+                         bar.buttons, current);
   }
 
  private:
@@ -131,8 +131,8 @@ After viewTopic(ui::Toolkit& tk, const std::string& text, const HelpTopic& topic
 }
 
 void tellMissing(ui::Toolkit& tk, const FileContext& context, const char* name) {
-  tellError(tk, {"Couldn't find the help file " + context.homeDirectory + name + ".",
-                 "Run korvidane-setup to install the help files."});
+  ui::tellError(tk, {"Couldn't find the help file " + context.homeDirectory + name + ".",
+                     "Run korvidane-setup to install the help files."});
 }
 
 }  // namespace

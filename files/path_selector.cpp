@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "drive_test.h"
-#include "tree_choice_box.h"
 #include "files/tree_reader.h"
 #include "files/tree_record.h"
+#include "ui/dialogs.h"
 #include "ui/primitives.h"
 #include "ui/scrlmenu.h"
 
@@ -106,7 +106,7 @@ std::string pathSelector(ui::Toolkit& tk, FileContext& context, TreeTable& table
     if (entry <= table.driveCount || entry > table.entryCount()) continue;
     std::string path = rebuildPath(table, entry);
     if (static_cast<int>(path.size()) > kLongestSelectedPath) {
-      tellError(tk, tooLongMessage(path));
+      ui::tellError(tk, tooLongMessage(path));
       continue;
     }
     answer = std::move(path);

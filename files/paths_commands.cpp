@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "files/path_selector.h"
-#include "tree_choice_box.h"
 #include "files/tree_reader.h"
+#include "program/selected_profile.h"
 #include "program/table_numbers.h"
+#include "ui/dialogs.h"
 #include "ui/primitives.h"
 
 namespace files {
@@ -40,12 +41,6 @@ static_assert(kPathItems[0].item == 1 && kPathItems[3].item == 4);
 
 constexpr int kRefreshTree = 6;
 
-std::optional<int> currentProfile(const program::SettingsTable& settings) {
-  const int entry = settings[program::setting::kSelectedProfile];
-  if (entry < program::entry::kFirstProfile || entry > program::entry::kLastProfile) return std::nullopt;
-  return entry;
-}
-
 // The name the confirmation shows: the assembler, or the source files.
 std::string replacedName(const PathItem& item, const program::StringTable& strings) {
   if (item.item == 1) return strings.field(program::entry::kWorkingCopy, 3);
@@ -57,7 +52,8 @@ bool confirmReplace(ui::Toolkit& tk, const std::string& name, const std::string&
                     const std::string& path) {
   std::vector<std::string> lines = {fitConfirmationLine("Replace \"" + name + "\" path:  " + current + " "),
                                     fitConfirmationLine("With:  " + path)};
-  return askChoice(tk, 0, 0, ui::ChoiceBoxType::Centred, std::move(lines), "  <YES>    <NO>  ", kYes) == kYes;
+  return ui::askChoice(tk, 0, 0, ui::ChoiceBoxType::Centred, std::move(lines), "  <YES>    <NO>  ", kYes) ==
+         kYes;
 }
 
 void selectPath(const PathItem& item, ui::Toolkit& tk, program::SettingsTable& settings,
@@ -76,7 +72,7 @@ void selectPath(const PathItem& item, ui::Toolkit& tk, program::SettingsTable& s
     context.errors.clearLastError();
     return;
   }
-  const std::optional<int> profile = currentProfile(settings);
+  const std::optional<int> profile = program::selectedProfileEntry(settings);
   if (path.empty() || !profile) return;
   std::string& stored = strings.field(*profile, item.profileField);
   if (!stored.empty() && !confirmReplace(tk, replacedName(item, strings), stored, path)) return;

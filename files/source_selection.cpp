@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "files/derived_names.h"
 #include "files/file_selector.h"
 #include "listed_names.h"
 #include "program/menu_sets.h"
+#include "program/selected_profile.h"
 #include "program/table_numbers.h"
 #include "ui/dialogs.h"
 #include "ui/popupmnu.h"
@@ -59,9 +59,8 @@ void redrawStatusLine(SourceContext& c) {
 }
 
 std::string* currentProfileMarks(SourceContext& c) {
-  const int profile = c.settings[program::setting::kSelectedProfile];
-  if (profile < program::entry::kFirstProfile || profile > program::entry::kLastProfile) return nullptr;
-  return &c.strings.field(profile, kProfileMarksField);
+  const std::optional<int> profile = program::selectedProfileEntry(c.settings);
+  return profile ? &c.strings.field(*profile, kProfileMarksField) : nullptr;
 }
 
 void setDefaults(SourceContext& c) {
@@ -228,17 +227,15 @@ void selectSourceFiles(SourceContext& context) {
 void selectExistingSourceFiles(SourceContext& context, ui::MenuArrays& menus) {
   // A profile without a source directory leaves the one in use, rather than
   // sending the user to the drive's root.
-  const int profile = context.settings[program::setting::kSelectedProfile];
-  if (profile >= program::entry::kFirstProfile && profile <= program::entry::kLastProfile) {
-    const std::string& profileDirectory = context.strings.field(profile, kProfileSourceField);
+  if (const std::optional<int> profile = program::selectedProfileEntry(context.settings)) {
+    const std::string& profileDirectory = context.strings.field(*profile, kProfileSourceField);
     if (!profileDirectory.empty())
       context.strings.field(program::entry::kSource, kDirectoryField) = profileDirectory;
   }
   selectSourceFiles(context);
-  // Loading the set takes the Edit items' flags from the table again, so the
-  // derived names and their flags come after it.
+  // Loading the set takes the Edit items' flags from the table again; its
+  // mainSetPassed hook then works out the derived names and their flags.
   program::SelectMainSet(context.tk, menus, context.settings, context.strings);
-  updateDerivedNames(context.strings, menus, context.files);
 }
 
 }  // namespace files

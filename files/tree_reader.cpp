@@ -3,14 +3,13 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <unordered_set>
 
-#include "sort_texts.h"
 #include "files/tree_cache.h"
-#include "tree_choice_box.h"
 #include "files/tree_record.h"
-#include "platform/dos/dos_path.h"
 #include "platform/dos/directory_handle.h"
+#include "platform/dos/dos_path.h"
+#include "sort_texts.h"
+#include "ui/dialogs.h"
 #include "ui/primitives.h"
 
 namespace files {
@@ -45,10 +44,8 @@ class TreeLister {
   void list(int level, const platform::dos::DirectoryHandle& directory) {
     if (level >= kDeepestLevel) return;
     std::vector<std::string> names;
-    std::unordered_set<std::string> links;
     for (platform::dos::Subdirectory& sub : directory.subdirectories()) {
       if (!showable(sub.name, level)) continue;
-      if (sub.link) links.insert(sub.name);
       names.push_back(std::move(sub.name));
     }
     if (names.empty()) return;
@@ -62,7 +59,8 @@ class TreeLister {
     for (std::size_t k = 0; k < names.size(); ++k) {
       records_.push_back(writer_.record(level, k + 1 == names.size(), names[k]));
       showCount(false);
-      if (links.contains(names[k])) continue;
+      // A linked directory is listed but not entered: child() refuses to
+      // follow a link, so a link to an ancestor cannot loop.
       if (auto child = directory.child(names[k])) list(level + 1, *child);
     }
   }
@@ -132,7 +130,7 @@ void readTree(ui::Toolkit& tk, FileContext& context, TreeTable& table, std::stri
   const bool written = writeTreeCache(context, name.front(), encodeTreeCache(stored, reading.records));
   if (written && count > table.capacity) {
     ui::MouseShow(tk, tk.mouseFlag);
-    tellError(tk, capacityMessage(name, count));
+    ui::tellError(tk, capacityMessage(name, count));
     ui::MouseHide(tk, tk.mouseFlag);
   }
   ui::RestoreSaved(tk);

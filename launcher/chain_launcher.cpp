@@ -23,20 +23,6 @@ constexpr std::array kErrorTexts = {
     ErrorText{platform::dos::DosError::DeviceIo, "Device I/O error"},
 };
 
-platform::dos::Result<std::string> readWholeFile(const platform::dos::Drives& drives, std::string_view path) {
-  auto file = platform::dos::File::open(drives, path, platform::dos::File::Mode::Read);
-  if (!file) return file.error();
-  std::string text;
-  std::array<char, 4096> buffer{};
-  for (;;) {
-    auto count = file->read(buffer.data(), buffer.size());
-    if (!count) return count.error();
-    if (*count == 0) break;
-    text.append(buffer.data(), *count);
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string dosErrorText(platform::dos::DosError error) {
@@ -60,7 +46,7 @@ std::vector<std::string> launcherCommands(const workflow::CommandList& list) {
 
 bool runHandOff(platform::dos::Drives& drives, platform::dos::CommandProcessor& commands,
                 const LauncherScreen& screen) {
-  auto text = readWholeFile(drives, workflow::kHandOffFileName);
+  auto text = platform::dos::readWholeFile(drives, workflow::kHandOffFileName);
   if (!text) {
     screen.out << "korvchan: cannot read " << workflow::kHandOffFileName << ": " << dosErrorText(text.error())
                << ".\nStart korvidan again to go on.\n";

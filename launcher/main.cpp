@@ -1,8 +1,8 @@
 // korvchan: runs the commands korvidan left in KORVCHAN.DAT, then starts
 // korvidan again, from beside this program, with the same arguments.
-#include <exception>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "chain_launcher.h"
@@ -13,11 +13,10 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  std::string home;
-  try {
-    home = platform::dos::hostStartDirectory();
-  } catch (const std::exception& e) {
-    std::cerr << "korvchan: cannot read the current directory: " << e.what() << '\n';
+  std::error_code error;
+  const std::string home = platform::dos::hostStartDirectory(error);
+  if (error) {
+    std::cerr << "korvchan: cannot read the current directory: " << error.message() << '\n';
     return 1;
   }
   std::vector<std::string> problems;

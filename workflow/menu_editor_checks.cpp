@@ -26,12 +26,7 @@ constexpr std::size_t kFirstPart = 50;
 constexpr std::string_view kPathLead = "The Path:  \"";
 
 void showMessage(MenuEditor& editor, std::vector<std::string> texts) {
-  ui::MessageLines lines{};
-  for (std::size_t k = 0; k < texts.size() && k + 1 < lines.size(); ++k) lines[k + 1] = std::move(texts[k]);
-  std::string button = " <CONTINUE> ";
-  int choice = 1;
-  ui::ChoiceBox(editor.context.tk(), 1, 1, ui::ChoiceBoxType::ErrorNotice, lines,
-                static_cast<int>(texts.size()), button, choice);
+  ui::tellError(editor.context.tk(), std::move(texts), 1, 1);
 }
 
 bool emptyRecord(const MenuEditor& editor) {

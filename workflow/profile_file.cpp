@@ -22,16 +22,9 @@ struct SettingRange {
 };
 constexpr std::array kSettingRanges = {SettingRange{1, 64}, SettingRange{85, 200}};
 constexpr std::array kStringRanges = {SettingRange{1, 18}, SettingRange{38, 50}};
-constexpr int kNumbersPerLine = 6;
 constexpr int kDroppedSetting =
     program::setting::kSelectedProfile;  // written, but the selection stays the caller's
 constexpr int kEmptyLines = 2;
-
-void appendEntry(std::string& text, const program::StringTable& strings, int entry) {
-  for (int field = 1; field <= program::StringTable::kFields; ++field)
-    text += "\"" + storableField(strings.field(entry, field)) + "\"";
-  text += kLineEnd;
-}
 
 // The drive the error messages name.
 std::string device(WorkflowContext& context, std::string_view path) {
@@ -86,7 +79,7 @@ std::string profileFileText(const program::SettingsTable& settings, const progra
   }
   for (int i = 0; i < kEmptyLines; ++i) text += kLineEnd;
   for (const SettingRange& range : kStringRanges)
-    for (int entry = range.first; entry <= range.last; ++entry) appendEntry(text, strings, entry);
+    for (int entry = range.first; entry <= range.last; ++entry) text += entryLine(strings, entry);
   return text;
 }
 
@@ -118,9 +111,12 @@ void loadProfileFile(WorkflowContext& context, int n) {
   if (!fileExists(context, path)) saveProfileFile(context, n);
   readProfileText(readWholeFile(context, path), context.settings(), context.strings());
   reopenSerialPort(context);
+  // Loading the main set works the derived names out (its mainSetPassed
+  // hook); with another set loaded they are worked out here.
   if (context.menus().menuSet == ui::kMainSet)
     program::LoadMenuSet(context.menus(), context.settings(), context.strings(), program::kLoadStates, 0);
-  updateDerivedNames(context);
+  else
+    updateDerivedNames(context);
 }
 
 void moveProfileFile(WorkflowContext& context, std::string_view from, std::string_view to) {

@@ -121,7 +121,7 @@ int CommandProcessor::runStage(const CommandStage& stage, int input, int output,
 
 int CommandProcessor::runProgram(const std::vector<std::string>& words, int input, int output) {
   CommandOutput err(kStandardError, true, handOff_);
-  const std::optional<std::string> program = findProgram(drives_, words.front(), environmentValue("PATH"));
+  const std::optional<std::string> program = findProgram(drives_, words.front(), hostPathVariable());
   if (!program) {
     err.line(kBadCommand);
     return 1;

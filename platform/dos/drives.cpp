@@ -1,19 +1,12 @@
 #include "platform/dos/drives.h"
 
 #include <cctype>
-#include <climits>
-#include <cstdlib>
 
 #include "platform/dos/dos_path.h"
 
 namespace platform::dos {
 
 namespace {
-
-std::string canonical(const std::string& hostPath) {
-  char buffer[PATH_MAX];
-  return ::realpath(hostPath.c_str(), buffer) ? std::string(buffer) : hostPath;
-}
 
 // The components of `path` below `root`, or false when `root` does not hold it.
 bool componentsBelow(const std::string& root, const std::string& path, std::vector<std::string>& components) {
@@ -34,13 +27,13 @@ bool componentsBelow(const std::string& root, const std::string& path, std::vect
 }  // namespace
 
 Drives::Drives(DriveMap map, const std::string& startDirectory) : map_(std::move(map)) {
-  const std::string start = canonical(startDirectory);
+  const std::string start = canonicalHostPath(startDirectory);
   std::size_t longest = 0;
   bool held = false;
   for (int i = 0; i < 26; ++i) {
     const std::string& root = map_.drives[static_cast<std::size_t>(i)];
     if (root.empty()) continue;
-    const std::string canonicalRoot = canonical(root);
+    const std::string canonicalRoot = canonicalHostPath(root);
     std::vector<std::string> below;
     if (canonicalRoot.size() >= longest && componentsBelow(canonicalRoot, start, below)) {
       longest = canonicalRoot.size();
@@ -56,12 +49,16 @@ Drives::Drives(DriveMap map, const std::string& startDirectory) : map_(std::move
   }
 }
 
-Drives Drives::atStartDirectory(const std::string& startDirectory, std::vector<std::string>& problems) {
-  DriveMapReading reading = loadDriveMap(startDirectory);
-  problems = std::move(reading.problems);
+Drives Drives::fromReading(DriveMapReading reading, const std::string& startDirectory) {
   Drives drives(std::move(reading.map), startDirectory);
   drives.badMapLines_ = std::move(reading.badLines);
   return drives;
+}
+
+Drives Drives::atStartDirectory(const std::string& startDirectory, std::vector<std::string>& problems) {
+  DriveMapReading reading = loadDriveMap(startDirectory);
+  problems = std::move(reading.problems);
+  return fromReading(std::move(reading), startDirectory);
 }
 
 int Drives::index(char drive) { return std::toupper(static_cast<unsigned char>(drive)) - 'A'; }

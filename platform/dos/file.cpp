@@ -167,6 +167,20 @@ Result<std::int64_t> File::size() const {
   return static_cast<std::int64_t>(st.st_size);
 }
 
+Result<std::string> readWholeFile(const Drives& drives, std::string_view dosPath) {
+  Result<File> file = File::open(drives, dosPath, File::Mode::Read);
+  if (!file) return file.error();
+  std::string text;
+  char buffer[8192];
+  for (;;) {
+    Result<std::size_t> count = file->read(buffer, sizeof buffer);
+    if (!count) return count.error();
+    if (*count == 0) break;
+    text.append(buffer, *count);
+  }
+  return text;
+}
+
 Status renameFile(const Drives& drives, std::string_view from, std::string_view to) {
   Result<ResolvedPath> source = existing(drives, from);
   if (!source) return source.error();

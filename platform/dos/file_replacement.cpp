@@ -4,9 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <utility>
 
 namespace platform::dos {
@@ -20,8 +19,7 @@ constexpr std::size_t kLongestKeptName = 200;  // room for the marks of the temp
 std::string finalTarget(const std::string& hostPath) {
   struct stat st {};
   if (::lstat(hostPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return hostPath;
-  char buffer[PATH_MAX];
-  return ::realpath(hostPath.c_str(), buffer) ? std::string(buffer) : hostPath;
+  return canonicalHostPath(hostPath);
 }
 
 mode_t permissionsForNewFile() {
@@ -38,10 +36,10 @@ void syncDirectory(const std::string& directory) {
   ::close(fd);
 }
 
-std::string directoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+Status replaceWhole(Result<FileReplacement> replacement, std::string_view bytes) {
+  if (!replacement) return replacement.error();
+  if (Status written = replacement->write(bytes); !written) return written;
+  return replacement->commit();
 }
 
 }  // namespace
@@ -57,13 +55,15 @@ Result<FileReplacement> FileReplacement::begin(const std::string& hostPath, Host
     mode = permissionsForNewFile();
   }
   const std::size_t slash = target.rfind('/');
-  const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
-  std::string temporary = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + "." +
+  const bool bare = slash == std::string::npos;  // a name in the working directory
+  const std::string name = target.substr(bare ? 0 : slash + 1);
+  std::string temporary = (bare ? std::string() : target.substr(0, slash + 1)) + "." +
                           name.substr(0, kLongestKeptName) + ".XXXXXX";
+  std::string directory = bare ? "." : target.substr(0, std::max<std::size_t>(slash, 1));  // "/" for the root
   const int fd = calls.createUnique(temporary);
   if (fd < 0) return errorFromErrno(errno);
   ::fchmod(fd, mode);
-  return FileReplacement(calls, fd, std::move(temporary), target);
+  return FileReplacement(calls, fd, std::move(temporary), target, std::move(directory));
 }
 
 Result<FileReplacement> FileReplacement::begin(const Drives& drives, std::string_view dosPath) {
@@ -77,7 +77,8 @@ FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     : calls_(other.calls_),
       fd_(std::exchange(other.fd_, -1)),
       temporary_(std::exchange(other.temporary_, {})),
-      target_(std::move(other.target_)) {}
+      target_(std::move(other.target_)),
+      directory_(std::move(other.directory_)) {}
 
 FileReplacement::~FileReplacement() { abandon(); }
 
@@ -112,22 +113,16 @@ Status FileReplacement::commit() {
   if (calls_->close(std::exchange(fd_, -1)) != 0) return failed();
   if (calls_->rename(temporary_, target_) != 0) return failed();
   temporary_.clear();
-  syncDirectory(directoryOf(target_));
+  syncDirectory(directory_);
   return {};
 }
 
 Status replaceHostFile(const std::string& hostPath, std::string_view bytes, HostFileCalls& calls) {
-  Result<FileReplacement> replacement = FileReplacement::begin(hostPath, calls);
-  if (!replacement) return replacement.error();
-  if (Status written = replacement->write(bytes); !written) return written;
-  return replacement->commit();
+  return replaceWhole(FileReplacement::begin(hostPath, calls), bytes);
 }
 
 Status replaceFile(const Drives& drives, std::string_view dosPath, std::string_view bytes) {
-  Result<FileReplacement> replacement = FileReplacement::begin(drives, dosPath);
-  if (!replacement) return replacement.error();
-  if (Status written = replacement->write(bytes); !written) return written;
-  return replacement->commit();
+  return replaceWhole(FileReplacement::begin(drives, dosPath), bytes);
 }
 
 }  // namespace platform::dos

@@ -3,11 +3,19 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <climits>
+#include <cstdlib>
+
 #include "platform/dos/dos_path.h"
 
 namespace platform::dos {
 
 bool sameHostName(std::string_view a, std::string_view b) { return sameDosName(a, b); }
+
+std::string canonicalHostPath(const std::string& hostPath) {
+  char buffer[PATH_MAX];
+  return ::realpath(hostPath.c_str(), buffer) ? std::string(buffer) : hostPath;
+}
 
 HostKind hostKind(const std::string& hostPath) {
   struct stat st {};

@@ -6,6 +6,10 @@ namespace platform::dos {
 
 std::string hostStartDirectory() { return std::filesystem::current_path().string(); }
 
+std::string hostStartDirectory(std::error_code& error) {
+  return std::filesystem::current_path(error).string();
+}
+
 std::string homeDirectory(const Drives& drives) {
   std::string home = drives.currentPath(drives.defaultDrive());
   if (home.back() == '\\') home.pop_back();

@@ -1,5 +1,8 @@
-// Home directory and drive count.
+// Home directory, drive count and the start directory.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <system_error>
 
 #include "platform/dos/start_up.h"
 #include "platform/headless_pc.h"
@@ -38,6 +41,26 @@ TEST(DriveCount, StopsAtTheFirstDriveThatDoesNotExist) {
     EXPECT_EQ(errors.lastError(), 0) << k.name;
     EXPECT_EQ(homeDirectory(drives), "C:\\work") << k.name;  // entering the roots kept it
   }
+}
+
+// A start directory removed under the program is reported with the
+// system's own reason, not an exception's text.
+TEST(StartDirectory, AGoneDirectoryGivesTheSystemsReason) {
+  TempTree here;
+  char before[4096];
+  ASSERT_NE(::getcwd(before, sizeof before), nullptr);
+  const std::string gone = here.directory("gone");
+  ASSERT_EQ(::chdir(gone.c_str()), 0);
+  ASSERT_EQ(::rmdir(gone.c_str()), 0);
+  std::error_code error;
+  const std::string start = hostStartDirectory(error);
+  ASSERT_EQ(::chdir(before), 0);
+  EXPECT_TRUE(start.empty());
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(error.message(), "No such file or directory");
+
+  EXPECT_EQ(hostStartDirectory(error), before);
+  EXPECT_FALSE(error);
 }
 
 }  // namespace

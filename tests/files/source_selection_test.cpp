@@ -71,6 +71,11 @@ class SourceSelectionTest : public FileFixture, public ::testing::Test {
     return static_cast<int>(
         std::count(statuses.begin(), statuses.end(), std::make_pair(std::string(message), mode)));
   }
+  // The menu arrays as the environment wires them: loading the main set
+  // works out the derived names.
+  void wireMainSet(ui::MenuArrays& menus) {
+    menus.mainSetPassed = [this](ui::MenuArrays& loaded) { updateDerivedNames(strings, loaded, context); };
+  }
   std::string firstFileMark() const { return strings.field(kProfile, 11).substr(13, 13); }
 
   ui::Toolkit tk{pc};
@@ -211,6 +216,7 @@ TEST_F(SourceSelectionTest, SelectExistingSourceFilesFollowsTheProfileAndDerives
   strings.field(kProfile, 4) = "C:\\WORK\\";
   strings.field(program::entry::kWorkingCopy, 11) = kExtensions;
   ui::MenuArrays menus;
+  wireMainSet(menus);
   press({kSpace, kEnter});
   try {
     selectExistingSourceFiles(sources, menus);
@@ -236,6 +242,7 @@ TEST_F(SourceSelectionTest, ALargeDirectoryListsEveryFile) {
 
 TEST_F(SourceSelectionTest, AProfileWithoutASourceDirectoryKeepsTheOneInUse) {
   ui::MenuArrays menus;
+  wireMainSet(menus);
   strings.field(kProfile, 4) = "";
   press({kSpace, kEnter});
   selectExistingSourceFiles(sources, menus);

@@ -1,8 +1,7 @@
 // What the file services share: the DOS drives, the program-wide error
-// handler, the home directory and drive count of start-up, the current
-// drive that every directory scan refreshes, and whether Exit may save over
-// the configuration. The environment owns one and hands it by reference to
-// the services and the file screens.
+// handler, the home directory and drive count of start-up and the current
+// drive that every directory scan refreshes. The environment owns one and
+// hands it by reference to the services and the file screens.
 #pragma once
 
 #include <string>
@@ -18,10 +17,6 @@ struct FileContext {
   std::string homeDirectory;  // "C:" or "C:\WORK": no trailing backslash
   int driveCount = 3;         // the last drive letter that can be entered (C = 3)
   std::string currentDrive = "C:";
-  // The start-up found KORVIDAN.CNF empty or cut short: File > Exit leaves
-  // that file (and the selected profile's) as they are, so zeros never
-  // replace what the user had, until the configuration is saved on purpose.
-  bool keepConfigurationAtExit = false;
 };
 
 }  // namespace files

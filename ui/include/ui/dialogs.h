@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/key.h"
 #include "ui/toolkit.h"
@@ -53,6 +54,14 @@ constexpr bool keptOnScreen(ChoiceBoxType type) { return static_cast<int>(type) 
 // and the buttons come back padded to the box.
 void ChoiceBox(Toolkit& tk, int row, int col, ChoiceBoxType type, MessageLines& lines, int lineCount,
                std::string& buttons, int& choice);
+
+// ChoiceBox for callers that hold their lines in a vector: the first eight
+// become lines 1 to 8; answers the button chosen.
+int askChoice(Toolkit& tk, int row, int col, ChoiceBoxType type, std::vector<std::string> lines,
+              std::string buttons, int choice);
+
+// A message in the error box with the one button " <CONTINUE> ".
+void tellError(Toolkit& tk, std::vector<std::string> lines, int row = 0, int col = 0);
 
 // A double-framed box with two lines and one button at (top, left); waits
 // for Enter, Esc, the button's hot letter (character hotPos of the label, in

@@ -34,6 +34,7 @@ namespace workflow {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 inline constexpr int kNumberZoneWidth = 14;
+inline constexpr int kNumbersPerLine = 6;  // the settings sections' zones on a line
 
 // " 5 " for 5, "-1 " for -1.
 std::string numberText(int value);
@@ -41,6 +42,18 @@ std::string numberText(int value);
 std::string numberZone(int value);
 // A field as it can be stored: double quotes become apostrophes, line ends blanks.
 std::string storableField(std::string_view field);
+
+// One entry of a string table as its stored line: every field between
+// double quotes, one after the other, then the line end. A template, so
+// the hand-off file's code need not know the program's tables.
+template <typename Table>
+std::string entryLine(const Table& strings, int entry) {
+  std::string line;
+  for (int field = 1; field <= Table::kFields; ++field)
+    line += '"' + storableField(strings.field(entry, field)) + '"';
+  line += kLineEnd;
+  return line;
+}
 
 // The texts between pairs of double quotes on one line, at most `most` of
 // them; an unclosed last quote takes the rest of the line.

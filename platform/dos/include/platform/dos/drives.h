@@ -37,6 +37,9 @@ class Drives {
   // that holds it, and that drive the default drive. When no mapped drive
   // holds it, C: is the start directory whatever the map said.
   Drives(DriveMap map, const std::string& startDirectory);
+  // A map already read (loadDriveMap), applied; the lines it did not
+  // understand are kept for badMapLines.
+  static Drives fromReading(DriveMapReading reading, const std::string& startDirectory);
   // The map of `startDirectory` read and applied; its complaints go to
   // `problems`, one per line not understood.
   static Drives atStartDirectory(const std::string& startDirectory, std::vector<std::string>& problems);

@@ -59,6 +59,10 @@ class File {
   std::size_t position_ = 0;
 };
 
+// The whole content of the file at a DOS path; the first error of the
+// opening or the reading, if any, instead.
+Result<std::string> readWholeFile(const Drives& drives, std::string_view dosPath);
+
 // DOS file management on paths. Rename refuses an existing target
 // (FileExists) and a target on another drive (RenameAcrossDisks), as DOS
 // did; a rename that only changes the case of the name is allowed.

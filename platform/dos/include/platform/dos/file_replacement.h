@@ -41,14 +41,20 @@ class FileReplacement {
   Status commit();
 
  private:
-  FileReplacement(HostFileCalls& calls, int fd, std::string temporary, std::string target)
-      : calls_(&calls), fd_(fd), temporary_(std::move(temporary)), target_(std::move(target)) {}
+  FileReplacement(HostFileCalls& calls, int fd, std::string temporary, std::string target,
+                  std::string directory)
+      : calls_(&calls),
+        fd_(fd),
+        temporary_(std::move(temporary)),
+        target_(std::move(target)),
+        directory_(std::move(directory)) {}
   void abandon();
 
   HostFileCalls* calls_;
   int fd_ = -1;
   std::string temporary_;  // empty once renamed or removed
   std::string target_;
+  std::string directory_;  // the target's, flushed after the rename
 };
 
 // The whole content of a file, replaced as above.

@@ -15,6 +15,10 @@ bool sameHostName(std::string_view a, std::string_view b);
 // The name as it stands in `hostDirectory`, or nothing.
 std::optional<std::string> findHostName(const std::string& hostDirectory, std::string_view name);
 
+// The absolute path with every link, "." and ".." resolved; the path as
+// given when it cannot be (a missing file, a dangling link).
+std::string canonicalHostPath(const std::string& hostPath);
+
 enum class HostKind { Missing, Directory, File, Other };
 HostKind hostKind(const std::string& hostPath);
 

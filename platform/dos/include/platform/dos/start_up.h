@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "platform/dos/drives.h"
 #include "platform/dos/error_handler.h"
@@ -21,8 +22,11 @@ std::string homeDirectory(const Drives& drives);
 
 // The host directory the program was started in, which becomes C: (the
 // home directory) when the drive map does not place it on another drive.
-// Throws std::filesystem::filesystem_error when it is gone.
+// Throws std::filesystem::filesystem_error when it is gone; the second form
+// sets `error` instead (and answers an empty path), for a caller that
+// tells the user the system's own reason.
 std::string hostStartDirectory();
+std::string hostStartDirectory(std::error_code& error);
 
 // The number of the last drive letter before the first that cannot be
 // entered (A = 1, C = 3).
