@@ -25,18 +25,26 @@ class MemoryOnly final : public cpu::Bus {
 
 }  // namespace
 
-Machine::Machine(const Personality& personality)
+Machine::Machine(const Personality& personality, MachineMode mode)
     : personality_(personality),
+      mode_(mode),
       device_(personality.makeSerialDevice(line_)),
       bus_(memory_, *device_),
       core_(personality.model, bus_) {
   core_.reset();  // interrupts masked, CCR $D0
   core_.registers().sp = personality.stackPointer;
+  if (mode_ == MachineMode::firmware) return;
   const std::span<const Routine> routines = personality.routines();
   for (std::size_t i = 0; i < routines.size() && i < kRoutineBits; ++i) {
     marks_[routines[i].address] = static_cast<std::uint8_t>(i + 1);
   }
 }
+
+void Machine::powerOn() { core_.reset(); }
+
+std::vector<PortWrite> Machine::takePortWrites() { return {}; }
+
+void Machine::setAnalogInput(int, std::uint8_t) {}
 
 void Machine::startRun() {
   passBreakpoint_ = true;
@@ -64,7 +72,7 @@ Outcome Machine::stepOnce() {
   const std::uint16_t pc = r.pc;
   if (const Routine* routine = routineAt(pc)) return serveRoutine(*routine);
   passBreakpoint_ = false;
-  if (memory_[pc] == kSwi) {
+  if (mode_ == MachineMode::monitor && memory_[pc] == kSwi) {
     r.pc = static_cast<std::uint16_t>(pc + 1);
     return Outcome::softwareInterrupt;
   }

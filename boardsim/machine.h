@@ -35,15 +35,37 @@ enum class Outcome {
   stopInstruction,   // STOP
 };
 
+// Who runs the board. With its own monitor, boardsim serves the monitor's
+// routines and takes SWI as the end of a run. With the board's firmware
+// (ROM images loaded by the user), the CPU runs as the silicon does: every
+// SWI, trap and interrupt goes through the vectors in memory, and nothing
+// is served.
+enum class MachineMode { monitor, firmware };
+
+// A write to an output port, for the user to watch (port 'A'..'E').
+struct PortWrite {
+  char port;
+  std::uint8_t value;
+  std::uint64_t cycle;
+};
+
 class Machine {
  public:
   static constexpr std::size_t kMaxBreakpoints = 4;
 
-  explicit Machine(const Personality& personality);
+  explicit Machine(const Personality& personality, MachineMode mode = MachineMode::monitor);
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
   const Personality& personality() const { return personality_; }
+  MachineMode mode() const { return mode_; }
+  // Firmware mode, once the images are in memory: the CPU's reset, PC from
+  // the reset vector.
+  void powerOn();
+  // The port writes since the last call, oldest first.
+  std::vector<PortWrite> takePortWrites();
+  // The voltage on an A/D input (0..7) as the converter's 8-bit result.
+  void setAnalogInput(int channel, std::uint8_t value);
   Memory& memory() { return memory_; }
   const Memory& memory() const { return memory_; }
   cpu::Registers& registers() { return core_.registers(); }
@@ -82,6 +104,7 @@ class Machine {
   void updateInterruptLine() { core_.setIrq(device_->interruptRequest()); }
 
   const Personality& personality_;
+  MachineMode mode_;
   Memory memory_{};
   SerialLine line_;
   std::unique_ptr<SerialDevice> device_;
