@@ -190,6 +190,18 @@ TEST_F(DriverTest, RefusesAnObjectFileThatIsASource) {
   EXPECT_EQ(test::readFile(dir / "PROG.S19"), "S9030000FC\r\n");
 }
 
+// DOS names ignore case: with an older DEMO.S19 in the directory, DEMO.ASM's
+// object file DEMO.s19 is that file. Writing a second one beside it would
+// leave the old code to whoever asks for DEMO.S19 (the upload does).
+TEST_F(DriverTest, RewritesTheObjectFileInTheCaseItHas) {
+  test::writeFile(dir / "DEMO.ASM", " nop\n");
+  test::writeFile(dir / "DEMO.S19", "S104000039C2\r\nS9030000FC\r\n");
+  const RunResult r = run({"xasm", path("DEMO.ASM")});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(test::readFile(dir / "DEMO.S19"), "S104000001FA\r\nS9030000FC\r\n");
+  EXPECT_FALSE(fs::exists(dir / "DEMO.s19"));
+}
+
 TEST_F(DriverTest, ObjectFileThatCannotBeCreated) {
   const RunResult r = run({"xasm", path("no/such/dir.asm")});
   EXPECT_EQ(r.status, 255);
