@@ -167,6 +167,13 @@ int runSrecconv(int argc, const char* const* argv) {
   screen.writeLine("        to:  " + names.outputName);
   const int status = convert(names, screen);
   screen.flush();
+  // Run from korvidan as a utility, the environment's screen comes back the
+  // moment the program ends: keep a failure in view until it has been read.
+  if (status != 0 && ::isatty(STDIN_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1) {
+    std::fputs("Press ENTER to return. ", stderr);
+    std::fflush(stderr);
+    (void)readAnswer();
+  }
   return status;
 }
 
