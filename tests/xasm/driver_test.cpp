@@ -179,6 +179,17 @@ TEST_F(DriverTest, SourcesThatCannotBeAssembled) {
   }
 }
 
+// Options without a source: nothing was assembled, so nothing may pass for
+// an object file ("-l.s19" holding an end record) or for success.
+TEST_F(DriverTest, OptionsWithoutASourceAreAFailedRun) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  const RunResult r = run({"xasm", "-l"});
+  fs::current_path(before);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
 // PROG.S19 named as the source has PROG.s19 as its object file: one DOS
 // name, so creating the object would destroy the source before it is read.
 TEST_F(DriverTest, RefusesAnObjectFileThatIsASource) {
