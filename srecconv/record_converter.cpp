@@ -12,6 +12,7 @@ constexpr std::size_t kAddressStart = 4;
 constexpr std::size_t kAddressLength = 4;
 constexpr std::size_t kDataStart = 8;
 constexpr std::size_t kChecksumLength = 2;
+constexpr char kCtrlZ = '\x1a';
 
 std::string_view dataField(std::string_view record) {
   if (record.size() < kDataStart + kChecksumLength) return {};
@@ -41,6 +42,13 @@ RecordConverter::RecordConverter(RecordSink sink) : sink_(std::move(sink)) {}
 
 void RecordConverter::feed(std::string_view bytes) {
   for (const char c : bytes) {
+    if (c == kCtrlZ) {
+      ++heldCtrlZ_;
+      continue;
+    }
+    // Ctrl-Z bytes followed by more input were text after all.
+    line_.append(heldCtrlZ_, kCtrlZ);
+    heldCtrlZ_ = 0;
     if (c == '\r' || c == '\n') {
       endLine();
     } else {
@@ -49,7 +57,10 @@ void RecordConverter::feed(std::string_view bytes) {
   }
 }
 
-void RecordConverter::finish() { endLine(); }
+void RecordConverter::finish() {
+  heldCtrlZ_ = 0;
+  endLine();
+}
 
 void RecordConverter::endLine() {
   if (isConvertedRecord(line_)) {

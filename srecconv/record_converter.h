@@ -6,7 +6,9 @@
 //
 // The converter is fed the input in chunks of any size; CR, LF and CR LF all
 // end a line (empty lines are skipped anyway), so DOS and Unix files convert
-// alike.
+// alike. Ctrl-Z bytes at the very end of the input are the DOS end-of-file
+// mark, not text (the assembler reads its sources the same way); a Ctrl-Z
+// with more input after it stays in its line.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -38,6 +40,7 @@ class RecordConverter {
 
   RecordSink sink_;
   std::string line_;
+  std::size_t heldCtrlZ_ = 0;  // Ctrl-Z bytes not yet known to be text
   std::size_t recordCount_ = 0;
 };
 

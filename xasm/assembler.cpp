@@ -42,10 +42,17 @@ void Assembler::runPass(int pass, const std::vector<std::string>& files) {
   writer_.startPass();
   forwardRefs_.rewind();
 
+  if (pass == 1) unreadSources_ = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    const std::optional<std::string> text = loader_(files[i]);
+    const SourceText source = loader_(files[i]);
+    const std::optional<std::string>& text = source.bytes;
     if (!text) {
-      if (pass == 1) out_ << "as: can't open " << files[i] << '\n';
+      if (pass == 1) {
+        ++unreadSources_;
+        out_ << "as: can't open " << files[i];
+        if (!source.reason.empty()) out_ << ": " << source.reason;
+        out_ << '\n';
+      }
       continue;
     }
     if (pass == 2) out_ << "\n  Assembling " << files[i] << '\n';

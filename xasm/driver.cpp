@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <string_view>
 
-#include "xasm/assembler.h"
 #include "char_classes.h"
-#include "xasm/diagnostics.h"
+#include "dosname/existing_spelling.h"
 #include "messages.h"
+#include "xasm/diagnostics.h"
 
 namespace xasm {
 
@@ -29,6 +33,36 @@ struct Options {
 void printUsage(const std::string& program, Cpu cpu, std::ostream& out) {
   out << "Usage:  " << program << " [files] [- options]" << cpuInfo(cpu).usageNote << '\n';
   out << "Example:  " << program << " FILE1.ASM FILE2.ASM - CRE L\n";
+}
+
+// The name without its directory, as --help and --version show it.
+std::string baseName(const std::string& program) { return program.substr(program.rfind('/') + 1); }
+
+void printHelp(const std::string& program, Cpu cpu, std::ostream& out) {
+  const std::string name = baseName(program);
+  out << "Usage:  " << name << " FILE1.ASM [FILE2.ASM ...] [- options]\n"
+      << "        " << name << " --help | --version\n\n"
+      << "Two-pass cross assembler for the " << cpuInfo(cpu).name
+      << ".\n\n"
+         "The source files are assembled in order, as one program, into an S19 object\n"
+         "file named after the first file: PROG.ASM gives PROG.s19 (an existing\n"
+         "PROG.S19 is rewritten instead, as DOS names ignore case). The listing and\n"
+         "all messages go to standard output.\n\n"
+         "Options, after a word beginning with '-', in any case:\n"
+         "  l    listing on                   nol  listing off\n"
+         "  c    cycle counting on            noc  cycle counting off\n"
+         "  s    symbol table at the end      cre  cross reference at the end\n\n"
+         "Example:  "
+      << name
+      << " FILE1.ASM FILE2.ASM - CRE L > FILE1.LST\n\n"
+         "Exit status: the number of errors (at most 254), and at least 1 when a\n"
+         "source file could not be read; 1 after the usage text; 255 after a fatal\n"
+         "message.\n";
+}
+
+void printVersion(const std::string& program, Cpu cpu, std::ostream& out) {
+  out << baseName(program) << " (KORVIDANE) " << XASM_VERSION << ", cross assembler for the "
+      << cpuInfo(cpu).name << '\n';
 }
 
 // Source names up to the first argument starting with '-', option words from
@@ -66,8 +100,25 @@ Options parseCommandLine(const std::vector<std::string>& args, std::ostream& out
   return options;
 }
 
+// The source that the object file would truncate before it is read (such
+// as PROG.S19 given as the source: its object file is PROG.s19, one DOS
+// name with it), or nothing.
+std::optional<std::string> sourceBehindObject(const std::vector<std::string>& args,
+                                              const std::string& objectName) {
+  for (std::size_t i = 1; i < args.size() && !args[i].starts_with('-'); ++i) {
+    std::error_code missing;
+    if (std::filesystem::equivalent(args[i], objectName, missing)) return args[i];
+  }
+  return std::nullopt;
+}
+
 int assemble(const std::vector<std::string>& args, std::ostream& out, Cpu cpu) {
-  const std::string objectName = objectFileName(args[1]);
+  // A case variant already on the disk is the same DOS file: rewrite it, so
+  // that whoever asks for that name next gets this run's records.
+  const std::string objectName = dosname::existingSpelling(objectFileName(args[1]));
+  if (const std::optional<std::string> source = sourceBehindObject(args, objectName)) {
+    fatal(std::string(msg::objectIsSource) + *source + std::string(msg::objectIsSourceHint));
+  }
   std::ofstream object(objectName, std::ios::binary | std::ios::trunc);
   if (!object) fatal(msg::cannotCreateObject);
 
@@ -84,9 +135,13 @@ int assemble(const std::vector<std::string>& args, std::ostream& out, Cpu cpu) {
   out << "Number of warnings " << state.warningCount << '\n';
   object.close();
   if (!object) fatal(msg::objectWriteError);
+  const bool nothingRead = assembler.unreadSources() == options.files.size();
+  // An end record alone would pass for the program: leave no object at all.
+  if (nothingRead) std::remove(objectName.c_str());
   // An exit status is one byte: never let many errors wrap to 0 (success)
   // or reach the status of a fatal message.
-  return std::min(state.errorCount, maxErrorStatus);
+  const int status = std::min(state.errorCount, maxErrorStatus);
+  return assembler.unreadSources() > 0 || nothingRead ? std::max(status, 1) : status;
 }
 
 }  // namespace
@@ -97,16 +152,16 @@ std::string objectFileName(const std::string& firstArgument) {
   return stem + ".s19";
 }
 
-std::optional<std::string> readSourceFile(const std::string& name) {
+SourceText readSourceFile(const std::string& name) {
   std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
+  if (file == nullptr) return SourceText::unreadable(std::strerror(errno));
   std::string text;
   std::array<char, 65536> buffer;
   std::size_t n;
   while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) text.append(buffer.data(), n);
-  const bool failed = std::ferror(file) != 0;
+  const int readError = std::ferror(file) != 0 ? errno : 0;
   std::fclose(file);
-  if (failed) return std::nullopt;
+  if (readError != 0) return SourceText::unreadable(std::strerror(readError));
   return text;
 }
 
@@ -116,6 +171,10 @@ int runXasm(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (args.size() < 2) {
     printUsage(program, cpu, out);
     status = usageStatus;
+  } else if (args[1] == "--help" || args[1] == "--version") {
+    // Never a source name: a word beginning with '-' starts the options.
+    (args[1] == "--help" ? printHelp : printVersion)(program, cpu, out);
+    status = 0;
   } else {
     try {
       status = assemble(args, out, cpu);

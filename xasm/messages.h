@@ -47,6 +47,9 @@ inline constexpr std::string_view pseudoError = "Pseudo error";
 // Driver and output
 inline constexpr std::string_view nameTooLong = "First file name too long";
 inline constexpr std::string_view cannotCreateObject = "Can't create object file";
+// "Object file would overwrite the source PROG.S19; give the source another extension"
+inline constexpr std::string_view objectIsSource = "Object file would overwrite the source ";
+inline constexpr std::string_view objectIsSourceHint = "; give the source another extension";
 inline constexpr std::string_view objectWriteError = "Error writing object file";
 inline constexpr std::string_view listingWriteError =
     "Error writing the listing to standard output (disk full or output closed?)";

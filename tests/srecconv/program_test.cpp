@@ -1,5 +1,6 @@
 // The built srecconv as a program: golden conversions, the prompt, errors.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -112,6 +113,74 @@ TEST(SrecconvProgram, FileErrorsNameTheFileAndTheError) {
       EXPECT_EQ(readFile(input), readFile(kGolden / "basic.s19")) << c.label;
     }
   }
+}
+
+// An input with nothing to convert is a failure with a message, and leaves
+// no output: no empty .BUF that would pass for a conversion, and an older
+// one is kept as it was.
+TEST(SrecconvProgram, InputsWithoutRecordsFailAndWriteNothing) {
+  enum class Input { Absent, Text, Directory, Unreadable };
+  struct Case {
+    const char* label;
+    Input input;
+    std::string text;
+    const char* expectedError;
+  };
+  const Case kCases[] = {
+      {"missing", Input::Absent, "", "srecconv: cannot open input file \"prog.s19\": File not found\n"},
+      {"a directory", Input::Directory, "",
+       "srecconv: cannot open input file \"prog.s19\": Is a directory\n"},
+      {"unreadable", Input::Unreadable, "S9030000FC\r\n",
+       "srecconv: cannot open input file \"prog.s19\": Permission denied\n"},
+      {"empty", Input::Text, "", "srecconv: input file \"prog.s19\" is empty; nothing converted\n"},
+      {"only the DOS end-of-file mark", Input::Text, "\x1a",
+       "srecconv: input file \"prog.s19\" holds no S1 or S9 record; is it an S19 file?\n"},
+      {"not S19", Input::Text, "        org   $1000\r\nS0 is no data record\r\n",
+       "srecconv: input file \"prog.s19\" holds no S1 or S9 record; is it an S19 file?\n"},
+  };
+  for (const std::string older : {"", "M 1000\r\n"}) {
+    for (const Case& c : kCases) {
+      ScratchDir dir;
+      const fs::path input = dir.work() / "prog.s19";
+      if (c.input == Input::Directory) fs::create_directory(input);
+      if (c.input == Input::Text || c.input == Input::Unreadable) writeFile(input, c.text);
+      if (c.input == Input::Unreadable) {
+        fs::permissions(input, fs::perms::none);
+        if (::access(input.c_str(), R_OK) == 0) continue;  // root reads it anyway
+      }
+      if (!older.empty()) writeFile(dir.work() / "prog.BUF", older);
+
+      const ProgramResult result = dir.run({"prog.s19"});
+      EXPECT_EQ(result.exitStatus, 1) << c.label;
+      EXPECT_EQ(result.err, c.expectedError) << c.label;
+      if (older.empty()) {
+        EXPECT_FALSE(fs::exists(dir.work() / "prog.BUF")) << c.label;
+      } else {
+        EXPECT_EQ(readFile(dir.work() / "prog.BUF"), older) << c.label << " with an older output";
+      }
+    }
+  }
+}
+
+TEST(SrecconvProgram, ATrailingCtrlZEndsTheInput) {
+  ScratchDir dir;
+  writeFile(dir.work() / "prog.s19", readFile(kGolden / "basic.s19") + "\x1a");
+  const ProgramResult result = dir.run({"prog.s19"});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(readFile(dir.work() / "prog.BUF"), readFile(kGolden / "basic.BUF"));
+}
+
+// DOS names ignore case: an older prog.buf is the output file itself, so it
+// is rewritten and no second prog.BUF appears beside it.
+TEST(SrecconvProgram, RewritesTheOutputFileInTheCaseItHas) {
+  ScratchDir dir;
+  fs::copy_file(kGolden / "basic.s19", dir.work() / "prog.s19");
+  writeFile(dir.work() / "prog.buf", "older\r\n");
+  const ProgramResult result = dir.run({"prog.s19"});
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(result.out, screenFor("prog.s19", "prog.buf", 3));
+  EXPECT_EQ(readFile(dir.work() / "prog.buf"), readFile(kGolden / "basic.BUF"));
+  EXPECT_FALSE(fs::exists(dir.work() / "prog.BUF"));
 }
 
 }  // namespace

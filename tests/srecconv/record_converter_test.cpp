@@ -33,6 +33,27 @@ TEST(RecordConverter, ChunkBoundariesAndLineEndsDoNotMatter) {
   }
 }
 
+// Ctrl-Z at the very end is the DOS end-of-file mark; a Ctrl-Z with more
+// input after it is a character of its line, as the assembler reads it.
+TEST(RecordConverter, CtrlZAtTheEndIsNotText) {
+  struct Case {
+    const char* label;
+    std::string_view input;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"after the last line end", "S1041000AA41\r\n\x1a", "M 1000\r\nAA \r\n"},
+      {"on the last line", "S9030000FC\x1a\x1a", "M 0000\r\n\r\n"},
+      {"inside the text", "S9030000FC\x1a\r\n", "M 0000\r\nF \r\n"},
+      {"alone", "\x1a", ""},
+  };
+  for (const Case& c : cases) {
+    for (const std::size_t chunk : {1u, 1000u}) {
+      EXPECT_EQ(convertInChunks(c.input, chunk).text, c.expected) << c.label << ", chunk size " << chunk;
+    }
+  }
+}
+
 TEST(RecordConverter, CopiesOddDataFieldsAsTheyStand) {
   // Five data characters: the last group has one character; nothing is lost.
   EXPECT_EQ(monitorLinesFor("S1061400ABCDE12"), "M 1400\r\nAB CD E \r\n");

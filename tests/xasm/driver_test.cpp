@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "test_support.h"
@@ -93,17 +95,122 @@ TEST_F(DriverTest, UnknownOptionIsFatalAfterCreatingTheObject) {
   EXPECT_EQ(run({"xasm", path("prog.asm"), "-contc"}).status, 255);
 }
 
-TEST_F(DriverTest, MissingSourceIsNotAnError) {
-  const RunResult r = run({"xasm", path("none.asm")});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "as: can't open " + path("none.asm") + "\n\n\nNumber of errors 0\nNumber of warnings 0\n");
-  EXPECT_EQ(test::readFile(dir / "none.s19"), "S9030000FC\r\n");
+// A source that cannot be read is reported and not counted, but the run
+// has failed: its status is never 0, and when nothing was read no object
+// file is left (not even a stale one from an earlier run, which an upload
+// would take for this run's output).
+TEST_F(DriverTest, SourcesThatCannotBeAssembled) {
+  enum class Source { Absent, Text, Directory, Unreadable };
+  struct Case {
+    const char* label;
+    Source source;  // what prog.asm is
+    std::string text;
+    std::vector<std::string> moreFiles;
+    int status;
+    const char* message;                // a line the run prints
+    std::optional<std::string> object;  // prog.s19 afterwards; nothing: no such file
+  };
+  const std::string nop = "S104000001FA\r\nS9030000FC\r\n";
+  const Case cases[] = {
+      {"missing",
+       Source::Absent,
+       "",
+       {},
+       1,
+       "as: can't open prog.asm: No such file or directory\n",
+       std::nullopt},
+      {"a directory",
+       Source::Directory,
+       "",
+       {},
+       1,
+       "as: can't open prog.asm: Is a directory\n",
+       std::nullopt},
+      {"unreadable",
+       Source::Unreadable,
+       " nop\n",
+       {},
+       1,
+       "as: can't open prog.asm: Permission denied\n",
+       std::nullopt},
+      {"empty: a program without code", Source::Text, "", {}, 0, "Number of errors 0\n", "S9030000FC\r\n"},
+      {"not a source: pass 1 errors",
+       Source::Text,
+       std::string("\x7f"
+                   "ELF\x02\n\x01\x02\n",
+                   9),
+       {},
+       2,
+       "Number of errors 2\n",
+       ""},
+      {"one of two missing",
+       Source::Text,
+       " nop\n",
+       {"gone.asm"},
+       1,
+       "as: can't open gone.asm: No such file or directory\n",
+       nop},
+      {"Ctrl-Z ends the text", Source::Text, " nop\r\n\x1a\x1a", {}, 0, "Number of errors 0\n", nop},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    test::writeFile(dir / "prog.s19", "S1 of an earlier run\r\n");
+    if (c.source == Source::Directory) fs::create_directory(dir / "prog.asm");
+    if (c.source == Source::Text || c.source == Source::Unreadable) test::writeFile(dir / "prog.asm", c.text);
+    if (c.source == Source::Unreadable) fs::permissions(dir / "prog.asm", fs::perms::none);
+    std::vector<std::string> args = {"xasm", "prog.asm"};
+    args.insert(args.end(), c.moreFiles.begin(), c.moreFiles.end());
+    if (c.source == Source::Unreadable && ::access(path("prog.asm").c_str(), R_OK) == 0) {
+      // Root reads it anyway; the directory case covers an open that fails.
+      continue;
+    }
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    const RunResult r = run(args);
+    fs::current_path(before);
+    EXPECT_EQ(r.status, c.status) << c.label << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.label << "\n" << r.out;
+    if (c.object) {
+      EXPECT_EQ(test::readFile(dir / "prog.s19"), *c.object) << c.label;
+    } else {
+      EXPECT_FALSE(fs::exists(dir / "prog.s19")) << c.label;
+    }
+  }
 }
 
-TEST_F(DriverTest, DirectoryAsSourceCannotBeOpened) {
-  fs::create_directory(dir / "sub.d");
-  const RunResult r = run({"xasm", path("x.asm"), path("sub.d")});
-  EXPECT_NE(r.out.find("as: can't open " + path("sub.d") + "\n"), std::string::npos) << r.out;
+// Options without a source: nothing was assembled, so nothing may pass for
+// an object file ("-l.s19" holding an end record) or for success.
+TEST_F(DriverTest, OptionsWithoutASourceAreAFailedRun) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  const RunResult r = run({"xasm", "-l"});
+  fs::current_path(before);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// PROG.S19 named as the source has PROG.s19 as its object file: one DOS
+// name, so creating the object would destroy the source before it is read.
+TEST_F(DriverTest, RefusesAnObjectFileThatIsASource) {
+  test::writeFile(dir / "PROG.S19", "S9030000FC\r\n");
+  const RunResult r = run({"xasm", path("PROG.S19")});
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.out, "Object file would overwrite the source " + path("PROG.S19") +
+                       "; give the source another extension\n");
+  EXPECT_EQ(test::readFile(dir / "PROG.S19"), "S9030000FC\r\n");
+}
+
+// DOS names ignore case: with an older DEMO.S19 in the directory, DEMO.ASM's
+// object file DEMO.s19 is that file. Writing a second one beside it would
+// leave the old code to whoever asks for DEMO.S19 (the upload does).
+TEST_F(DriverTest, RewritesTheObjectFileInTheCaseItHas) {
+  test::writeFile(dir / "DEMO.ASM", " nop\n");
+  test::writeFile(dir / "DEMO.S19", "S104000039C2\r\nS9030000FC\r\n");
+  const RunResult r = run({"xasm", path("DEMO.ASM")});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(test::readFile(dir / "DEMO.S19"), "S104000001FA\r\nS9030000FC\r\n");
+  EXPECT_FALSE(fs::exists(dir / "DEMO.s19"));
 }
 
 TEST_F(DriverTest, ObjectFileThatCannotBeCreated) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "xasm/assembly_state.h"
@@ -27,8 +28,22 @@
 
 namespace xasm {
 
-// The bytes of the named source, or nothing when it cannot be read.
-using SourceLoader = std::function<std::optional<std::string>(const std::string& name)>;
+// What a loader gives for one source: its bytes, or nothing with the reason
+// it could not be read (empty when the loader has none to tell).
+struct SourceText {
+  SourceText(std::string text) : bytes(std::move(text)) {}
+  SourceText(std::optional<std::string> text) : bytes(std::move(text)) {}
+  static SourceText unreadable(std::string why) {
+    SourceText failed(std::nullopt);
+    failed.reason = std::move(why);
+    return failed;
+  }
+
+  std::optional<std::string> bytes;
+  std::string reason;
+};
+
+using SourceLoader = std::function<SourceText(const std::string& name)>;
 
 class Assembler {
  public:
@@ -40,6 +55,9 @@ class Assembler {
   // Assembles `files` and leaves the counts of the last pass run in state().
   void run(const std::vector<std::string>& files);
 
+  // The sources of the last run that could not be read (pass 1's count).
+  std::size_t unreadSources() const { return unreadSources_; }
+
  private:
   void runPass(int pass, const std::vector<std::string>& files);
   void assembleFile(const std::string& text);
@@ -47,6 +65,7 @@ class Assembler {
 
   std::ostream& out_;
   SourceLoader loader_;
+  std::size_t unreadSources_ = 0;
   AssemblyState state_;
   Diagnostics diagnostics_;
   SymbolTable symbols_;
