@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/dos/dos_names.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/file.h"
 #include "platform/dos/file_replacement.h"
@@ -64,7 +65,7 @@ int changeDirectory(CommandContext& c, const std::vector<std::string>& arguments
       c.err.line("Invalid drive");
       return 1;
     }
-    c.out.line(c.drives.currentPath(drive));
+    c.out.line(hostNameFor(c.drives.currentPath(drive)));
     return 0;
   }
   if (!c.drives.changeDirectory(target)) {
@@ -111,7 +112,8 @@ int directory(CommandContext& c, const std::vector<std::string>& arguments) {
     c.err.line(where && search.error() == DosError::NoMoreFiles ? "File not found" : "Path not found");
     return 1;
   }
-  c.out.line(" Directory of " + where->dos);
+  // The listing goes to the host's terminal, so it shows the host's spelling.
+  c.out.line(" Directory of " + hostNameFor(where->dos));
   c.out.line("");
   int files = 0;
   std::int64_t bytes = 0;
@@ -125,7 +127,8 @@ int directory(CommandContext& c, const std::vector<std::string>& arguments) {
       ++files;
       bytes += e.size;
     }
-    c.out.line((e.name.size() < 16 ? e.name + std::string(16 - e.name.size(), ' ') : e.name + " ") + line);
+    c.out.line((e.hostName.size() < 16 ? e.hostName + std::string(16 - e.hostName.size(), ' ') : e.hostName + " ") +
+               line);
   } while (search->findNext());
   char summary[64];
   std::snprintf(summary, sizeof summary, "%9d file(s) %14lld bytes", files, static_cast<long long>(bytes));
