@@ -69,6 +69,14 @@ Drives Drives::atStartDirectory(const std::string& startDirectory, std::vector<s
   return fromReading(std::move(reading), startDirectory);
 }
 
+bool Drives::holds(const std::string& realPath) const {
+  std::vector<std::string> below;
+  for (const std::string& root : map_.drives) {
+    if (!root.empty() && componentsBelow(canonicalHostPath(root), realPath, below)) return true;
+  }
+  return false;
+}
+
 int Drives::index(char drive) { return std::toupper(static_cast<unsigned char>(drive)) - 'A'; }
 
 Status Drives::checkDrive(char drive) const {

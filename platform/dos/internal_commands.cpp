@@ -75,16 +75,19 @@ int changeDirectory(CommandContext& c, const std::vector<std::string>& arguments
   return 0;
 }
 
+// A directory, a pipe or a device where a file was meant.
+bool accessDenied(DosError error) { return error == DosError::PathFileAccess || error == DosError::DeviceUnavailable; }
+
 // A file that cannot be read, as DOS users are told.
 std::string readFailure(DosError error, const std::string& name) {
-  return (error == DosError::PathFileAccess ? "Access denied - " : "File not found - ") + name;
+  return (accessDenied(error) ? "Access denied - " : "File not found - ") + name;
 }
 
 int type(CommandContext& c, const std::vector<std::string>& arguments) {
   if (!requireArgument(c, arguments)) return 1;
   int status = 0;
   for (const std::string& name : arguments) {
-    Result<File> file = File::open(c.drives, name, File::Mode::ReadRegular);
+    Result<File> file = File::open(c.drives, name, File::Mode::Read);
     if (!file) {
       // A directory was always "not found"; a pipe or a device is refused.
       Result<ResolvedPath> where = c.drives.resolve(name);
@@ -143,7 +146,7 @@ int clearScreen(CommandContext& c, const std::vector<std::string>&) {
 
 // The target is replaced whole: a full disk leaves the old one as it was.
 Status copyOne(const Drives& drives, const std::string& from, const std::string& to) {
-  Result<File> source = File::open(drives, from, File::Mode::ReadRegular);
+  Result<File> source = File::open(drives, from, File::Mode::Read);
   if (!source) return source.error();
   Result<FileReplacement> target = FileReplacement::begin(drives, to);
   if (!target) return target.error();
@@ -188,7 +191,7 @@ int copy(CommandContext& c, const std::vector<std::string>& arguments) {
     }
     if (const Status s = copyOne(c.drives, source, to); !s) {
       if (s.error() == DosError::DiskFull) c.err.line("Insufficient disk space - " + to);
-      else if (s.error() == DosError::PathFileAccess) c.err.line("Access denied - " + to);
+      else if (accessDenied(s.error())) c.err.line("Access denied - " + to);
       else c.err.line("File creation error - " + to);
       continue;
     }

@@ -16,19 +16,18 @@ namespace platform::dos {
 
 class File {
  public:
+  // Only regular files are opened: a pipe or a device, whose opening or
+  // reading could wait forever, is refused without waiting for it, and a
+  // write goes through a symbolic link only into a mapped drive
+  // (write_target.h).
   enum class Mode {
     Read,       // the file must exist
     Create,     // created, or truncated when it exists
     Append,     // created when missing, writes go to the end
     ReadWrite,  // the file must exist
-    // The file must exist and be a regular one: a pipe or a device, whose
-    // reading could wait forever, is refused (PathFileAccess) without
-    // waiting for it.
-    ReadRegular,
   };
 
   static Result<File> open(const Drives& drives, std::string_view dosPath, Mode mode);
-  static Result<File> openHost(const std::string& hostPath, Mode mode);
   // An unnamed file for reading and writing that vanishes when closed.
   static Result<File> temporary();
 
