@@ -176,8 +176,9 @@ Result<std::int64_t> File::size() const {
   return static_cast<std::int64_t>(st.st_size);
 }
 
-Result<std::string> readWholeFile(const Drives& drives, std::string_view dosPath) {
-  Result<File> file = File::open(drives, dosPath, File::Mode::Read);
+namespace {
+
+Result<std::string> readAll(Result<File> file) {
   if (!file) return file.error();
   std::string text;
   char buffer[8192];
@@ -188,6 +189,18 @@ Result<std::string> readWholeFile(const Drives& drives, std::string_view dosPath
     text.append(buffer, *count);
   }
   return text;
+}
+
+}  // namespace
+
+Result<std::string> readWholeFile(const Drives& drives, std::string_view dosPath) {
+  return readAll(File::open(drives, dosPath, File::Mode::Read));
+}
+
+Result<std::string> readWholeHostFile(const std::string& hostPath) {
+  Result<int> fd = openRegular(hostPath, File::Mode::Read);
+  if (!fd) return fd.error();
+  return readAll(File(*fd));
 }
 
 Status renameFile(const Drives& drives, std::string_view from, std::string_view to) {

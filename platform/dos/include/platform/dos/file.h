@@ -51,6 +51,7 @@ class File {
 
  private:
   explicit File(int fd) : fd_(fd) {}
+  friend Result<std::string> readWholeHostFile(const std::string& hostPath);
   Result<bool> fill();
 
   int fd_ = -1;
@@ -61,6 +62,8 @@ class File {
 // The whole content of the file at a DOS path; the first error of the
 // opening or the reading, if any, instead.
 Result<std::string> readWholeFile(const Drives& drives, std::string_view dosPath);
+// The same for a host path, for the files read before there are drives (the drive map).
+Result<std::string> readWholeHostFile(const std::string& hostPath);
 
 // DOS file management on paths. Rename refuses an existing target
 // (FileExists) and a target on another drive (RenameAcrossDisks), as DOS
