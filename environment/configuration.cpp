@@ -84,7 +84,8 @@ void readConfigurationAtStartUp(Environment& env) {
   }
   env.startup.keepConfigurationAtExit = !extent.whole();
   // A file that could not be read at all (a pipe in its place) was named by the handler's message.
-  if (env.startup.keepConfigurationAtExit && read) ui::tellError(env.tk, configurationCutShortMessage(path, extent));
+  if (env.startup.keepConfigurationAtExit && read)
+    ui::tellError(env.tk, configurationCutShortMessage(path, extent));
   env.status("Reading Configuration from " + path, ui::StatusMode::Hint);
 }
 

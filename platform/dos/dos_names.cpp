@@ -17,13 +17,22 @@ struct Decoded {
 
 Decoded decodeUtf8(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  // By the lead byte: the sequence's length, the lead's payload and the smallest code it may carry.
+  struct Form {
+    unsigned char first, last, payload;
+    std::size_t length;
+    char32_t least;
+  };
+  static constexpr Form kForms[] = {
+      {0xC2, 0xDF, 0x1F, 2, 0x80}, {0xE0, 0xEF, 0x0F, 3, 0x800}, {0xF0, 0xF4, 0x07, 4, 0x10000}};
   const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  char32_t code = 0, least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F, least = 0x80;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F, least = 0x800;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07, least = 0x10000;
-  else return {};
+  const Form* form = nullptr;
+  for (const Form& f : kForms)
+    if (lead >= f.first && lead <= f.last) form = &f;
+  if (form == nullptr) return {};
+  const std::size_t length = form->length;
+  const char32_t least = form->least;
+  char32_t code = lead & form->payload;
   if (at + length > text.size()) return {};
   for (std::size_t k = 1; k < length; ++k) {
     if ((byte(k) & 0xC0) != 0x80) return {};

@@ -95,8 +95,10 @@ DriveMapReading loadDriveMap(const std::string& homeDirectory) {
   if (const auto name = findHostName(homeDirectory, DriveMap::kFileName)) {
     // A pipe in the map's place is not waited for: the start goes on with the default map.
     Result<std::string> read = readWholeHostFile(homeDirectory + "/" + *name);
-    if (read) text = std::move(*read);
-    else unread = *name + " could not be read (DOS error " + std::to_string(number(read.error())) + ")";
+    if (read)
+      text = std::move(*read);
+    else
+      unread = *name + " could not be read (DOS error " + std::to_string(number(read.error())) + ")";
   }
   DriveMapReading reading = parseDriveMap(text, homeDirectory, userHome ? userHome : homeDirectory);
   if (!unread.empty()) reading.problems.push_back(unread);

@@ -22,7 +22,8 @@ int openFlags(File::Mode mode) {
     case File::Mode::Read: return O_RDONLY;
     case File::Mode::Create: return O_WRONLY | O_CREAT | O_TRUNC;
     case File::Mode::Append: return O_WRONLY | O_CREAT | O_APPEND;
-    case File::Mode::ReadWrite: return O_RDWR;
+    case File::Mode::ReadWrite:
+      return O_RDWR;
   }
   return O_RDONLY;
 }
@@ -36,7 +37,8 @@ bool writes(File::Mode mode) { return mode != File::Mode::Read; }
 Result<int> openRegular(const std::string& hostPath, File::Mode mode) {
   if (Status kind = regularOrMissing(hostPath); !kind) return kind.error();
   const int noFollow = writes(mode) ? O_NOFOLLOW : 0;
-  const int fd = ::open(hostPath.c_str(), openFlags(mode) | noFollow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  const int fd =
+      ::open(hostPath.c_str(), openFlags(mode) | noFollow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return errno == ELOOP && noFollow ? DosError::PermissionDenied : errorFromErrno(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -62,7 +62,8 @@ Result<FileReplacement> FileReplacement::begin(const std::string& hostPath, Host
   const std::size_t slash = hostPath.rfind('/');
   const bool bare = slash == std::string::npos;  // a name in the working directory
   const std::string name = hostPath.substr(bare ? 0 : slash + 1);
-  std::string directory = bare ? "." : hostPath.substr(0, std::max<std::size_t>(slash, 1));  // "/" for the root
+  std::string directory =
+      bare ? "." : hostPath.substr(0, std::max<std::size_t>(slash, 1));  // "/" for the root
   removeStaleTemporaries(directory, name);
   std::string temporary = (bare ? std::string() : hostPath.substr(0, slash + 1)) + temporaryPrefix(name) +
                           std::to_string(::getpid()) + ".XXXXXX";

@@ -37,7 +37,8 @@ std::optional<std::string> matchingHostName(DIR* directory, std::string_view nam
   while (const dirent* entry = ::readdir(directory)) {
     const std::string_view candidate = entry->d_name;
     if (candidate == "." || candidate == "..") continue;
-    if (sameDosName(dosNameOf(candidate), name) && (!best || candidate < *best)) best = std::string(candidate);
+    if (sameDosName(dosNameOf(candidate), name) && (!best || candidate < *best))
+      best = std::string(candidate);
   }
   return best;
 }

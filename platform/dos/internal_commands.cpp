@@ -76,7 +76,9 @@ int changeDirectory(CommandContext& c, const std::vector<std::string>& arguments
 }
 
 // A directory, a pipe or a device where a file was meant.
-bool accessDenied(DosError error) { return error == DosError::PathFileAccess || error == DosError::DeviceUnavailable; }
+bool accessDenied(DosError error) {
+  return error == DosError::PathFileAccess || error == DosError::DeviceUnavailable;
+}
 
 // A file that cannot be read, as DOS users are told.
 std::string readFailure(DosError error, const std::string& name) {
@@ -130,8 +132,9 @@ int directory(CommandContext& c, const std::vector<std::string>& arguments) {
       ++files;
       bytes += e.size;
     }
-    c.out.line((e.hostName.size() < 16 ? e.hostName + std::string(16 - e.hostName.size(), ' ') : e.hostName + " ") +
-               line);
+    c.out.line(
+        (e.hostName.size() < 16 ? e.hostName + std::string(16 - e.hostName.size(), ' ') : e.hostName + " ") +
+        line);
   } while (search->findNext());
   char summary[64];
   std::snprintf(summary, sizeof summary, "%9d file(s) %14lld bytes", files, static_cast<long long>(bytes));
@@ -191,7 +194,8 @@ int copy(CommandContext& c, const std::vector<std::string>& arguments) {
     }
     if (const Status s = copyOne(c.drives, source, to); !s) {
       if (s.error() == DosError::DiskFull) c.err.line("Insufficient disk space - " + to);
-      else if (accessDenied(s.error())) c.err.line("Access denied - " + to);
+      else if (accessDenied(s.error()))
+        c.err.line("Access denied - " + to);
       else c.err.line("File creation error - " + to);
       continue;
     }

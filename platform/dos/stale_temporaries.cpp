@@ -30,8 +30,9 @@ bool allDigits(std::string_view text) {
 }
 
 bool uniqueMarks(std::string_view text) {
-  return text.size() == kUniqueMarks &&
-         std::all_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  return text.size() == kUniqueMarks && std::all_of(text.begin(), text.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c));
+         });
 }
 
 struct Marks {
@@ -43,8 +44,8 @@ struct Marks {
 Marks readMarks(std::string_view rest) {
   if (uniqueMarks(rest)) return {true, std::nullopt};
   const std::size_t dot = rest.find('.');
-  if (dot == std::string_view::npos || !allDigits(rest.substr(0, dot)) || !uniqueMarks(rest.substr(dot + 1)) ||
-      dot > 9) {
+  if (dot == std::string_view::npos || !allDigits(rest.substr(0, dot)) ||
+      !uniqueMarks(rest.substr(dot + 1)) || dot > 9) {
     return {};
   }
   return {true, static_cast<pid_t>(std::stol(std::string(rest.substr(0, dot))))};

@@ -18,18 +18,20 @@ struct NameCase {
   const char* shown;
 };
 
-// "Ü" is 9Ah and "é" 82h in code page 437; the code page has no CJK characters.
+// In code page 437 "Ü" is 9Ah (octal 232) and "é" 82h (202); it has no CJK
+// characters. A byte of another encoding, a cut sequence and an overlong form are
+// bytes that are no UTF-8.
 const NameCase kNames[] = {
     {"PROG.ASM", "PROG.ASM"},
-    {"\xC3\x9C" "BER.S19", "\x9A" "BER.S19"},
-    {"caf\xC3\xA9.asm", "caf\x82.asm"},
-    {"\xE6\xBC\xA2.S19", "_.S19"},
-    {"\x9A" "BER.LST", "_BER.LST"},              // a Latin-1 byte, no UTF-8
-    {"A\xC3.TXT", "A_.TXT"},                     // a sequence cut short
-    {"\xC0\xAF" "X", "__X"},                     // an overlong "/"
-    {"\xE2\x94\x80" "LINE", "\xC4" "LINE"},       // box drawing is in the code page too
-    {"\xE2\x98\xBA" "X", "_X"},                   // the glyph of control code 01, never a name's byte
-    {"\xF0\x9F\x98\x80" "FACE", "_FACE"},        // four bytes, one stand-in
+    {"ÜBER.S19", "\232BER.S19"},
+    {"café.asm", "caf\202.asm"},
+    {"漢.S19", "_.S19"},
+    {"\232BER.LST", "_BER.LST"},  // a byte of another encoding
+    {"A\303.TXT", "A_.TXT"},      // a sequence cut short
+    {"\300\257X", "__X"},         // an overlong "/"
+    {"─LINE", "\304LINE"},        // box drawing is in the code page too
+    {"☺X", "_X"},                 // the glyph of control code 01, never a name's byte
+    {"😀FACE", "_FACE"},           // four bytes, one stand-in
 };
 
 TEST(DosNames, HostNamesAreShownInTheCodePageWithAStandIn) {
@@ -37,12 +39,12 @@ TEST(DosNames, HostNamesAreShownInTheCodePageWithAStandIn) {
 }
 
 TEST(DosNames, ATypedNameIsCreatedInTheHostsSpelling) {
-  EXPECT_EQ(hostNameFor("\x9A" "BER.S19"), "\xC3\x9C" "BER.S19");
+  EXPECT_EQ(hostNameFor("\232BER.S19"), "ÜBER.S19");
   EXPECT_EQ(hostNameFor("PROG.ASM"), "PROG.ASM");
   TempTree tree;
   Drives drives(DriveMap{}, tree.path());
-  ASSERT_TRUE(File::open(drives, "\x9A" "BER.S19", File::Mode::Create));
-  EXPECT_TRUE(tree.exists("\xC3\x9C" "BER.S19"));
+  ASSERT_TRUE(File::open(drives, "\232BER.S19", File::Mode::Create));
+  EXPECT_TRUE(tree.exists("ÜBER.S19"));
 }
 
 // Every name a search shows opens the host file it stands for, and names
@@ -65,16 +67,16 @@ TEST(DosNames, AShownNameOpensTheRightHostFile) {
   } while (search->findNext());
   EXPECT_EQ(opened, static_cast<int>(std::size(kNames)) + 1);
 
-  Result<ResolvedPath> resolved = drives.resolve("DIR\\\x9A" "BER.S19");
+  Result<ResolvedPath> resolved = drives.resolve("DIR\\\232BER.S19");
   ASSERT_TRUE(resolved);
-  EXPECT_EQ(resolved->host, tree / "dir/\xC3\x9C" "BER.S19");
-  EXPECT_EQ(resolved->dos, "C:\\dir\\\x9A" "BER.S19");
+  EXPECT_EQ(resolved->host, tree / "dir/ÜBER.S19");
+  EXPECT_EQ(resolved->dos, "C:\\dir\\\232BER.S19");
 }
 
 TEST(DosNames, TheTreeShowsDosNamesAndEntersThem) {
   TempTree tree;
-  tree.file("\xC3\x9C" "BER/deep/x.asm");
-  tree.file("\xE6\xBC\xA2/deep/x.asm");
+  tree.file("ÜBER/deep/x.asm");
+  tree.file("漢/deep/x.asm");
   Drives drives(DriveMap{}, tree.path());
   Result<DirectoryHandle> root = DirectoryHandle::open(drives, "C:\\");
   ASSERT_TRUE(root);
@@ -86,16 +88,16 @@ TEST(DosNames, TheTreeShowsDosNamesAndEntersThem) {
     EXPECT_EQ(child->subdirectories().size(), 1u) << sub.name;
   }
   std::sort(shown.begin(), shown.end());
-  EXPECT_EQ(shown, (std::vector<std::string>{"_", "\x9A" "BER"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"_", "\232BER"}));
 }
 
 TEST(DosNames, TheCurrentDirectoryIsShownInDosNames) {
   TempTree tree;
-  tree.directory("\xC3\x9C" "BER");
+  tree.directory("ÜBER");
   Drives drives(DriveMap{}, tree.path());
-  ASSERT_TRUE(drives.changeDirectory("\x9A" "BER"));
-  EXPECT_EQ(drives.currentPath('C'), "C:\\\x9A" "BER");
-  EXPECT_EQ(drives.hostCurrentDirectory(), tree / "\xC3\x9C" "BER");
+  ASSERT_TRUE(drives.changeDirectory("\232BER"));
+  EXPECT_EQ(drives.currentPath('C'), "C:\\\232BER");
+  EXPECT_EQ(drives.hostCurrentDirectory(), tree / "ÜBER");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Reading KORVIDAN.MAP.
+#include "platform/dos/drive_map.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/dos/drive_map.h"
 #include "platform/dos/drives.h"
 #include "tests/dos/temp_tree.h"
 

@@ -2,14 +2,13 @@
 // the old file or the new one, never a cut one, and no temporary behind.
 #include "platform/dos/file_replacement.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
-
 #include <filesystem>
 
 #include "tests/dos/faulty_file_calls.h"
@@ -176,15 +175,15 @@ TEST(FileReplacement, TheNextSaveRemovesTheTemporariesOfKilledSaves) {
     int secondsOld;
     bool removed;
   } cases[] = {
-      {".KORVIDAN.CNF." + dead + ".aB3xYz", 60, true},             // its process is gone
-      {".KORVIDAN.CNF." + dead + ".aB3xYq", 0, false},             // just written: perhaps another host's save
-      {".KORVIDAN.CNF." + alive + ".aB3xYz", 60, false},           // a save still running
-      {".KORVIDAN.CNF." + alive + ".aB3xYy", 20 * 60, true},       // no save takes that long
-      {".KORVIDAN.CNF.Q1w2E3", 20 * 60, true},                     // the form without a process
+      {".KORVIDAN.CNF." + dead + ".aB3xYz", 60, true},        // its process is gone
+      {".KORVIDAN.CNF." + dead + ".aB3xYq", 0, false},        // just written: perhaps another host's save
+      {".KORVIDAN.CNF." + alive + ".aB3xYz", 60, false},      // a save still running
+      {".KORVIDAN.CNF." + alive + ".aB3xYy", 20 * 60, true},  // no save takes that long
+      {".KORVIDAN.CNF.Q1w2E3", 20 * 60, true},                // the form without a process
       {".KORVIDAN.CNF.Q1w2E4", 60, false},
-      {".KORVIDAN.CNF." + dead + ".toolong7", 20 * 60, false},     // not our pattern
+      {".KORVIDAN.CNF." + dead + ".toolong7", 20 * 60, false},  // not our pattern
       {".KORVIDAN.CNF.bak", 20 * 60, false},
-      {".KORVIDAN.U01." + dead + ".aB3xYz", 20 * 60, false},       // another file's
+      {".KORVIDAN.U01." + dead + ".aB3xYz", 20 * 60, false},  // another file's
       {"KORVIDAN.CNF." + dead + ".aB3xYz", 20 * 60, false},
   };
   TempTree tree;
@@ -203,7 +202,8 @@ TEST(FileReplacement, TheNextSaveRemovesTheTemporariesOfKilledSaves) {
 TEST(FileReplacement, KilledSavesLeaveNoStrayAfterTheNextSave) {
   TempTree tree;
   const std::string path = tree.file("KORVIDAN.CNF", kOld);
-  testing_support::killAtEveryCall([&](HostFileCalls& calls) { return replaceHostFile(path, kNew, calls); }, [] {});
+  testing_support::killAtEveryCall([&](HostFileCalls& calls) { return replaceHostFile(path, kNew, calls); },
+                                   [] {});
   const std::vector<std::string> left = strays(tree, "KORVIDAN.CNF");
   EXPECT_FALSE(left.empty()) << "the kills left temporaries to clear";
   // Time passes before the program is started again and saves.

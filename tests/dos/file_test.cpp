@@ -1,6 +1,7 @@
 // File operations and their DOS error numbers.
-#include <gtest/gtest.h>
+#include "platform/dos/file.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,7 +12,6 @@
 #include <filesystem>
 
 #include "platform/dos/error_messages.h"
-#include "platform/dos/file.h"
 #include "tests/dos/temp_tree.h"
 
 namespace platform::dos {
@@ -79,7 +79,7 @@ TEST_F(FileTest, FailuresAreDosErrorNumbers) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit none {0, 0};
+    const struct rlimit none { 0, 0 };
     ::setrlimit(RLIMIT_FSIZE, &none);
     ::_exit(limited->write("x").error() == DosError::DiskFull ? 0 : 1);
   }
@@ -94,7 +94,8 @@ TEST_F(FileTest, OpensOnlyRegularFilesAndNeverWaitsForAPipe) {
   Drives withDev(map, tree.path());
   ASSERT_EQ(::mkfifo((tree / "pipe").c_str(), 0600), 0);
   std::filesystem::create_symlink("pipe", tree / "to-pipe");
-  for (const File::Mode mode : {File::Mode::Read, File::Mode::Create, File::Mode::Append, File::Mode::ReadWrite}) {
+  for (const File::Mode mode :
+       {File::Mode::Read, File::Mode::Create, File::Mode::Append, File::Mode::ReadWrite}) {
     const int m = static_cast<int>(mode);
     EXPECT_EQ(File::open(drives, "PIPE", mode).error(), DosError::DeviceUnavailable) << m;
     EXPECT_EQ(File::open(drives, "TO-PIPE", mode).error(), DosError::DeviceUnavailable) << m;

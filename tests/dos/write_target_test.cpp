@@ -31,8 +31,10 @@ Status openAndWrite(const Drives& drives, const std::string& path, File::Mode mo
 const Writer kWriters[] = {
     {"create", [](const Drives& d, const std::string& p) { return openAndWrite(d, p, File::Mode::Create); }},
     {"append", [](const Drives& d, const std::string& p) { return openAndWrite(d, p, File::Mode::Append); }},
-    {"read-write", [](const Drives& d, const std::string& p) { return openAndWrite(d, p, File::Mode::ReadWrite); }},
-    {"replace", [](const Drives& d, const std::string& p) { return replaceFile(d, p, "from the board\r\n"); }},
+    {"read-write",
+     [](const Drives& d, const std::string& p) { return openAndWrite(d, p, File::Mode::ReadWrite); }},
+    {"replace",
+     [](const Drives& d, const std::string& p) { return replaceFile(d, p, "from the board\r\n"); }},
 };
 
 class WriteTargetTest : public ::testing::Test {
@@ -53,7 +55,8 @@ TEST_F(WriteTargetTest, ALinkOutOfTheDrivesOrDanglingIsRefusedAndNothingIsMade) 
   fs::create_symlink(secret, c / "OUT.TXT");
   fs::create_symlink(outside / "new.txt", c / "DANGLING.TXT");
   fs::create_symlink(c / "none/inside.txt", c / "DANGLING-IN.TXT");
-  fs::create_symlink("../" + fs::path(outside.path()).filename().string() + "/secret.txt", c / "RELATIVE.TXT");
+  fs::create_symlink("../" + fs::path(outside.path()).filename().string() + "/secret.txt",
+                     c / "RELATIVE.TXT");
   for (const Writer& w : kWriters) {
     for (const char* name : {"OUT.TXT", "DANGLING.TXT", "DANGLING-IN.TXT", "RELATIVE.TXT"}) {
       EXPECT_EQ(w.write(drives, name).error(), DosError::PermissionDenied) << w.name << " " << name;
@@ -73,7 +76,8 @@ TEST_F(WriteTargetTest, ALinkIntoAMappedDriveIsFollowed) {
     fs::remove(c / "OTHER.TXT");
     fs::create_symlink(same, c / "SAME.TXT");
     fs::create_symlink(other, c / "OTHER.TXT");
-    for (const char* name : {"SAME.TXT", "OTHER.TXT"}) EXPECT_TRUE(w.write(drives, name)) << w.name << " " << name;
+    for (const char* name : {"SAME.TXT", "OTHER.TXT"})
+      EXPECT_TRUE(w.write(drives, name)) << w.name << " " << name;
     EXPECT_NE(c.read("real/same.txt").find("from the board"), std::string::npos) << w.name;
     EXPECT_NE(d.read("other.txt").find("from the board"), std::string::npos) << w.name;
     EXPECT_TRUE(fs::is_symlink(c / "SAME.TXT")) << w.name << ": the link stays";

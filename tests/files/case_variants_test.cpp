@@ -23,9 +23,7 @@ TEST_F(CaseVariantsTest, EveryLookupPicksTheSameVariant) {
     const char* asked;
     const char* picked;
   } cases[] = {
-      {"DEMO.S19", "DEMO.S19"},
-      {"DEMO.s19", "DEMO.s19"},
-      {"demo.s19", "demo.s19"},
+      {"DEMO.S19", "DEMO.S19"}, {"DEMO.s19", "DEMO.s19"}, {"demo.s19", "demo.s19"},
       {"Demo.S19", "DEMO.S19"},  // no exact spelling: "DEMO.S19" < "DEMO.s19" < "demo.s19"
       {"dEMO.s19", "DEMO.S19"},
   };

@@ -51,7 +51,8 @@ TEST(CaptureThroughLinks, OnlyALinkIntoTheDriveIsFollowed) {
       if (c.started) {
         EXPECT_EQ(fx.readFile("real.txt"), "from the board");
       } else {
-        EXPECT_NE(shown.find("Cannot use " + path + " (error 70).  Press any key to continue."), std::string::npos)
+        EXPECT_NE(shown.find("Cannot use " + path + " (error 70).  Press any key to continue."),
+                  std::string::npos)
             << shown;
         EXPECT_EQ(fx.settings[program::setting::kCaptureOn], -1);
       }
