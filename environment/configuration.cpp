@@ -70,10 +70,11 @@ std::vector<std::string> configurationCutShortMessage(const std::string& path,
 void readConfigurationAtStartUp(Environment& env) {
   std::string& path = env.startup.configurationPath;
   ConfigurationExtent extent;
+  bool read = false;
   for (;;) {
     const Status status = loadConfiguration(env.drives, path, env.settings, env.strings, &extent);
     if (status.error() != DosError::PathNotFound) {
-      env.errors.check(status, path);
+      read = env.errors.check(status, path);
       break;
     }
     env.errors.trap(status.error());  // silent: the prompt says it
@@ -82,7 +83,9 @@ void readConfigurationAtStartUp(Environment& env) {
     env.errors.setConfigurationPath(path);
   }
   env.startup.keepConfigurationAtExit = !extent.whole();
-  if (env.startup.keepConfigurationAtExit) ui::tellError(env.tk, configurationCutShortMessage(path, extent));
+  // A file that could not be read at all (a pipe in its place) was named by the handler's message.
+  if (env.startup.keepConfigurationAtExit && read)
+    ui::tellError(env.tk, configurationCutShortMessage(path, extent));
   env.status("Reading Configuration from " + path, ui::StatusMode::Hint);
 }
 

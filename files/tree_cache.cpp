@@ -28,11 +28,19 @@ std::string driveName(char letter) {
   return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))) + ":";
 }
 
+// What an error message names: the cache itself when it is what is wrong
+// (a pipe or a device in its place), else its drive.
+std::string troubleAt(DosError error, const std::string& path, const std::string& drive) {
+  return error == DosError::DeviceUnavailable ? path : drive;
+}
+
 // Up to `limit` bytes from the start of the cache; nothing when it is missing.
 bool readBytes(FileContext& context, char letter, std::size_t limit, std::string& bytes) {
-  auto file = File::open(context.drives, treeCachePath(context, letter), File::Mode::Read);
+  const std::string path = treeCachePath(context, letter);
+  auto file = File::open(context.drives, path, File::Mode::Read);
   if (!file) {
-    if (file.error() != DosError::FileNotFound) context.errors.trap(file.error(), driveName(letter));
+    if (file.error() != DosError::FileNotFound)
+      context.errors.trap(file.error(), troubleAt(file.error(), path, driveName(letter)));
     return false;
   }
   bytes.assign(limit, '\0');
@@ -111,7 +119,7 @@ bool writeTreeCache(FileContext& context, char driveLetter, std::string_view byt
   const std::string device =
       driveName(context.homeDirectory.empty() ? driveLetter : context.homeDirectory.front());
   if (!file) {
-    context.errors.trap(file.error(), device);
+    context.errors.trap(file.error(), troubleAt(file.error(), path, device));
     return false;
   }
   return context.errors.check(file->write(bytes), device) && context.errors.check(file->close(), device);

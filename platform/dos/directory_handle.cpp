@@ -9,7 +9,11 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <utility>
+
+#include "platform/dos/dos_names.h"
+#include "platform/dos/host_names.h"
 
 namespace platform::dos {
 
@@ -60,14 +64,29 @@ std::vector<Subdirectory> DirectoryHandle::subdirectories() const {
       if (entry->d_type == DT_UNKNOWN) directory = isDirectoryAt(fd_, name, AT_SYMLINK_NOFOLLOW, link);
       bool followed = false;
       if (link) directory = isDirectoryAt(fd_, name, 0, followed);
-      if (directory) found.push_back({name, link});
+      if (directory) found.push_back({dosNameOf(name), link});
     }
   }
   return found;
 }
 
 Result<DirectoryHandle> DirectoryHandle::child(const std::string& name) const {
-  const int fd = ::openat(fd_, name.c_str(), kOpenFlags | O_NOFOLLOW);
+  int fd = ::openat(fd_, hostNameFor(name).c_str(), kOpenFlags | O_NOFOLLOW);
+  // A name that differs from its host spelling (a stand-in, another case)
+  // is found by the lookup rule of every other path of the layer.
+  if (fd < 0 && errno == ENOENT) {
+    const int copy = ::openat(fd_, ".", kOpenFlags);
+    if (copy < 0) return errorFromErrno(errno);
+    DIR* dir = ::fdopendir(copy);
+    if (dir == nullptr) {
+      ::close(copy);
+      return errorFromErrno(errno);
+    }
+    const std::optional<std::string> host = matchingHostName(dir, name);
+    ::closedir(dir);
+    if (!host) return DosError::FileNotFound;
+    fd = ::openat(fd_, host->c_str(), kOpenFlags | O_NOFOLLOW);
+  }
   if (fd < 0) return errorFromErrno(errno);
   return DirectoryHandle(fd);
 }

@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "platform/dos/file.h"
 #include "platform/dos/host_names.h"
 
 namespace platform::dos {
@@ -91,13 +91,18 @@ std::string driveMapProblemMessage(const std::vector<int>& badLines) {
 DriveMapReading loadDriveMap(const std::string& homeDirectory) {
   const char* userHome = std::getenv("HOME");
   std::string text;
+  std::string unread;
   if (const auto name = findHostName(homeDirectory, DriveMap::kFileName)) {
-    std::ifstream in(homeDirectory + "/" + *name, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
+    // A pipe in the map's place is not waited for: the start goes on with the default map.
+    Result<std::string> read = readWholeHostFile(homeDirectory + "/" + *name);
+    if (read)
+      text = std::move(*read);
+    else
+      unread = *name + " could not be read (DOS error " + std::to_string(number(read.error())) + ")";
   }
-  return parseDriveMap(text, homeDirectory, userHome ? userHome : homeDirectory);
+  DriveMapReading reading = parseDriveMap(text, homeDirectory, userHome ? userHome : homeDirectory);
+  if (!unread.empty()) reading.problems.push_back(unread);
+  return reading;
 }
 
 }  // namespace platform::dos

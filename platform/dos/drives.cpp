@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/dos/dos_names.h"
 #include "platform/dos/dos_path.h"
 
 namespace platform::dos {
@@ -22,6 +23,13 @@ bool componentsBelow(const std::string& root, const std::string& path, std::vect
     start = end + 1;
   }
   return true;
+}
+
+std::vector<std::string> dosNames(const std::vector<std::string>& hostNames) {
+  std::vector<std::string> names;
+  names.reserve(hostNames.size());
+  for (const std::string& name : hostNames) names.push_back(dosNameOf(name));
+  return names;
 }
 
 }  // namespace
@@ -61,6 +69,14 @@ Drives Drives::atStartDirectory(const std::string& startDirectory, std::vector<s
   return fromReading(std::move(reading), startDirectory);
 }
 
+bool Drives::holds(const std::string& realPath) const {
+  std::vector<std::string> below;
+  for (const std::string& root : map_.drives) {
+    if (!root.empty() && componentsBelow(canonicalHostPath(root), realPath, below)) return true;
+  }
+  return false;
+}
+
 int Drives::index(char drive) { return std::toupper(static_cast<unsigned char>(drive)) - 'A'; }
 
 Status Drives::checkDrive(char drive) const {
@@ -86,7 +102,7 @@ Status Drives::changeDirectory(std::string_view dosPath) {
 
 std::string Drives::currentDirectory(char drive) const {
   const int i = index(drive);
-  return i >= 0 && i < 26 ? joinDosDirectory(current_[static_cast<std::size_t>(i)]) : "\\";
+  return i >= 0 && i < 26 ? joinDosDirectory(dosNames(current_[static_cast<std::size_t>(i)])) : "\\";
 }
 
 std::string Drives::currentPath(char drive) const {
@@ -114,12 +130,12 @@ Result<ResolvedPath> Drives::resolve(std::string_view dosPath) const {
     const bool last = i + 1 == components.size();
     const std::optional<std::string> found = findHostName(resolved.host.empty() ? "/" : resolved.host, component);
     if (!found && !last) return DosError::PathNotFound;
-    names.push_back(found ? *found : component);
+    names.push_back(found ? *found : hostNameFor(component));
     resolved.host += "/" + names.back();
     if (!last && hostKind(resolved.host) != HostKind::Directory) return DosError::PathNotFound;
   }
   if (resolved.host.empty()) resolved.host = "/";
-  resolved.dos = std::string(1, drive) + ":" + joinDosDirectory(names);
+  resolved.dos = std::string(1, drive) + ":" + joinDosDirectory(dosNames(names));
   resolved.kind = hostKind(resolved.host);
   resolved.isRoot = names.empty();
   resolved.drive = drive;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/dos/dos_path.h"
+#include "platform/dos/write_target.h"
 
 namespace platform::dos {
 
@@ -21,10 +22,31 @@ int openFlags(File::Mode mode) {
     case File::Mode::Read: return O_RDONLY;
     case File::Mode::Create: return O_WRONLY | O_CREAT | O_TRUNC;
     case File::Mode::Append: return O_WRONLY | O_CREAT | O_APPEND;
-    case File::Mode::ReadWrite: return O_RDWR;
-    case File::Mode::ReadRegular: return O_RDONLY | O_NONBLOCK;
+    case File::Mode::ReadWrite:
+      return O_RDWR;
   }
   return O_RDONLY;
+}
+
+bool writes(File::Mode mode) { return mode != File::Mode::Read; }
+
+// The file opened only if it is a regular one. A pipe or device put there
+// between the look and the opening cannot make the opening wait
+// (O_NONBLOCK) nor take the terminal (O_NOCTTY), and is closed again; a
+// link put there is not followed when writing (O_NOFOLLOW).
+Result<int> openRegular(const std::string& hostPath, File::Mode mode) {
+  if (Status kind = regularOrMissing(hostPath); !kind) return kind.error();
+  const int noFollow = writes(mode) ? O_NOFOLLOW : 0;
+  const int fd =
+      ::open(hostPath.c_str(), openFlags(mode) | noFollow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return errno == ELOOP && noFollow ? DosError::PermissionDenied : errorFromErrno(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return S_ISDIR(st.st_mode) ? DosError::PathFileAccess : DosError::DeviceUnavailable;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
 }
 
 // A path whose last component must exist: a missing one is "file not found".
@@ -37,21 +59,6 @@ Result<ResolvedPath> existing(const Drives& drives, std::string_view path) {
 Status fromCall(int rc) { return rc == 0 ? Status() : Status(errorFromErrno(errno)); }
 
 }  // namespace
-
-Result<File> File::openHost(const std::string& hostPath, Mode mode) {
-  if (mode != Mode::Create && mode != Mode::Append) {
-    if (hostKind(hostPath) == HostKind::Directory) return DosError::PathFileAccess;
-  }
-  const int fd = ::open(hostPath.c_str(), openFlags(mode) | O_CLOEXEC, 0666);
-  if (fd < 0) return errorFromErrno(errno);
-  File file(fd);
-  if (mode == Mode::ReadRegular) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return DosError::PathFileAccess;
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  }
-  return file;
-}
 
 Result<File> File::temporary() {
   int fd = ::open(P_tmpdir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -68,7 +75,11 @@ Result<File> File::open(const Drives& drives, std::string_view dosPath, Mode mod
   Result<ResolvedPath> resolved = drives.resolve(dosPath);
   if (!resolved) return resolved.error();
   if (resolved->kind == HostKind::Directory || resolved->isRoot) return DosError::PathFileAccess;
-  return openHost(resolved->host, mode);
+  Result<std::string> target = writes(mode) ? writeTarget(drives, resolved->host) : resolved->host;
+  if (!target) return target.error();
+  Result<int> fd = openRegular(*target, mode);
+  if (!fd) return fd.error();
+  return File(*fd);
 }
 
 File::File(File&& other) noexcept
@@ -167,8 +178,9 @@ Result<std::int64_t> File::size() const {
   return static_cast<std::int64_t>(st.st_size);
 }
 
-Result<std::string> readWholeFile(const Drives& drives, std::string_view dosPath) {
-  Result<File> file = File::open(drives, dosPath, File::Mode::Read);
+namespace {
+
+Result<std::string> readAll(Result<File> file) {
   if (!file) return file.error();
   std::string text;
   char buffer[8192];
@@ -179,6 +191,18 @@ Result<std::string> readWholeFile(const Drives& drives, std::string_view dosPath
     text.append(buffer, *count);
   }
   return text;
+}
+
+}  // namespace
+
+Result<std::string> readWholeFile(const Drives& drives, std::string_view dosPath) {
+  return readAll(File::open(drives, dosPath, File::Mode::Read));
+}
+
+Result<std::string> readWholeHostFile(const std::string& hostPath) {
+  Result<int> fd = openRegular(hostPath, File::Mode::Read);
+  if (!fd) return fd.error();
+  return readAll(File(*fd));
 }
 
 Status renameFile(const Drives& drives, std::string_view from, std::string_view to) {

@@ -6,26 +6,34 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 #include <utility>
+
+#include "platform/dos/write_target.h"
+#include "stale_temporaries.h"
 
 namespace platform::dos {
 
 namespace {
 
-constexpr std::size_t kLongestKeptName = 200;  // room for the marks of the temporary's name
-
-// The file a path finally names: a symbolic link is followed, so the link
-// survives the rename. A dangling link or a missing file stays as given.
-std::string finalTarget(const std::string& hostPath) {
-  struct stat st {};
-  if (::lstat(hostPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return hostPath;
-  return canonicalHostPath(hostPath);
-}
-
-mode_t permissionsForNewFile() {
+Status makeNewFileMode(int fd) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return ::fchmod(fd, 0666 & ~mask) == 0 ? Status() : Status(errorFromErrno(errno));
+}
+
+// The replacing file gets the owner, group and permissions of the one it
+// replaces; where the system does not allow that (someone else's file,
+// saved by a user who is not root), the save is refused rather than
+// taking the file over.
+Status keepOwnerAndMode(int fd, const struct stat& old) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return errorFromErrno(errno);
+  if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+    return DosError::PermissionDenied;
+  // After the change of owner, which clears the set-id bits.
+  if (::fchmod(fd, old.st_mode & 07777) != 0) return DosError::PermissionDenied;
+  return {};
 }
 
 // Directory entries reach the disk with the directory's own flush.
@@ -45,32 +53,35 @@ Status replaceWhole(Result<FileReplacement> replacement, std::string_view bytes)
 }  // namespace
 
 Result<FileReplacement> FileReplacement::begin(const std::string& hostPath, HostFileCalls& calls) {
-  const std::string target = finalTarget(hostPath);
-  mode_t mode = 0;
   struct stat st {};
-  if (::stat(target.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return DosError::PathFileAccess;
-    mode = st.st_mode & 07777;
-  } else {
-    mode = permissionsForNewFile();
-  }
-  const std::size_t slash = target.rfind('/');
+  const bool exists = ::lstat(hostPath.c_str(), &st) == 0;
+  // Without drives no link can be checked against them: it is not followed.
+  if (exists && S_ISLNK(st.st_mode)) return DosError::PermissionDenied;
+  if (exists && S_ISDIR(st.st_mode)) return DosError::PathFileAccess;
+  if (exists && !S_ISREG(st.st_mode)) return DosError::DeviceUnavailable;
+  const std::size_t slash = hostPath.rfind('/');
   const bool bare = slash == std::string::npos;  // a name in the working directory
-  const std::string name = target.substr(bare ? 0 : slash + 1);
-  std::string temporary = (bare ? std::string() : target.substr(0, slash + 1)) + "." +
-                          name.substr(0, kLongestKeptName) + ".XXXXXX";
-  std::string directory = bare ? "." : target.substr(0, std::max<std::size_t>(slash, 1));  // "/" for the root
+  const std::string name = hostPath.substr(bare ? 0 : slash + 1);
+  std::string directory =
+      bare ? "." : hostPath.substr(0, std::max<std::size_t>(slash, 1));  // "/" for the root
+  removeStaleTemporaries(directory, name);
+  std::string temporary = (bare ? std::string() : hostPath.substr(0, slash + 1)) + temporaryPrefix(name) +
+                          std::to_string(::getpid()) + ".XXXXXX";
   const int fd = calls.createUnique(temporary);
   if (fd < 0) return errorFromErrno(errno);
-  ::fchmod(fd, mode);
-  return FileReplacement(calls, fd, std::move(temporary), target, std::move(directory));
+  FileReplacement replacement(calls, fd, std::move(temporary), hostPath, std::move(directory));
+  if (Status kept = exists ? keepOwnerAndMode(fd, st) : makeNewFileMode(fd); !kept) return kept.error();
+  return replacement;
 }
 
 Result<FileReplacement> FileReplacement::begin(const Drives& drives, std::string_view dosPath) {
   Result<ResolvedPath> resolved = drives.resolve(dosPath);
   if (!resolved) return resolved.error();
   if (resolved->kind == HostKind::Directory || resolved->isRoot) return DosError::PathFileAccess;
-  return begin(resolved->host, drives.fileCalls());
+  // A link is followed into the drives only, and its target replaced, so the link stays.
+  Result<std::string> target = writeTarget(drives, resolved->host);
+  if (!target) return target.error();
+  return begin(*target, drives.fileCalls());
 }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/dos/dos_names.h"
 #include "platform/dos/dos_path.h"
 #include "wildcard.h"
 
@@ -19,7 +20,7 @@ bool wanted(std::uint8_t attributes, std::uint8_t search) {
 
 // The attribute byte and size of the host entry `name` in `hostDirectory`.
 DirectoryEntry describeHostEntry(const std::string& hostDirectory, const std::string& name) {
-  DirectoryEntry entry{name, 0, 0};
+  DirectoryEntry entry{dosNameOf(name), name, 0, 0};
   const std::string path = hostDirectory + "/" + name;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
@@ -59,18 +60,25 @@ Result<DirectorySearch> DirectorySearch::findFirst(const Drives& drives, std::st
   if (!directory) return directory.error();
   if (directory->kind != HostKind::Directory) return DosError::PathNotFound;
 
-  DIR* dir = ::opendir(directory->host.c_str());
-  if (dir == nullptr) return errorFromErrno(errno);
-  std::vector<DirectoryEntry> entries;
   std::vector<std::string> names;
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string name = e->d_name;
-    if (name != "." && name != "..") names.push_back(name);
+  // A plain name is the one file opening it would open, not each case
+  // variant in the directory's order.
+  const bool plain = !hasWildcards(namePattern) && namePattern != "." && namePattern != "..";
+  if (const auto found = plain ? findHostName(directory->host, namePattern) : std::nullopt) {
+    names.push_back(*found);
+  } else {
+    DIR* dir = ::opendir(directory->host.c_str());
+    if (dir == nullptr) return errorFromErrno(errno);
+    while (const dirent* e = ::readdir(dir)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    if (!directory->isRoot) names.insert(names.begin(), {".", ".."});
   }
-  ::closedir(dir);
-  if (!directory->isRoot) names.insert(names.begin(), {".", ".."});
+  std::vector<DirectoryEntry> entries;
   for (const std::string& name : names) {
-    if (!matchesWildcard(namePattern, name)) continue;
+    if (!matchesWildcard(namePattern, dosNameOf(name))) continue;
     DirectoryEntry entry = describeHostEntry(directory->host, name);
     if (wanted(entry.attributes, searchAttributes)) entries.push_back(std::move(entry));
   }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/dos/dos_names.h"
 #include "platform/dos/dos_path.h"
 
 namespace platform::dos {
@@ -31,19 +32,27 @@ bool sameHostFile(const std::string& a, const std::string& b) {
   return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+std::optional<std::string> matchingHostName(DIR* directory, std::string_view name) {
+  std::optional<std::string> best;
+  while (const dirent* entry = ::readdir(directory)) {
+    const std::string_view candidate = entry->d_name;
+    if (candidate == "." || candidate == "..") continue;
+    if (sameDosName(dosNameOf(candidate), name) && (!best || candidate < *best))
+      best = std::string(candidate);
+  }
+  return best;
+}
+
 std::optional<std::string> findHostName(const std::string& hostDirectory, std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  const std::string spelling = hostNameFor(name);
   struct stat st {};
-  if (::lstat((hostDirectory + "/" + std::string(name)).c_str(), &st) == 0) return std::string(name);
+  if (::lstat((hostDirectory + "/" + spelling).c_str(), &st) == 0) return spelling;
   DIR* dir = ::opendir(hostDirectory.c_str());
   if (dir == nullptr) return std::nullopt;
-  std::optional<std::string> best;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view candidate = entry->d_name;
-    if (sameHostName(candidate, name) && (!best || candidate < *best)) best = std::string(candidate);
-  }
+  std::optional<std::string> found = matchingHostName(dir, name);
   ::closedir(dir);
-  return best;
+  return found;
 }
 
 }  // namespace platform::dos

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/dos/dos_names.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/file.h"
 #include "platform/dos/file_replacement.h"
@@ -64,7 +65,7 @@ int changeDirectory(CommandContext& c, const std::vector<std::string>& arguments
       c.err.line("Invalid drive");
       return 1;
     }
-    c.out.line(c.drives.currentPath(drive));
+    c.out.line(hostNameFor(c.drives.currentPath(drive)));
     return 0;
   }
   if (!c.drives.changeDirectory(target)) {
@@ -74,16 +75,21 @@ int changeDirectory(CommandContext& c, const std::vector<std::string>& arguments
   return 0;
 }
 
+// A directory, a pipe or a device where a file was meant.
+bool accessDenied(DosError error) {
+  return error == DosError::PathFileAccess || error == DosError::DeviceUnavailable;
+}
+
 // A file that cannot be read, as DOS users are told.
 std::string readFailure(DosError error, const std::string& name) {
-  return (error == DosError::PathFileAccess ? "Access denied - " : "File not found - ") + name;
+  return (accessDenied(error) ? "Access denied - " : "File not found - ") + name;
 }
 
 int type(CommandContext& c, const std::vector<std::string>& arguments) {
   if (!requireArgument(c, arguments)) return 1;
   int status = 0;
   for (const std::string& name : arguments) {
-    Result<File> file = File::open(c.drives, name, File::Mode::ReadRegular);
+    Result<File> file = File::open(c.drives, name, File::Mode::Read);
     if (!file) {
       // A directory was always "not found"; a pipe or a device is refused.
       Result<ResolvedPath> where = c.drives.resolve(name);
@@ -111,7 +117,8 @@ int directory(CommandContext& c, const std::vector<std::string>& arguments) {
     c.err.line(where && search.error() == DosError::NoMoreFiles ? "File not found" : "Path not found");
     return 1;
   }
-  c.out.line(" Directory of " + where->dos);
+  // The listing goes to the host's terminal, so it shows the host's spelling.
+  c.out.line(" Directory of " + hostNameFor(where->dos));
   c.out.line("");
   int files = 0;
   std::int64_t bytes = 0;
@@ -125,7 +132,9 @@ int directory(CommandContext& c, const std::vector<std::string>& arguments) {
       ++files;
       bytes += e.size;
     }
-    c.out.line((e.name.size() < 16 ? e.name + std::string(16 - e.name.size(), ' ') : e.name + " ") + line);
+    c.out.line(
+        (e.hostName.size() < 16 ? e.hostName + std::string(16 - e.hostName.size(), ' ') : e.hostName + " ") +
+        line);
   } while (search->findNext());
   char summary[64];
   std::snprintf(summary, sizeof summary, "%9d file(s) %14lld bytes", files, static_cast<long long>(bytes));
@@ -140,7 +149,7 @@ int clearScreen(CommandContext& c, const std::vector<std::string>&) {
 
 // The target is replaced whole: a full disk leaves the old one as it was.
 Status copyOne(const Drives& drives, const std::string& from, const std::string& to) {
-  Result<File> source = File::open(drives, from, File::Mode::ReadRegular);
+  Result<File> source = File::open(drives, from, File::Mode::Read);
   if (!source) return source.error();
   Result<FileReplacement> target = FileReplacement::begin(drives, to);
   if (!target) return target.error();
@@ -185,7 +194,8 @@ int copy(CommandContext& c, const std::vector<std::string>& arguments) {
     }
     if (const Status s = copyOne(c.drives, source, to); !s) {
       if (s.error() == DosError::DiskFull) c.err.line("Insufficient disk space - " + to);
-      else if (s.error() == DosError::PathFileAccess) c.err.line("Access denied - " + to);
+      else if (accessDenied(s.error()))
+        c.err.line("Access denied - " + to);
       else c.err.line("File creation error - " + to);
       continue;
     }

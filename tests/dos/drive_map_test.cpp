@@ -1,7 +1,9 @@
 // Reading KORVIDAN.MAP.
-#include <gtest/gtest.h>
-
 #include "platform/dos/drive_map.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include "platform/dos/drives.h"
 #include "tests/dos/temp_tree.h"
 
@@ -71,6 +73,14 @@ TEST(DriveMap, IsReadFromTheHomeDirectoryInAnyCase) {
   EXPECT_EQ(loadDriveMap(home.path()).map.drive('D'), "/mnt/d");
   testing_support::TempTree empty;
   EXPECT_EQ(loadDriveMap(empty.path()).map.drive('C'), empty.path());
+}
+
+TEST(DriveMap, APipeInTheMapsPlaceIsNotWaitedFor) {
+  testing_support::TempTree home;
+  ASSERT_EQ(::mkfifo((home / "KORVIDAN.MAP").c_str(), 0600), 0);
+  const DriveMapReading reading = loadDriveMap(home.path());
+  EXPECT_EQ(reading.map.drive('C'), home.path());
+  EXPECT_EQ(reading.problems, std::vector<std::string>{"KORVIDAN.MAP could not be read (DOS error 68)"});
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 // the old file or the new one, never a cut one, and no temporary behind.
 #include "platform/dos/file_replacement.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "tests/dos/faulty_file_calls.h"
@@ -116,9 +120,98 @@ TEST(FileReplacement, KeepsPermissionsFollowsLinksAndRefusesDevices) {
   EXPECT_EQ(tree.read("NEW.TXT"), kNew);
 
   ASSERT_EQ(::mkfifo((tree / "PIPE").c_str(), 0600), 0);
-  EXPECT_EQ(replaceFile(drives, "PIPE", kNew).error(), DosError::PathFileAccess);
+  EXPECT_EQ(replaceFile(drives, "PIPE", kNew).error(), DosError::DeviceUnavailable);
   EXPECT_EQ(replaceFile(drives, "REAL", kNew).error(), DosError::PathFileAccess) << "a directory";
   EXPECT_EQ(replaceFile(drives, "NODIR\\X.TXT", kNew).error(), DosError::PathNotFound);
+}
+
+// The tests run as root, as the program may: a save must not hand the file to root.
+TEST(FileReplacement, ASaveThroughALinkKeepsTheTargetsOwnerAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "changing a file's owner needs root";
+  TempTree tree;
+  Drives drives(DriveMap{}, tree.path());
+  const std::string real = tree.file("dotfiles/KORVIDAN.CNF", kOld);
+  ASSERT_EQ(::chown(real.c_str(), 1234, 1234), 0);
+  ASSERT_EQ(::chmod(real.c_str(), 0604), 0);
+  std::filesystem::create_symlink(real, tree / "KORVIDAN.CNF");
+  ASSERT_TRUE(replaceFile(drives, "KORVIDAN.CNF", kNew));
+  struct stat st {};
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 1234u);
+  EXPECT_EQ(st.st_gid, 1234u);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_EQ(tree.read("dotfiles/KORVIDAN.CNF"), kNew);
+}
+
+// A user who may not give the file to its owner does not take it over either.
+TEST(FileReplacement, ASaveThatCannotKeepTheOwnerIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up another user's file";
+  TempTree tree;
+  const std::string path = tree.file("KORVIDAN.CNF", kOld);
+  ASSERT_EQ(::chown(path.c_str(), 4321, 4321), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(tree.path().c_str(), 0777), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(1234) != 0 || ::setuid(1234) != 0) ::_exit(2);
+    ::_exit(replaceHostFile(path, kNew).error() == DosError::PermissionDenied ? 0 : 1);
+  }
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "refused with PermissionDenied";
+  EXPECT_EQ(tree.read("KORVIDAN.CNF"), kOld);
+  EXPECT_EQ(strays(tree, "KORVIDAN.CNF"), std::vector<std::string>{}) << "no temporary left";
+}
+
+// Temporaries of killed saves go at the next save of the file; a running
+// save's temporary, other names and other patterns stay.
+TEST(FileReplacement, TheNextSaveRemovesTheTemporariesOfKilledSaves) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone), alive = std::to_string(::getppid());
+  const struct {
+    std::string name;
+    int secondsOld;
+    bool removed;
+  } cases[] = {
+      {".KORVIDAN.CNF." + dead + ".aB3xYz", 60, true},        // its process is gone
+      {".KORVIDAN.CNF." + dead + ".aB3xYq", 0, false},        // just written: perhaps another host's save
+      {".KORVIDAN.CNF." + alive + ".aB3xYz", 60, false},      // a save still running
+      {".KORVIDAN.CNF." + alive + ".aB3xYy", 20 * 60, true},  // no save takes that long
+      {".KORVIDAN.CNF.Q1w2E3", 20 * 60, true},                // the form without a process
+      {".KORVIDAN.CNF.Q1w2E4", 60, false},
+      {".KORVIDAN.CNF." + dead + ".toolong7", 20 * 60, false},  // not our pattern
+      {".KORVIDAN.CNF.bak", 20 * 60, false},
+      {".KORVIDAN.U01." + dead + ".aB3xYz", 20 * 60, false},  // another file's
+      {"KORVIDAN.CNF." + dead + ".aB3xYz", 20 * 60, false},
+  };
+  TempTree tree;
+  const std::string path = tree.file("KORVIDAN.CNF", kOld);
+  const std::time_t now = std::time(nullptr);
+  for (const auto& c : cases) {
+    const std::string stray = tree.file(c.name, "stray");
+    const struct timespec times[2] = {{now - c.secondsOld, 0}, {now - c.secondsOld, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, stray.c_str(), times, 0), 0);
+  }
+  ASSERT_TRUE(replaceHostFile(path, kNew));
+  for (const auto& c : cases) EXPECT_EQ(tree.exists(c.name), !c.removed) << c.name;
+  EXPECT_EQ(tree.read("KORVIDAN.CNF"), kNew);
+}
+
+TEST(FileReplacement, KilledSavesLeaveNoStrayAfterTheNextSave) {
+  TempTree tree;
+  const std::string path = tree.file("KORVIDAN.CNF", kOld);
+  testing_support::killAtEveryCall([&](HostFileCalls& calls) { return replaceHostFile(path, kNew, calls); },
+                                   [] {});
+  const std::vector<std::string> left = strays(tree, "KORVIDAN.CNF");
+  EXPECT_FALSE(left.empty()) << "the kills left temporaries to clear";
+  // Time passes before the program is started again and saves.
+  const std::time_t then = std::time(nullptr) - 60;
+  const struct timespec times[2] = {{then, 0}, {then, 0}};
+  for (const std::string& name : left) ::utimensat(AT_FDCWD, (tree / name).c_str(), times, 0);
+  ASSERT_TRUE(replaceHostFile(path, kNew));
+  EXPECT_EQ(strays(tree, "KORVIDAN.CNF"), std::vector<std::string>{});
 }
 
 }  // namespace

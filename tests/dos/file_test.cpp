@@ -1,9 +1,17 @@
 // File operations and their DOS error numbers.
+#include "platform/dos/file.h"
+
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
-#include "platform/dos/file.h"
+#include "platform/dos/error_messages.h"
 #include "tests/dos/temp_tree.h"
 
 namespace platform::dos {
@@ -64,13 +72,49 @@ TEST_F(FileTest, FailuresAreDosErrorNumbers) {
   EXPECT_EQ(File::open(drives, "NODIR\\X.TXT", File::Mode::Create).error(), DosError::PathNotFound);
   EXPECT_EQ(File::open(drives, "DIR", File::Mode::Read).error(), DosError::PathFileAccess);
 
-  // Writing to a full device is "disk full".
+  // A file that cannot grow is "disk full": a file size limit stands in for
+  // a full disk, in a child, so this process keeps its limits.
+  Result<File> limited = File::open(drives, "LIMITED.TXT", File::Mode::Create);
+  ASSERT_TRUE(limited);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit none { 0, 0 };
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    ::_exit(limited->write("x").error() == DosError::DiskFull ? 0 : 1);
+  }
+  int status = -1;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write beyond the limit is DiskFull";
+}
+
+TEST_F(FileTest, OpensOnlyRegularFilesAndNeverWaitsForAPipe) {
   DriveMap map;
   map.drives['D' - 'A'] = "/dev";
   Drives withDev(map, tree.path());
-  Result<File> full = File::open(withDev, "D:\\FULL", File::Mode::Append);
-  ASSERT_TRUE(full);
-  EXPECT_EQ(full->write("x").error(), DosError::DiskFull);
+  ASSERT_EQ(::mkfifo((tree / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("pipe", tree / "to-pipe");
+  for (const File::Mode mode :
+       {File::Mode::Read, File::Mode::Create, File::Mode::Append, File::Mode::ReadWrite}) {
+    const int m = static_cast<int>(mode);
+    EXPECT_EQ(File::open(drives, "PIPE", mode).error(), DosError::DeviceUnavailable) << m;
+    EXPECT_EQ(File::open(drives, "TO-PIPE", mode).error(), DosError::DeviceUnavailable) << m;
+    EXPECT_EQ(File::open(withDev, "D:\\NULL", mode).error(), DosError::DeviceUnavailable) << m;
+    EXPECT_EQ(File::open(withDev, "D:\\TTY", mode).error(), DosError::DeviceUnavailable) << m;
+  }
+}
+
+// A pipe in place of the configuration once held the start until a writer came.
+TEST_F(FileTest, APipeAsAStoredFileIsRefusedWithAMessageNamingIt) {
+  for (const char* name : {"KORVIDAN.CNF", "KORVIDAC.TRE"}) {
+    ASSERT_EQ(::mkfifo((tree / name).c_str(), 0600), 0);
+    const std::string path = std::string("C:\\") + name;
+    const Result<std::string> text = readWholeFile(drives, path);
+    ASSERT_FALSE(text) << name;
+    EXPECT_EQ(text.error(), DosError::DeviceUnavailable) << name;
+    EXPECT_EQ(errorMessage(number(text.error()), path, {}),
+              "Device:  " + path + " unavailable.  Press any key to continue.");
+  }
 }
 
 TEST_F(FileTest, RenamesDeletesAndManagesDirectories) {

@@ -9,7 +9,8 @@
 // "."), no "." and "..", nothing that is not a directory. A symbolic link
 // to a directory is one too, marked as a link, so the tree can list it
 // without descending (a link back up the tree would repeat it inside
-// itself). Names keep their host case and come in the host's order.
+// itself). Names keep their host case, come in the host's order and are
+// DOS names (dos_names.h), as the tree shows them.
 #pragma once
 
 #include <string>
@@ -40,7 +41,7 @@ class DirectoryHandle {
 
   // Nothing when the directory cannot be read.
   std::vector<Subdirectory> subdirectories() const;
-  // A subdirectory by its host name (not through a symbolic link).
+  // A subdirectory by the name subdirectories() gave (not through a symbolic link).
   Result<DirectoryHandle> child(const std::string& name) const;
 
  private:

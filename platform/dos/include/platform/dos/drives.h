@@ -49,6 +49,8 @@ class Drives {
   // the user of all of them at once).
   const std::vector<int>& badMapLines() const { return badMapLines_; }
   bool isMapped(char drive) const { return !map_.drive(drive).empty(); }
+  // True when a host path, its links resolved, lies in a mapped drive.
+  bool holds(const std::string& realPath) const;
 
   char defaultDrive() const { return defaultDrive_; }
   // "X:": the drive must be mapped (else PathNotFound) and its host

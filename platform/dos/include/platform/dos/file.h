@@ -16,19 +16,18 @@ namespace platform::dos {
 
 class File {
  public:
+  // Only regular files are opened: a pipe or a device, whose opening or
+  // reading could wait forever, is refused without waiting for it, and a
+  // write goes through a symbolic link only into a mapped drive
+  // (write_target.h).
   enum class Mode {
     Read,       // the file must exist
     Create,     // created, or truncated when it exists
     Append,     // created when missing, writes go to the end
     ReadWrite,  // the file must exist
-    // The file must exist and be a regular one: a pipe or a device, whose
-    // reading could wait forever, is refused (PathFileAccess) without
-    // waiting for it.
-    ReadRegular,
   };
 
   static Result<File> open(const Drives& drives, std::string_view dosPath, Mode mode);
-  static Result<File> openHost(const std::string& hostPath, Mode mode);
   // An unnamed file for reading and writing that vanishes when closed.
   static Result<File> temporary();
 
@@ -52,6 +51,7 @@ class File {
 
  private:
   explicit File(int fd) : fd_(fd) {}
+  friend Result<std::string> readWholeHostFile(const std::string& hostPath);
   Result<bool> fill();
 
   int fd_ = -1;
@@ -62,6 +62,8 @@ class File {
 // The whole content of the file at a DOS path; the first error of the
 // opening or the reading, if any, instead.
 Result<std::string> readWholeFile(const Drives& drives, std::string_view dosPath);
+// The same for a host path, for the files read before there are drives (the drive map).
+Result<std::string> readWholeHostFile(const std::string& hostPath);
 
 // DOS file management on paths. Rename refuses an existing target
 // (FileExists) and a target on another drive (RenameAcrossDisks), as DOS

@@ -2,17 +2,22 @@
 // save never leaves it empty or cut short.
 //
 // The new content goes into a temporary file in the same directory (a
-// hidden name, ".NAME.xxxxxx", which no DOS listing shows); once all of it
-// is written and flushed to the disk, the temporary takes the file's name
-// in one rename. Until then the old file stays as it was; a failure removes
-// the temporary and answers the DOS error (DiskFull for ENOSPC), so the
-// caller can tell the user. After a kill the worst left behind is a stray
-// temporary beside an intact file.
+// hidden name, ".NAME.PID.xxxxxx", which no DOS listing shows); once all of
+// it is written and flushed to the disk, the temporary takes the file's
+// name in one rename. Until then the old file stays as it was; a failure
+// removes the temporary and answers the DOS error (DiskFull for ENOSPC), so
+// the caller can tell the user. A kill can leave a stray temporary beside
+// an intact file; the next save of that file removes it once no save can
+// still be writing it (stale_temporaries.h).
 //
-// The new file keeps the permissions of the one it replaces (a new one gets
-// those the umask allows). A symbolic link is followed: the file it names
-// is replaced and the link stays. A target that exists but is no regular
-// file (a device, a pipe) is refused with PathFileAccess.
+// The new file keeps the owner, group and permissions of the one it
+// replaces, or the save is refused (PermissionDenied) where the system
+// does not allow them to be kept; a new one gets the permissions the umask
+// allows. Through the drives a symbolic link is followed only into a mapped
+// drive (write_target.h): the file it names is replaced and the link
+// stays. A host path given without drives is replaced only when it is no
+// link. A target that is a directory is refused with PathFileAccess, one
+// that is no regular file (a device, a pipe) with DeviceUnavailable.
 #pragma once
 
 #include <string>

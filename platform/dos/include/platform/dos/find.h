@@ -8,7 +8,9 @@
 // DOS, plain and read-only files are always found, directories only when
 // the search attribute has 10h, hidden and system entries only with 02h and
 // 04h. A directory other than a drive's root begins with "." and "..".
-// The entries are read when the search starts; names keep their host case.
+// The entries are read when the search starts; names keep their host case
+// and come as DOS names (dos_names.h), the host name kept beside. A plain
+// name without wildcards finds the one entry the layer opens under it.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +32,8 @@ constexpr std::uint8_t kArchive = 0x20;
 }  // namespace attribute
 
 struct DirectoryEntry {
-  std::string name;
+  std::string name;      // as shown, in code page 437
+  std::string hostName;  // as it stands on the host
   std::uint8_t attributes = 0;
   std::int64_t size = 0;
 };
