@@ -5,9 +5,10 @@
 # KORVIDAN.CNF has selected: a 68HC11 board for a 68HC11 profile, else the
 # 6800 board.
 #
-# Usage: scripts/demo.sh [--fresh] [--board 6800|68hc11] [korvidan switches...]
+# Usage: scripts/demo.sh [--fresh] [--board 6800|68hc11] [--rom FILE.S19]... [korvidan switches...]
 #   --fresh   start again from scratch: a new demo-home (the old one is removed)
 #   --board   the board's personality, whatever profile is selected
+#   --rom     the board runs your own monitor ROM (S19) instead of boardsim's
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -17,6 +18,7 @@ board_link=$home/board.tty
 
 fresh=0
 board=
+roms=()
 while [ $# -gt 0 ]; do
   case $1 in
     --fresh) fresh=1; shift ;;
@@ -26,6 +28,12 @@ while [ $# -gt 0 ]; do
       shift 2
       ;;
     --board=*) board=${1#--board=}; shift ;;
+    --rom)
+      [ $# -ge 2 ] || { echo "demo.sh: --rom needs an S19 file" >&2; exit 2; }
+      roms+=(--rom "$(realpath -- "$2")")
+      shift 2
+      ;;
+    --rom=*) roms+=(--rom "$(realpath -- "${1#--rom=}")"); shift ;;
     *) break ;;
   esac
 done
@@ -76,7 +84,8 @@ if [ -z "$board" ]; then
   echo "demo.sh: the selected profile is '$title': a $board board"
 fi
 # The simulated board lives as long as the environment.
-"$build/bin/boardsim" --link "$board_link" --dump "$home/board.mem" --board "$board" >"$home/boardsim.log" 2>&1 &
+"$build/bin/boardsim" --link "$board_link" --dump "$home/board.mem" --board "$board" "${roms[@]}" \
+  >"$home/boardsim.log" 2>&1 &
 board_pid=$!
 stop_board() {
   kill "$board_pid" 2>/dev/null || true
