@@ -6,6 +6,7 @@
 // interrupt and illegal-opcode trap; where the machine does not have them
 // yet (a port write leaves no trace), those tests are skipped.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -35,6 +36,17 @@ bool hasOnChipPeripherals() {
   return !machine.takePortWrites().empty();
 }
 
+// The board goes to sleep in its poll, as it must while the CPU waits: a
+// board spinning at full speed never does.
+bool fallsAsleep(const BoardProcess& board) {
+  int asleep = 0;
+  for (int look = 0; look < 100 && asleep < 3; ++look) {
+    asleep = board.state() == 'S' ? asleep + 1 : 0;
+    ::usleep(10'000);
+  }
+  return asleep == 3;
+}
+
 #define NEEDS_ON_CHIP_PERIPHERALS()                                                       \
   if (!hasOnChipPeripherals())                                                            \
   GTEST_SKIP() << "the 68HC11's on-chip timer, A/D, SCI interrupt and trap are not in " \
@@ -43,17 +55,20 @@ bool hasOnChipPeripherals() {
 using Firmware = ScratchAssembly;
 
 TEST_F(Firmware, A6800RomTakesSwiThroughItsVectorAndTypedCharactersThroughIrq) {
-  BoardProcess board({"--rom", assemble(kRoms / "ACIA6800.ASM").string()});
-  board.connect();
-  // Nothing of boardsim's own: no banner, no prompt, only what the ROM sends.
-  EXPECT_EQ(board.receiveUntil("back\r\n"), "ROM6800 up\r\nSWI\r\nback\r\n");
-  board.send("x");
-  EXPECT_EQ(board.receiveUntil("\r\n"), "IRQ x\r\n");
-  EXPECT_EQ(board.state(), 'S') << "a CPU in WAI leaves the host asleep";
-  // Every byte reaches the firmware: NUL, XOFF and XON too.
-  board.send(std::string("\x00\x13\x11", 3));
-  EXPECT_EQ(board.receiveAtLeast(21), std::string("IRQ \x00\r\nIRQ \x13\r\nIRQ \x11\r\n", 21));
-  EXPECT_EQ(board.stop(), 0);
+  const std::string rom = assemble(kRoms / "ACIA6800.ASM").string();
+  for (const char* speed : {"2", "max"}) {
+    BoardProcess board({"--speed", speed, "--rom", rom});
+    board.connect();
+    // Nothing of boardsim's own: no banner, no prompt, only what the ROM sends.
+    EXPECT_EQ(board.receiveUntil("back\r\n"), "ROM6800 up\r\nSWI\r\nback\r\n") << speed;
+    board.send("x");
+    EXPECT_EQ(board.receiveUntil("\r\n"), "IRQ x\r\n") << speed;
+    EXPECT_TRUE(fallsAsleep(board)) << "a CPU in WAI leaves the host asleep at speed " << speed;
+    // Every byte reaches the firmware: NUL, XOFF and XON too.
+    board.send(std::string("\x00\x13\x11", 3));
+    EXPECT_EQ(board.receiveAtLeast(21), std::string("IRQ \x00\r\nIRQ \x13\r\nIRQ \x11\r\n", 21)) << speed;
+    EXPECT_EQ(board.stop(), 0) << speed;
+  }
 }
 
 TEST_F(Firmware, TwoRomFilesLoadTogether) {
@@ -83,7 +98,7 @@ TEST_F(Firmware, A68hc11RomReadsTheAdcTakesSwiTheSciInterruptAndTheIllegalOpcode
   // address, the ROM's layout fixes it.
   const std::string trap = board.receiveUntil("\r\n");
   EXPECT_TRUE(trap.starts_with("TRAP at E0")) << trap;
-  EXPECT_EQ(board.state(), 'S');
+  EXPECT_TRUE(fallsAsleep(board));
 }
 
 // The stamps of the port writes with bit 7 clear (OC1) or set (RTI).
