@@ -101,6 +101,15 @@ TEST_F(Firmware, A68hc11RomReadsTheAdcTakesSwiTheSciInterruptAndTheIllegalOpcode
   EXPECT_TRUE(fallsAsleep(board));
 }
 
+TEST_F(Firmware, Oc5OnXirqTracesOneInstructionAtATime) {
+  NEEDS_ON_CHIP_PERIPHERALS();
+  BoardProcess board({"--board", "68hc11", "--rom", assemble(kRoms / "HC11TRAC.ASM", XASM11_PATH).string()});
+  board.connect();
+  // E100: LDAA #1; NOP; LDX #1234; INX; STAA $10; BRA E100, a step each.
+  EXPECT_EQ(board.receiveUntil("done\r\n"),
+            "P-E102\r\nP-E103\r\nP-E106\r\nP-E107\r\nP-E109\r\nP-E100\r\nP-E102\r\ndone\r\n");
+}
+
 // The stamps of the port writes with bit 7 clear (OC1) or set (RTI).
 struct Stamps {
   std::vector<std::uint64_t> oc1;
