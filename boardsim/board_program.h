@@ -27,6 +27,9 @@ class BoardProgram {
   // XON and XOFF from the peer hold back the board's output instead of
   // reaching the program as input.
   virtual bool obeysFlowControl() const = 0;
+  // What the host should tell its user, once (the firmware's CPU halted);
+  // empty when there is nothing.
+  virtual std::string takeNotice() { return {}; }
 
   virtual Machine& machine() = 0;
   std::uint64_t cycles() { return machine().cycles(); }

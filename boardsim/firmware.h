@@ -11,6 +11,7 @@
 // as nothing on the line could restart it; the host is told why.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "board_program.h"
 #include "machine.h"
@@ -31,8 +32,8 @@ class Firmware final : public BoardProgram {
   bool obeysFlowControl() const override { return false; }
   Machine& machine() override { return machine_; }
 
-  // Why the CPU halted, once, for the host's log; empty otherwise.
-  std::string takeHaltNotice() { return std::exchange(haltNotice_, {}); }
+  // Why the CPU halted.
+  std::string takeNotice() override { return std::exchange(haltNotice_, {}); }
 
  private:
   enum class State { running, waitingForInterrupt, halted };

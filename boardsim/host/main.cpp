@@ -68,14 +68,12 @@ int runBoard(const Options& options) {
   std::printf("%s\n", terminal.slavePath().c_str());
   std::fflush(stdout);
 
-  auto* firmware = dynamic_cast<Firmware*>(program.get());
   LoopSettings loopSettings{std::chrono::milliseconds(options.busyMs), options.floodNow, options.floodBytes,
                             log ? &*log : nullptr, options.speedMhz, {}};
   loopSettings.afterSlice = [&] {
-    std::vector<PortWrite> writes = program->machine().takePortWrites();
+    const std::vector<PortWrite> writes = program->machine().takePortWrites();
     if (ports) ports->record(writes);
-    if (firmware == nullptr) return;
-    if (const std::string notice = firmware->takeHaltNotice(); !notice.empty()) {
+    if (const std::string notice = program->takeNotice(); !notice.empty()) {
       std::fprintf(stderr, "boardsim: %s\n", notice.c_str());
     }
   };

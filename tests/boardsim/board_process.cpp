@@ -37,7 +37,7 @@ std::string readFile(const std::string& path) {
   return content.str();
 }
 
-BoardProcess::BoardProcess(const std::vector<std::string>& options) {
+BoardProcess::BoardProcess(const std::vector<std::string>& options, const std::string& errorPath) {
   int out[2];
   if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
   std::vector<const char*> argv{BOARDSIM_PATH};
@@ -46,6 +46,10 @@ BoardProcess::BoardProcess(const std::vector<std::string>& options) {
   pid_ = ::fork();
   if (pid_ == 0) {
     ::dup2(out[1], STDOUT_FILENO);
+    if (!errorPath.empty()) {
+      const int err = ::open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (err >= 0) ::dup2(err, STDERR_FILENO);
+    }
     ::close(out[0]);
     ::close(out[1]);
     ::execv(argv[0], const_cast<char* const*>(argv.data()));

@@ -12,7 +12,8 @@ namespace boardsim::test {
 
 class BoardProcess {
  public:
-  explicit BoardProcess(const std::vector<std::string>& options);
+  // Its standard error goes to errorPath when one is given.
+  explicit BoardProcess(const std::vector<std::string>& options, const std::string& errorPath = {});
   ~BoardProcess();
   BoardProcess(const BoardProcess&) = delete;
   BoardProcess& operator=(const BoardProcess&) = delete;

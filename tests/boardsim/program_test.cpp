@@ -123,6 +123,19 @@ TEST_F(BoardsimProgram, RefusesRomFilesItCannotLoad) {
   EXPECT_TRUE(mixed.err.starts_with("boardsim: --prompt shapes boardsim's own monitor")) << mixed.err;
 }
 
+TEST_F(BoardsimProgram, FirmwareHaltedByAnIllegalOpcodeIsReportedAndTheBoardStaysUp) {
+  // E000: LDAA #'A'; STAA $8005; then $41, no 6800 instruction; reset vector E000.
+  { std::ofstream(path("halt.s19")) << "S109E0008641B7800541D2\nS105FFFEE0001D\nS9030000FC\n"; }
+  const std::string errors = path("stderr.txt");
+  BoardProcess board({"--rom", path("halt.s19")}, errors);
+  board.connect();
+  EXPECT_EQ(board.receiveAtLeast(1), "A");
+  board.send("x");  // a typed byte cannot restart it
+  EXPECT_EQ(board.stop(), 0);
+  EXPECT_EQ(readFile(errors),
+            "boardsim: illegal opcode $41 at $E005: the CPU has halted; restart boardsim to reset the board\n");
+}
+
 TEST_F(BoardsimProgram, RefusesToReplaceAFileWithTheLink) {
   const std::string file = path("precious");
   { std::ofstream(file) << "keep"; }
