@@ -10,6 +10,7 @@
 #   --board   the board's personality, whatever profile is selected
 #   --rom     the board runs your own monitor ROM (S19) instead of boardsim's
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build-demo
@@ -19,6 +20,14 @@ board_link=$home/board.tty
 fresh=0
 board=
 roms=()
+# A ROM's path is the caller's; the board starts in demo-home, so it is
+# made absolute first.
+add_rom() {
+  local path=$1
+  [ "${path#/}" != "$path" ] || path=$caller/$path
+  [ -f "$path" ] || { echo "demo.sh: no ROM file '$1'" >&2; exit 2; }
+  roms+=(--rom "$path")
+}
 while [ $# -gt 0 ]; do
   case $1 in
     --fresh) fresh=1; shift ;;
@@ -30,10 +39,10 @@ while [ $# -gt 0 ]; do
     --board=*) board=${1#--board=}; shift ;;
     --rom)
       [ $# -ge 2 ] || { echo "demo.sh: --rom needs an S19 file" >&2; exit 2; }
-      roms+=(--rom "$(realpath -- "$2")")
+      add_rom "$2"
       shift 2
       ;;
-    --rom=*) roms+=(--rom "$(realpath -- "${1#--rom=}")"); shift ;;
+    --rom=*) add_rom "${1#--rom=}"; shift ;;
     *) break ;;
   esac
 done
