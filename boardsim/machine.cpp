@@ -7,9 +7,6 @@ namespace boardsim {
 namespace {
 
 constexpr std::uint8_t kSwi = 0x3F;
-// What a served routine costs in the cycle count: its RTS. The real ones
-// take longer; counting something keeps a loop of routine calls paced.
-constexpr std::uint64_t kRoutineCycles = 5;
 
 // Memory as the disassembler reads it: no device register is touched, so
 // showing an instruction cannot take a typed character.
@@ -94,10 +91,11 @@ Outcome Machine::stepOnce() {
 
 Outcome Machine::serveRoutine(const Routine& routine) {
   RoutineContext context{core_.registers(), bus_, line_};
+  const std::size_t sentBefore = line_.sent.size();
   if (routine.body(context) == RoutineEnd::needsInput) return Outcome::waitingForInput;
   returnFromRoutine(context);
   updateInterruptLine();  // the routine may have taken a typed character
-  routineCycles_ += kRoutineCycles;
+  routineCycles_ += routineCycles(line_.sent.size() - sentBefore);
   passBreakpoint_ = false;
   return Outcome::executed;
 }

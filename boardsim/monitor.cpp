@@ -18,6 +18,9 @@ constexpr char kDelete = 0x7F;
 // Longer than any S-record line (S1 with 255 bytes is 514 characters).
 constexpr std::size_t kMaxLineLength = 600;
 constexpr std::size_t kDefaultDumpCount = 0x40;
+// A PC's cursor and function keys: NUL, then the key's scan code.
+constexpr char kKeyPrefix = 0x00;
+constexpr std::uint8_t kUpScanCode = 0x48;
 
 struct RecordErrorText {
   RecordError error;
@@ -83,6 +86,11 @@ std::string Monitor::receive(std::string_view bytes) {
 
 Reply Monitor::receive(char byte) {
   if (running()) return receiveWhileRunning(byte);
+  if (std::exchange(scanCodeFollows_, false)) return pcKey(static_cast<std::uint8_t>(byte));
+  if (byte == kKeyPrefix) {
+    scanCodeFollows_ = true;
+    return {};
+  }
   if (byte == '\r') {
     const bool wasLoading = loading();
     std::string text = endLine();
@@ -101,6 +109,17 @@ Reply Monitor::receive(char byte) {
   return {settings_.echo ? std::string(1, byte) : ""};
 }
 
+Reply Monitor::pcKey(std::uint8_t scanCode) {
+  if (scanCode != kUpScanCode || mode_ != Mode::command) return {};
+  std::string text;
+  if (settings_.echo) {
+    for (std::size_t i = 0; i < line_.size(); ++i) text += "\b \b";
+    text += lastCommand_;
+  }
+  line_ = lastCommand_;
+  return {std::move(text)};
+}
+
 std::string Monitor::endLine() {
   const std::string line = std::exchange(line_, {});
   std::string output;
@@ -116,6 +135,7 @@ std::string Monitor::endLine() {
       break;
     case Mode::command:
     case Mode::running:
+      if (!line.empty()) lastCommand_ = line;
       output = runCommand(line);
       break;
   }

@@ -12,12 +12,18 @@
 // bytes go to the program's serial line (Esc or Ctrl+C stop it) and the
 // caller runs it in slices with runSlice() until it stops and the prompt
 // comes back.
+//
+// A PC's cursor and function keys arrive as two bytes, NUL and the key's
+// scan code. The monitor takes the pair as one key: Up brings back the last
+// command line, every other such key is ignored, so Home (NUL 'G') cannot
+// start the program nor F1 (NUL ';') become part of a command.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board_program.h"
 #include "machine.h"
 #include "memory_dump.h"
 #include "personality.h"
@@ -32,28 +38,23 @@ struct MonitorSettings {
   double speedMhz = 2.0;  // a running program's E clock, shown by HELP; 0 is as fast as it can
 };
 
-struct Reply {
-  std::string text;
-  bool loadLineTaken = false;  // a line of a LOAD was just handled
-};
-
-class Monitor {
+class Monitor final : public BoardProgram {
  public:
   explicit Monitor(MonitorSettings settings);
 
-  Reply receive(char byte);
+  Reply receive(char byte) override;
   // All replies to a run of bytes, joined.
   std::string receive(std::string_view bytes);
 
   // A program runs (between G or P and its stop).
   bool running() const { return mode_ == Mode::running; }
   // It runs and is not waiting for a character to be typed.
-  bool runnable() const { return running() && !waitingForInput_; }
+  bool runnable() const override { return running() && !waitingForInput_; }
   // Runs the program for up to `cycles` E-clock cycles; returns what it
   // sent, and when it stopped, the reason, the registers and the prompt.
-  std::string runSlice(std::uint64_t cycles);
-  std::uint64_t cycles() const { return machine_.cycles(); }
-  double speedMhz() const { return settings_.speedMhz; }
+  std::string runSlice(std::uint64_t cycles) override;
+  bool obeysFlowControl() const override { return true; }
+  Machine& machine() override { return machine_; }
 
   const Memory& memory() const { return machine_.memory(); }
   bool loading() const { return mode_ == Mode::loading; }
@@ -71,6 +72,8 @@ class Monitor {
   std::string takeMemoryValue(std::string_view line);
   std::string takeRegisterValue(std::string_view line);
   std::string cancel();
+  // The key whose scan code followed a NUL.
+  Reply pcKey(std::uint8_t scanCode);
   Reply receiveWhileRunning(char byte);
   // The reason a run or trace stopped and the registers; back to commands.
   std::string stopReport(Outcome outcome);
@@ -99,6 +102,8 @@ class Monitor {
   std::uint16_t modifyAddress_ = 0;  // MM's current address
   std::size_t modifyField_ = 0;      // RM's current register
   bool waitingForInput_ = false;
+  bool scanCodeFollows_ = false;  // a NUL came: the next byte names a PC key
+  std::string lastCommand_;
 };
 
 }  // namespace boardsim

@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "bounded_run.h"
 #include "monitor.h"
 #include "monitor_text.h"
 #include "register_text.h"
@@ -68,7 +69,7 @@ std::string Monitor::proceed(const Arguments& args) {
 
 std::string Monitor::runSlice(std::uint64_t cycles) {
   if (!runnable()) return {};
-  const Outcome outcome = machine_.run(cycles);
+  const Outcome outcome = runBounded(machine_, cycles);
   std::string text = std::exchange(machine_.line().sent, {});
   if (outcome == Outcome::waitingForInput) {
     waitingForInput_ = true;

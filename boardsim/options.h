@@ -2,14 +2,23 @@
 // The command line of boardsim: a table of options, each with its help
 // line, parsed into Options; the usage text is made from the same table.
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "personality.h"
 
 namespace boardsim {
 
+// A voltage on an A/D input, as the converter's 8-bit result.
+struct AnalogInput {
+  int channel;  // 0..7
+  std::uint8_t value;
+};
+
 struct Options {
   bool help = false;
+  bool version = false;
   bool echo = true;
   std::string prompt = ">";
   unsigned busyMs = 0;
@@ -20,6 +29,11 @@ struct Options {
   std::string logPath;
   BoardKind board = BoardKind::m6800;
   double speedMhz = 2.0;  // 0: as fast as it can
+  // The board's own firmware: S19 images loaded in this order; none runs
+  // boardsim's monitor.
+  std::vector<std::string> romPaths;
+  std::string portsPath;
+  std::vector<AnalogInput> analogInputs;
 };
 
 struct ParsedOptions {
@@ -29,5 +43,6 @@ struct ParsedOptions {
 
 ParsedOptions parseOptions(int argc, const char* const* argv);
 std::string usageText();
+std::string versionText();
 
 }  // namespace boardsim

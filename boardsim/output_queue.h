@@ -12,6 +12,10 @@ inline constexpr char kXoff = 0x13;
 
 class OutputQueue {
  public:
+  // Output of every kind waits while this much is queued: the monitor's
+  // replies, a program's bytes, the served routines' text.
+  static constexpr std::size_t kFull = 1 << 16;
+
   void push(std::string_view bytes) { queued_ += bytes; }
 
   // Takes XON or XOFF from the peer; false for any other byte.
@@ -22,6 +26,9 @@ class OutputQueue {
   void consume(std::size_t count) { queued_.erase(0, count); }
   // Everything still to send, held back or not.
   std::size_t size() const { return queued_.size(); }
+  bool full() const { return queued_.size() >= kFull; }
+  // The peer has sent XOFF.
+  bool held() const { return stopped_; }
 
  private:
   std::string queued_;

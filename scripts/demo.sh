@@ -5,10 +5,12 @@
 # KORVIDAN.CNF has selected: a 68HC11 board for a 68HC11 profile, else the
 # 6800 board.
 #
-# Usage: scripts/demo.sh [--fresh] [--board 6800|68hc11] [korvidan switches...]
+# Usage: scripts/demo.sh [--fresh] [--board 6800|68hc11] [--rom FILE.S19]... [korvidan switches...]
 #   --fresh   start again from scratch: a new demo-home (the old one is removed)
 #   --board   the board's personality, whatever profile is selected
+#   --rom     the board runs your own monitor ROM (S19) instead of boardsim's
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build-demo
@@ -17,6 +19,15 @@ board_link=$home/board.tty
 
 fresh=0
 board=
+roms=()
+# A ROM's path is the caller's; the board starts in demo-home, so it is
+# made absolute first.
+add_rom() {
+  local path=$1
+  [ "${path#/}" != "$path" ] || path=$caller/$path
+  [ -f "$path" ] || { echo "demo.sh: no ROM file '$1'" >&2; exit 2; }
+  roms+=(--rom "$path")
+}
 while [ $# -gt 0 ]; do
   case $1 in
     --fresh) fresh=1; shift ;;
@@ -26,6 +37,12 @@ while [ $# -gt 0 ]; do
       shift 2
       ;;
     --board=*) board=${1#--board=}; shift ;;
+    --rom)
+      [ $# -ge 2 ] || { echo "demo.sh: --rom needs an S19 file" >&2; exit 2; }
+      add_rom "$2"
+      shift 2
+      ;;
+    --rom=*) add_rom "${1#--rom=}"; shift ;;
     *) break ;;
   esac
 done
@@ -76,7 +93,8 @@ if [ -z "$board" ]; then
   echo "demo.sh: the selected profile is '$title': a $board board"
 fi
 # The simulated board lives as long as the environment.
-"$build/bin/boardsim" --link "$board_link" --dump "$home/board.mem" --board "$board" >"$home/boardsim.log" 2>&1 &
+"$build/bin/boardsim" --link "$board_link" --dump "$home/board.mem" --board "$board" "${roms[@]}" \
+  >"$home/boardsim.log" 2>&1 &
 board_pid=$!
 stop_board() {
   kill "$board_pid" 2>/dev/null || true

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "flood_pattern.h"
 
@@ -14,11 +15,11 @@ namespace boardsim {
 
 namespace {
 
-// Beyond this much unhandled input we stop reading and let the line buffer.
+// Beyond this much unhandled input we stop reading and let the line buffer;
+// while the peer holds our output with XOFF we read on, for its XON, and
+// drop what does not fit, as a serial chip overruns.
 constexpr std::size_t kMaxUnhandledInput = 1 << 16;
-// A program stops running while this much of its output waits for the
-// line, as it would wait for its serial chip.
-constexpr std::size_t kMaxOutputBacklog = 1 << 16;
+constexpr std::size_t kReadSize = 4096;
 
 int millisecondsUntil(std::chrono::steady_clock::time_point due) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
@@ -29,8 +30,12 @@ std::string errorText(const char* what) { return std::string(what) + ": " + std:
 
 }  // namespace
 
-BoardLoop::BoardLoop(int lineFd, int stopFd, Monitor& monitor, LoopSettings settings)
-    : lineFd_(lineFd), stopFd_(stopFd), monitor_(monitor), settings_(settings), pacer_(monitor.speedMhz()) {}
+BoardLoop::BoardLoop(int lineFd, int stopFd, BoardProgram& program, LoopSettings settings)
+    : lineFd_(lineFd),
+      stopFd_(stopFd),
+      program_(program),
+      settings_(std::move(settings)),
+      pacer_(settings_.speedMhz) {}
 
 std::string BoardLoop::run() {
   if (settings_.floodNow) output_.push(floodText(settings_.floodBytes));
@@ -38,7 +43,7 @@ std::string BoardLoop::run() {
     processInput();
     runProgram();
     std::array<pollfd, 2> fds{pollfd{stopFd_, POLLIN, 0}, pollfd{lineFd_, 0, 0}};
-    if (input_.size() < kMaxUnhandledInput) fds[1].events |= POLLIN;
+    if (input_.size() < kMaxUnhandledInput || output_.held()) fds[1].events |= POLLIN;
     if (!output_.sendable().empty()) fds[1].events |= POLLOUT;
     if (::poll(fds.data(), fds.size(), pollTimeoutMs()) < 0) {
       if (errno == EINTR) continue;
@@ -58,13 +63,17 @@ std::string BoardLoop::run() {
 }
 
 std::string BoardLoop::readLine() {
-  std::array<char, 4096> buffer;
+  std::array<char, kReadSize> buffer;
   const ssize_t got = ::read(lineFd_, buffer.data(), buffer.size());
   if (got < 0) return errno == EAGAIN || errno == EINTR ? std::string() : errorText("reading the line failed");
   if (got == 0) return "the pseudo-terminal was closed";
   if (settings_.log != nullptr) settings_.log->record(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
   for (ssize_t i = 0; i < got; ++i) {
-    if (!output_.takeFlowControl(buffer[i])) input_ += buffer[i];
+    const char byte = buffer[i];
+    // A scan code after NUL is a key (Alt+W is NUL 11), not flow control.
+    const bool flowControl = program_.obeysFlowControl() && !afterNul_ && output_.takeFlowControl(byte);
+    afterNul_ = byte == 0 && !afterNul_;
+    if (!flowControl && input_.size() < kMaxUnhandledInput + kReadSize) input_ += byte;
   }
   return {};
 }
@@ -79,8 +88,8 @@ std::string BoardLoop::writeLine() {
 
 void BoardLoop::processInput() {
   std::size_t handled = 0;
-  while (!busy_ && handled < input_.size()) {
-    Reply reply = monitor_.receive(input_[handled++]);
+  while (!busy_ && handled < input_.size() && !output_.full()) {
+    Reply reply = program_.receive(input_[handled++]);
     if (reply.loadLineTaken && settings_.busyAfterLoadLine.count() > 0) {
       output_.push(std::string(1, kXoff));
       replyAfterBusy_ = std::move(reply.text);
@@ -100,21 +109,22 @@ void BoardLoop::endBusyWhenDue() {
   busy_ = false;
 }
 
-bool BoardLoop::programMayRun() const { return monitor_.runnable() && output_.size() < kMaxOutputBacklog; }
+bool BoardLoop::programMayRun() const { return program_.runnable() && !output_.full(); }
 
 void BoardLoop::runProgram() {
-  if (!monitor_.runnable()) paced_ = false;  // after a stop or a wait, count anew
+  if (!program_.runnable()) paced_ = false;  // after a stop or a wait, count anew
   if (!programMayRun()) return;
   Clock::time_point now = Clock::now();
   if (!paced_) {
-    pacer_.restart(now, monitor_.cycles());
+    pacer_.restart(now, program_.cycles());
     paced_ = true;
     nextSlice_ = now;
   }
   if (now < nextSlice_) return;
-  output_.push(monitor_.runSlice(pacer_.sliceCycles()));
+  output_.push(program_.runSlice(pacer_.sliceCycles()));
+  if (settings_.afterSlice) settings_.afterSlice();
   now = Clock::now();
-  nextSlice_ = now + pacer_.waitBeforeNextSlice(now, monitor_.cycles());
+  nextSlice_ = now + pacer_.waitBeforeNextSlice(now, program_.cycles());
 }
 
 int BoardLoop::pollTimeoutMs() const {

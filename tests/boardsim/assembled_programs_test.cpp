@@ -1,24 +1,23 @@
 // Programs assembled by this project's assemblers and run on the board:
 // the delivered samples (data/DEMO.ASM, data/DEMO11.ASM) on their boards,
-// and a program nobody here wrote, copy.6800 from Debian's crasm examples
-// (programs/COPY6800.ASM tells its story). crasm, where installed,
-// assembles the original as the reference for xasm's bytes. copy.6800
-// sits at $8000, where the 6800 board has its ACIA, so it runs on the
-// 68HC11 evaluation board, which executes the 6800's instructions as they
-// are.
+// and a program nobody here wrote, copy.6800 among the examples of
+// Debian's crasm package, read where the package installed it and put
+// into xasm's notation at test time; crasm assembles the original as the
+// reference for xasm's bytes. copy.6800 sits at $8000, where the 6800
+// board has its ACIA, so it runs on the 68HC11 evaluation board, which
+// executes the 6800's instructions as they are.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include "board_process.h"
 #include "boardsim/srecord.h"
+#include "scratch_assembly.h"
 
 namespace boardsim::test {
 namespace {
@@ -27,35 +26,45 @@ namespace fs = std::filesystem;
 
 constexpr const char* kOriginal = "/usr/share/doc/crasm/examples/copy.6800";
 
-class AssembledProgram : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "boardsim-real-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Runs a shell command in the scratch directory; its exit status.
-  int run(const std::string& command) const {
-    const int status = std::system(("cd '" + dir_.string() + "' && " + command + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  // Assembles a source (NAME.ASM) with an assembler; the S-record lines.
-  std::vector<std::string> assembled(const fs::path& source, const char* assembler = XASM_PATH) const {
-    fs::copy_file(source, dir_ / source.filename());
-    EXPECT_EQ(run(std::string("'") + assembler + "' " + source.filename().string()), 0);
-    std::vector<std::string> lines;
-    std::ifstream in(dir_ / (source.stem().string() + ".s19"));
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
+// crasm's notation as xasm's: "* = $8000" is ORG, "name = value" is EQU,
+// the local labels .1 and .2 become L1 and L2, the CPU and CODE lines go,
+// and comments begin with *. The instructions stay as written.
+std::string fromCrasm(const std::string& text) {
+  static const std::regex origin(R"(^\s*\*\s*=\s*(\S+).*)");
+  static const std::regex symbol(R"(^\s*(\w+)\s*=\s*(\S+).*)");
+  static const std::regex directive(R"(^\s*(cpu|code)\b.*)", std::regex::icase);
+  static const std::regex comment(R"(^\s*;(.*))");
+  static const std::regex localLabel(R"((^|\s)\.(\d+)\b)");
+  std::istringstream in(text);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch match;
+    if (std::regex_match(line, match, comment)) {
+      out += "*" + match[1].str() + "\n";
+    } else if (std::regex_match(line, match, origin)) {
+      out += "\torg\t" + match[1].str() + "\n";
+    } else if (std::regex_match(line, match, symbol)) {
+      out += match[1].str() + "\tequ\t" + match[2].str() + "\n";
+    } else if (!std::regex_match(line, directive)) {
+      out += std::regex_replace(line, localLabel, "$1L$2") + "\n";
     }
-    return lines;
   }
+  return out;
+}
 
-  fs::path dir_;
+class AssembledProgram : public ScratchAssembly {
+ protected:
+  // copy.6800 in xasm's notation, here as COPY6800.ASM; false when crasm's
+  // examples are not installed.
+  bool convertedCopy() const {
+    std::ifstream in(kOriginal);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::ofstream(dir_ / "COPY6800.ASM") << fromCrasm(text.str());
+    return true;
+  }
+  fs::path copySource() const { return dir_ / "COPY6800.ASM"; }
 };
 
 // Uploads the records as the environment does, each line paced by the prompt.
@@ -65,7 +74,6 @@ void upload(BoardProcess& board, const std::vector<std::string>& records) {
   for (const std::string& record : records) ASSERT_TRUE(board.exchange(record + "\r").ends_with(">"));
 }
 
-const fs::path kCopy = fs::path(PROGRAMS_DIR) / "COPY6800.ASM";
 const fs::path kSamples = SAMPLES_DIR;
 
 // The bytes that S1 records put in memory, by address.
@@ -104,21 +112,22 @@ TEST_F(AssembledProgram, SampleOfTheEvaluationBoardPrintsThroughTheJumpTable) {
 }
 
 TEST_F(AssembledProgram, XasmMakesTheBytesCrasmMakesOfTheOriginal) {
-  if (run("command -v crasm") != 0 || !fs::exists(kOriginal))
-    GTEST_SKIP() << "crasm and its examples are not here";
+  if (run("command -v crasm") != 0 || !convertedCopy())
+    GTEST_SKIP() << "crasm and its examples (Debian's crasm package) are not installed";
   ASSERT_EQ(run(std::string("crasm -o original.s19 ") + kOriginal), 0);
   std::vector<std::string> original;
   std::ifstream in(dir_ / "original.s19");
   for (std::string line; std::getline(in, line);) original.push_back(line);
   const auto reference = image(original);
   EXPECT_EQ(reference.size(), 0x3Cu);
-  EXPECT_EQ(image(assembled(kCopy)), reference);
+  EXPECT_EQ(image(assembled(copySource())), reference);
 }
 
 TEST_F(AssembledProgram, RealProgramCopiesItsBlockOnTheEvaluationBoard) {
+  if (!convertedCopy()) GTEST_SKIP() << "crasm's examples (Debian's crasm package) are not installed";
   BoardProcess board({"--board", "68hc11", "--speed", "max", "--no-echo"});
   board.connect();
-  upload(board, assembled(kCopy));
+  upload(board, assembled(copySource()));
   // Marks at the block's two ends, and one just past it that must stay.
   board.send("MM 4000\r11\r22\r.\rMM 542E\r33\r44\r55\r.\r");
   ASSERT_TRUE(board.receiveUntil("5431 00 \r\n>").ends_with("5431 00 \r\n>"));

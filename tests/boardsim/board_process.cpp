@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -35,7 +37,7 @@ std::string readFile(const std::string& path) {
   return content.str();
 }
 
-BoardProcess::BoardProcess(const std::vector<std::string>& options) {
+BoardProcess::BoardProcess(const std::vector<std::string>& options, const std::string& errorPath) {
   int out[2];
   if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
   std::vector<const char*> argv{BOARDSIM_PATH};
@@ -44,6 +46,10 @@ BoardProcess::BoardProcess(const std::vector<std::string>& options) {
   pid_ = ::fork();
   if (pid_ == 0) {
     ::dup2(out[1], STDOUT_FILENO);
+    if (!errorPath.empty()) {
+      const int err = ::open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (err >= 0) ::dup2(err, STDERR_FILENO);
+    }
     ::close(out[0]);
     ::close(out[1]);
     ::execv(argv[0], const_cast<char* const*>(argv.data()));
@@ -56,6 +62,33 @@ BoardProcess::BoardProcess(const std::vector<std::string>& options) {
     ::waitpid(pid_, nullptr, 0);
     throw std::runtime_error("boardsim printed no device path");
   }
+}
+
+Finished runToEnd(const std::vector<std::string>& options, const std::string& dir) {
+  std::string command = "cd '" + dir + "' && '" BOARDSIM_PATH "'";
+  for (const std::string& option : options) command += " '" + option + "'";
+  const std::string out = dir + "/.stdout";
+  const std::string err = dir + "/.stderr";
+  const int status = std::system((command + " >'" + out + "' 2>'" + err + "' </dev/null").c_str());
+  Finished finished{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  return finished;
+}
+
+std::size_t BoardProcess::residentKilobytes() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6));
+  }
+  return 0;
+}
+
+char BoardProcess::state() const {
+  // "pid (name) S ...": the state follows the name's closing parenthesis.
+  const std::string stat = readFile("/proc/" + std::to_string(pid_) + "/stat");
+  const std::size_t close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() ? stat[close + 2] : '?';
 }
 
 BoardProcess::~BoardProcess() {

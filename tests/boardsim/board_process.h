@@ -12,12 +12,16 @@ namespace boardsim::test {
 
 class BoardProcess {
  public:
-  explicit BoardProcess(const std::vector<std::string>& options);
+  // Its standard error goes to errorPath when one is given.
+  explicit BoardProcess(const std::vector<std::string>& options, const std::string& errorPath = {});
   ~BoardProcess();
   BoardProcess(const BoardProcess&) = delete;
   BoardProcess& operator=(const BoardProcess&) = delete;
 
   const std::string& devicePath() const { return devicePath_; }
+  // From /proc: the resident memory in KB, and the state letter (S: asleep).
+  std::size_t residentKilobytes() const;
+  char state() const;
 
   // Opens the device (raw), or closes it as a peer that goes away.
   void connect();
@@ -47,5 +51,13 @@ class BoardProcess {
 };
 
 std::string readFile(const std::string& path);
+
+// boardsim run to its end, in `dir`, with nothing on its line.
+struct Finished {
+  int status;
+  std::string out;
+  std::string err;
+};
+Finished runToEnd(const std::vector<std::string>& options, const std::string& dir);
 
 }  // namespace boardsim::test

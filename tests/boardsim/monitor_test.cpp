@@ -58,6 +58,32 @@ TEST(Monitor, AnswersLinesAndCommands) {
   }
 }
 
+// A PC key arrives as NUL and its scan code: Home is NUL 'G', F1 NUL ';',
+// End NUL 'O', Up NUL 'H', Alt+W NUL XON.
+TEST(Monitor, TakesAPcKeyAsOneKeyAndIgnoresItButUp) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* label;
+    std::string input;
+    std::string expected;
+  };
+  const Case kCases[] = {
+      {"Home then Enter does not run", "\0G\r"s, "\r\n>"},
+      {"F1 is no part of a command", "MD 0\0;\x20" "1\r"s, "MD 0 1\r\n0000  00\r\n>"},
+      {"keys between letters", "M\0OD\0\x13 0 1\r"s, "MD 0 1\r\n0000  00\r\n>"},
+      {"a NUL pair as the scan code", "\0\0G\r"s, "G\r\n"},
+      {"Up brings back the last command", "MD 0 1\r\0H\r"s,
+       "MD 0 1\r\n0000  00\r\n>MD 0 1\r\n0000  00\r\n>"},
+      {"Up replaces what was typed", "MD 0 1\rXY\0H\r"s,
+       "MD 0 1\r\n0000  00\r\n>XY\b \b\b \bMD 0 1\r\n0000  00\r\n>"},
+      {"Up before any command", "\0H\r"s, "\r\n>"},
+  };
+  for (const Case& c : kCases) {
+    Monitor monitor{MonitorSettings{}};
+    EXPECT_EQ(monitor.receive(c.input), c.expected) << c.label;
+  }
+}
+
 TEST(Monitor, DefaultDumpIsFourLines) {
   Monitor monitor{MonitorSettings{false, ">", 0}};
   const std::string text = monitor.receive("MD 100\r");

@@ -41,6 +41,22 @@ TEST(Options, DefaultsToThe6800BoardAt2MhzAndTakesFullSpeed) {
   EXPECT_EQ(full.options.board, BoardKind::m6800);
 }
 
+TEST(Options, ReadsTheFirmwareOptions) {
+  const ParsedOptions parsed =
+      parse({"--rom", "a.s19", "--rom", "b.s19", "--ports", "ports.txt", "--adc", "0=128,7=255", "--adc", "3=0",
+             "--speed", "max", "--board", "68hc11", "--dump", "m.bin", "--version"});
+  ASSERT_EQ(parsed.error, "");
+  const Options& o = parsed.options;
+  EXPECT_EQ(o.romPaths, (std::vector<std::string>{"a.s19", "b.s19"}));
+  EXPECT_EQ(o.portsPath, "ports.txt");
+  ASSERT_EQ(o.analogInputs.size(), 3u);
+  EXPECT_EQ(o.analogInputs[1].channel, 7);
+  EXPECT_EQ(o.analogInputs[1].value, 255);
+  EXPECT_EQ(o.analogInputs[2].channel, 3);
+  EXPECT_EQ(o.analogInputs[2].value, 0);
+  EXPECT_TRUE(o.version);
+}
+
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
   struct Case {
     std::vector<const char*> words;
@@ -60,6 +76,16 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
       {{"--speed", "2MHz"}, "bad value \"2MHz\" for --speed"},
       {{"--speed", "20000"}, "bad value \"20000\" for --speed"},
       {{"--speed", "nan"}, "bad value \"nan\" for --speed"},
+      {{"--rom"}, "--rom needs a value FILE"},
+      {{"--adc", "8=1"}, "bad value \"8=1\" for --adc"},
+      {{"--adc", "-1=1"}, "bad value \"-1=1\" for --adc"},
+      {{"--adc", "0=256"}, "bad value \"0=256\" for --adc"},
+      {{"--adc", "0"}, "bad value \"0\" for --adc"},
+      {{"--adc", "0=1,"}, "bad value \"0=1,\" for --adc"},
+      {{"--adc", ""}, "bad value \"\" for --adc"},
+      {{"--rom", "a.s19", "--no-echo"},
+       "--no-echo shapes boardsim's own monitor; with --rom the board's firmware answers the line, so leave "
+       "--no-echo out"},
   };
   for (const Case& c : kCases) EXPECT_EQ(parse(c.words).error, c.error) << c.error;
 }
@@ -67,7 +93,7 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
 TEST(Options, UsageListsEveryOption) {
   const std::string usage = usageText();
   for (const char* name : {"--link", "--no-echo", "--prompt", "--busy", "--flood", "--flood-now", "--dump", "--log",
-                           "--board", "--speed", "--help"}) {
+                           "--board", "--speed", "--rom", "--ports", "--adc", "--help", "--version"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
   }
 }

@@ -82,6 +82,60 @@ TEST_F(BoardsimProgram, FloodsAtOnceAndOnCommandAndTakesFlowControlOutOfTheInput
   EXPECT_EQ(answer.size(), 7u + 200u + 2u + 1u);
 }
 
+TEST_F(BoardsimProgram, AnswersHelpAndVersionOnStdoutAndMakesNoFile) {
+  for (const char* option : {"--help", "--version"}) {
+    const Finished finished = runToEnd({option, "--dump", "memory.bin", "--log", "rx.log"}, dir_.string());
+    EXPECT_EQ(finished.status, 0) << option;
+    EXPECT_EQ(finished.err, "") << option;
+    EXPECT_TRUE(finished.out.starts_with(option == std::string("--help") ? "Usage: boardsim" : "boardsim "))
+        << finished.out;
+    EXPECT_TRUE(fs::is_empty(dir_)) << option;
+  }
+  const std::string help = runToEnd({"--help"}, dir_.string()).out;
+  for (const char* name : {"--rom", "--ports", "--adc", "--speed", "--board", "--link", "--version"}) {
+    EXPECT_NE(help.find(name), std::string::npos) << name;
+  }
+}
+
+TEST_F(BoardsimProgram, RefusesRomFilesItCannotLoad) {
+  { std::ofstream(path("bad.s19")) << "S1071000864197FC8E\nS1071004A1B2C3D4FF\nS9030000FC\n"; }
+  { std::ofstream(path("wide.s19")) << "S2080010008641973F00\n"; }
+  { std::ofstream(path("empty.s19")) << "S9030000FC\n"; }
+  struct Case {
+    std::vector<std::string> options;
+    const char* error;
+  };
+  const Case kCases[] = {
+      {{"--rom", "missing.s19"}, "boardsim: cannot open the ROM file missing.s19: No such file or directory\n"},
+      {{"--rom", "bad.s19"}, "boardsim: bad.s19 line 2: a checksum error; give --rom an S19 file as an assembler writes it\n"},
+      {{"--rom", "wide.s19"}, "boardsim: wide.s19 line 1: a record with a 24- or 32-bit address; the board takes S1 "
+                              "and S9 records only; give --rom an S19 file as an assembler writes it\n"},
+      {{"--rom", "empty.s19"}, "boardsim: empty.s19 holds no S1 records; give --rom an S19 file as an assembler writes it\n"},
+  };
+  for (const Case& c : kCases) {
+    const Finished finished = runToEnd(c.options, dir_.string());
+    EXPECT_EQ(finished.status, 1) << c.error;
+    EXPECT_EQ(finished.err, c.error);
+    EXPECT_EQ(finished.out, "") << "no device is offered";
+  }
+  const Finished mixed = runToEnd({"--rom", "bad.s19", "--prompt", "*"}, dir_.string());
+  EXPECT_EQ(mixed.status, 2);
+  EXPECT_TRUE(mixed.err.starts_with("boardsim: --prompt shapes boardsim's own monitor")) << mixed.err;
+}
+
+TEST_F(BoardsimProgram, FirmwareHaltedByAnIllegalOpcodeIsReportedAndTheBoardStaysUp) {
+  // E000: LDAA #'A'; STAA $8005; then $41, no 6800 instruction; reset vector E000.
+  { std::ofstream(path("halt.s19")) << "S109E0008641B7800541D2\nS105FFFEE0001D\nS9030000FC\n"; }
+  const std::string errors = path("stderr.txt");
+  BoardProcess board({"--rom", path("halt.s19")}, errors);
+  board.connect();
+  EXPECT_EQ(board.receiveAtLeast(1), "A");
+  board.send("x");  // a typed byte cannot restart it
+  EXPECT_EQ(board.stop(), 0);
+  EXPECT_EQ(readFile(errors),
+            "boardsim: illegal opcode $41 at $E005: the CPU has halted; restart boardsim to reset the board\n");
+}
+
 TEST_F(BoardsimProgram, RefusesToReplaceAFileWithTheLink) {
   const std::string file = path("precious");
   { std::ofstream(file) << "keep"; }
@@ -130,6 +184,40 @@ TEST_F(BoardsimRun, PacedProgramEchoesThroughTheAciaUntilEscape) {
   EXPECT_TRUE(stop.starts_with("\r\nStopped\r\nP-10")) << stop;
   EXPECT_TRUE(stop.ends_with(" S-A042\r\n>")) << stop;
   EXPECT_EQ(board.exchange("MD 1000 2\r"), "\r\n1000  B6 80\r\n>");
+  EXPECT_EQ(board.stop(), 0);
+}
+
+// The board's memory stays bounded however much output nobody reads; the
+// bound is far above what the board needs and far below what the faults
+// it guards against took (hundreds of megabytes, then bad_alloc).
+constexpr std::size_t kResidentBoundKb = 64 * 1024;
+
+TEST_F(BoardsimRun, StaysBoundedUnderAFloodOfCommandsNobodyReads) {
+  BoardProcess board({"--no-echo"});
+  board.connect();
+  std::string commands;
+  for (int i = 0; i < 3000; ++i) commands += "MD 0 10000\r";
+  board.send(commands);
+  // The first reply arrives, so the board has taken the flood in.
+  ASSERT_EQ(board.receiveAtLeast(1).substr(0, 2), "\r\n");
+  for (int look = 0; look < 5; ++look) {
+    EXPECT_LT(board.residentKilobytes(), kResidentBoundKb);
+    ::usleep(50'000);
+  }
+  EXPECT_EQ(board.stop(), 0);
+}
+
+TEST_F(BoardsimRun, StaysBoundedUnderTheStringRoutineAtFullSpeed) {
+  BoardProcess board({"--board", "68hc11", "--speed", "max", "--no-echo"});
+  board.connect();
+  // 0200: LDX #2000; JSR .OUTSTRG0; BRA 0200, on memory with no EOT.
+  storeWithoutEcho(board, "0200", "CE 20 00 BD FF CA 20 F8 ");
+  board.send("G 200\r");
+  ASSERT_EQ(board.receiveAtLeast(3).substr(0, 2), "\r\n");
+  for (int look = 0; look < 5; ++look) {
+    EXPECT_LT(board.residentKilobytes(), kResidentBoundKb);
+    ::usleep(50'000);
+  }
   EXPECT_EQ(board.stop(), 0);
 }
 
