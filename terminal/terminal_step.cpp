@@ -19,18 +19,25 @@ constexpr int kUploadPasses = 1;
 // poll, which sends the screen) comes a few hundred times a second, not at
 // every few hundred characters.
 constexpr std::size_t kServeOnUpTo = 256 * 1024;
+// The longest a held message keeps the status row (past midnight too).
+constexpr double kHeldNoticeSeconds = 10.0;
 
 // Colours and cursor visibility set by the board take effect here, at the
 // start of each pass.
+// The text cursor at the terminal cursor, shown unless the board hid it.
+void placeCursor(TerminalContext& ctx) {
+  platform::VideoMemory& video = ctx.tk.pc.video();
+  video.setCursor(ctx.tk.workCursor.row, ctx.tk.workCursor.col);
+  video.setCursorVisible(ctx.state.cursorVisible);
+  video.setCursorShape(platform::CursorShape::Underline);
+}
+
 void beginPass(StepRun& run) {
   TerminalContext& ctx = run.context;
   run.printAttr = terminalAttribute(ctx.state);
   ctx.tk.console.setColours(ctx.state.foreground, ctx.state.background);
   ui::SetBorderColour(ctx.tk, ctx.tk.workBackground);
-  platform::VideoMemory& video = ctx.tk.pc.video();
-  video.setCursor(ctx.tk.workCursor.row, ctx.tk.workCursor.col);
-  video.setCursorVisible(ctx.state.cursorVisible);
-  video.setCursorShape(platform::CursorShape::Underline);
+  placeCursor(ctx);
 }
 
 void sendPendingKey(StepRun& run) {
@@ -72,6 +79,8 @@ void refresh(TerminalContext& ctx) {
   if (ctx.settings[program::setting::kMenuBarUnlocked] == -1 && ctx.menus.menuSet == ui::kMainSet)
     program::ShowDateTime(ctx.tk);
   state.lastRefreshTime = now;
+  if (now < state.noticeHeldUntil && now + kHeldNoticeSeconds >= state.noticeHeldUntil) return;
+  state.noticeHeldUntil = 0;
   state.deviceMissing = ctx.port.waitingForDevice();
   if (!showPortNews(ctx) && isOn(ctx.settings, program::setting::kStatusLineShown))
     ctx.showStatus({}, ui::StatusMode::Summary);
@@ -116,6 +125,9 @@ bool terminalStep(TerminalContext& ctx, std::string* received) {
          ctx.port.dataWaiting())
     serve(run, passes);
   flushCapture(run);
+  // The refresh's redraws hide the text cursor; the terminal shows it
+  // again before it waits, or an idle terminal would look dead.
+  placeCursor(ctx);
   // A busy step may leave data waiting (a key, the Alt key or capture made
   // it give way): the next idle wait (the menu bar's mouse poll) must not
   // sleep on it, as no new arrival wakes it. Keys and the Alt flag wait in
