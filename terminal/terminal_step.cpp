@@ -68,6 +68,13 @@ void serve(StepRun& run, int passes) {
   }
 }
 
+// A message that must be read keeps the row (a clock far before its end:
+// midnight has passed, and it is let go).
+bool noticeHeld(TerminalContext& ctx) {
+  const double now = ctx.tk.pc.secondsSinceMidnight();
+  return now < ctx.state.noticeHeldUntil && now + kHeldNoticeSeconds >= ctx.state.noticeHeldUntil;
+}
+
 // The once-a-second refresh of the menu-bar clock and the status summary;
 // a message from the serial driver (a device unplugged or back) takes the
 // summary's place until the next refresh.
@@ -79,7 +86,7 @@ void refresh(TerminalContext& ctx) {
   if (ctx.settings[program::setting::kMenuBarUnlocked] == -1 && ctx.menus.menuSet == ui::kMainSet)
     program::ShowDateTime(ctx.tk);
   state.lastRefreshTime = now;
-  if (now < state.noticeHeldUntil && now + kHeldNoticeSeconds >= state.noticeHeldUntil) return;
+  if (noticeHeld(ctx)) return;
   state.noticeHeldUntil = 0;
   state.deviceMissing = ctx.port.waitingForDevice();
   if (!showPortNews(ctx) && isOn(ctx.settings, program::setting::kStatusLineShown))
@@ -89,6 +96,7 @@ void refresh(TerminalContext& ctx) {
 }  // namespace
 
 bool showPortNews(TerminalContext& ctx) {
+  if (noticeHeld(ctx)) return false;  // the news waits its turn
   const std::optional<std::string> message = ctx.port.takeStatusMessage();
   if (!message) return false;
   ctx.state.deviceMissing = ctx.port.waitingForDevice();

@@ -126,10 +126,16 @@ TEST(UploadGuard, LosingTheDeviceEndsTheUploadForGood) {
                                   " of 10"),
               std::string::npos)
         << c.name << ": " << fx.rowText(25);
-    // The message stays through the next refresh.
+    // The message stays through the driver's news and the next refresh,
+    // and gives way after some seconds.
+    board.postMessage("COM1: /dev/ttyUSB0 disconnected; reconnecting when it returns");
+    EXPECT_FALSE(showPortNews(ctx)) << c.name;
     fx.pc.sleep(1.5);
     terminalStep(ctx);
     EXPECT_NE(fx.rowText(25).find("Upload aborted"), std::string::npos) << c.name;
+    fx.pc.sleep(5.0);
+    terminalStep(ctx);
+    EXPECT_NE(fx.rowText(25).find("disconnected"), std::string::npos) << c.name << ": " << fx.rowText(25);
   }
 }
 
