@@ -120,7 +120,7 @@ class Upload {
   void sendText(std::string_view text) {
     if (plan_.characterDelay == 0) {
       do {
-        sendPiece(text.substr(0, chunk_));
+        if (!text.empty()) sendPiece(text.substr(0, chunk_));
         text.remove_prefix(std::min(chunk_, text.size()));
         readUploadKey();
       } while (!text.empty() && !stopped());
@@ -179,8 +179,8 @@ class Upload {
 
   // For the abort message: the line in progress and the file's line count.
   void countLines(UploadReader& reader) {
-    result_.lostAtLine = std::max(line_, 1);
-    int lines = line_ - (lineEndRead_ ? 0 : 1);
+    result_.lostAtLine = std::max<std::int64_t>(line_, 1);
+    std::int64_t lines = line_ - (lineEndRead_ ? 0 : 1);
     UploadReader::Piece piece;
     for (platform::dos::Result<bool> more = reader.next(piece); more && *more; more = reader.next(piece))
       if (piece.endsLine) ++lines;
@@ -192,7 +192,7 @@ class Upload {
   std::int64_t fileSize_;
   std::size_t chunk_;
   unsigned lostAtStart_;
-  int line_ = 0;             // the file's line being sent, from 1
+  std::int64_t line_ = 0;    // the file's line being sent, from 1
   bool lineEndRead_ = true;  // its last piece has been read
   UploadResult result_;
 };

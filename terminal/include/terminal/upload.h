@@ -57,8 +57,8 @@ struct UploadResult {
   bool escaped = false;
   bool fileError = false;      // reading failed (the error handler said so)
   bool lost = false;           // the port's device went away
-  int lostAtLine = 0;          // ... while this line of the file was sent
-  int lineCount = 0;           // ... of so many
+  std::int64_t lostAtLine = 0;  // ... while this line of the file was sent
+  std::int64_t lineCount = 0;  // ... of so many
   std::optional<std::uint16_t> startAddress;  // of the file's first S9 record
   bool started = false;        // the go command followed
 };
