@@ -33,7 +33,8 @@ constexpr double kAbortNoticeSeconds = 5.0;
 // How many characters the line carries in kLookEvery (10 bits each).
 std::size_t chunkFor(double bitsPerSecond) {
   const double speed = bitsPerSecond > 0 ? bitsPerSecond : kAssumedSpeed;
-  return std::clamp<std::size_t>(static_cast<std::size_t>(speed / 10 * kLookEvery), 1, UploadReader::kBufferBytes);
+  return std::clamp<std::size_t>(static_cast<std::size_t>(speed / 10 * kLookEvery), 1,
+                                 UploadReader::kBufferBytes);
 }
 
 class Upload {
@@ -227,7 +228,8 @@ bool isCaptureFile(const TerminalContext& ctx, std::string_view path) {
   const int capture = ctx.state.captureFile ? ctx.state.captureFile->descriptor() : -1;
   if (capture < 0) return false;
   const platform::dos::Result<platform::dos::ResolvedPath> resolved = ctx.drives.resolve(path);
-  struct stat file {}, captured {};
+  struct stat file = {};
+  struct stat captured = {};
   return resolved && ::stat(resolved->host.c_str(), &file) == 0 && ::fstat(capture, &captured) == 0 &&
          file.st_dev == captured.st_dev && file.st_ino == captured.st_ino;
 }

@@ -33,7 +33,9 @@ TEST(IdleCursor, ShownAfterTheRefreshUnlessTheBoardHidIt) {
     const char* name;
     const char* received;
     bool visible;
-  } cases[] = {{"nothing received", "", true}, {"the board hid it (SI)", "\x0f", false}, {"shown again (SO)", "\x0f\x0e", true}};
+  } cases[] = {{"nothing received", "", true},
+               {"the board hid it (SI)", "\x0f", false},
+               {"shown again (SO)", "\x0f\x0e", true}};
   for (const auto& c : cases) {
     TerminalFixture fx;
     fx.port.receive(c.received);

@@ -18,15 +18,15 @@ TEST(BoardGo, StartAddressOfAnS9Record) {
     std::optional<std::uint16_t> address;
   } cases[] = {
       {"S9031000EC", 0x1000},
-      {"s9031000EC", std::nullopt},      // the record type is upper case
-      {"S903C000", std::nullopt},        // cut short
-      {"S9031000ED", std::nullopt},      // wrong checksum
-      {"S9031G00EC", std::nullopt},      // not hex
-      {"S9020000FD", std::nullopt},      // a count without the checksum byte
-      {"S9030000FC", 0x0000},            // valid; "no address" is the caller's to judge
-      {"S9031000EC  ", 0x1000},          // trailing blanks
-      {"S9031000ECX", std::nullopt},     // trailing text
-      {"S1031000EC", std::nullopt},      // a data record
+      {"s9031000EC", std::nullopt},   // the record type is upper case
+      {"S903C000", std::nullopt},     // cut short
+      {"S9031000ED", std::nullopt},   // wrong checksum
+      {"S9031G00EC", std::nullopt},   // not hex
+      {"S9020000FD", std::nullopt},   // a count without the checksum byte
+      {"S9030000FC", 0x0000},         // valid; "no address" is the caller's to judge
+      {"S9031000EC  ", 0x1000},       // trailing blanks
+      {"S9031000ECX", std::nullopt},  // trailing text
+      {"S1031000EC", std::nullopt},   // a data record
       {"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(s9StartAddress(c.line), c.address) << c.line;

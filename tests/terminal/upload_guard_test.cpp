@@ -1,10 +1,9 @@
 // An upload stays under the user's hand and ends with its line: Esc on a
 // huge line, a device that vanishes, the capture file refused.
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "program/table_numbers.h"
 #include "terminal/capture.h"

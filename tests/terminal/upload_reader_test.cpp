@@ -9,7 +9,8 @@ namespace terminal {
 namespace {
 
 // The lines as the reader gives them, pieces joined; `longest` the largest piece.
-std::vector<std::string> linesOf(const std::string& file, std::size_t readSize, std::size_t* longest = nullptr) {
+std::vector<std::string> linesOf(const std::string& file, std::size_t readSize,
+                                 std::size_t* longest = nullptr) {
   std::size_t at = 0;
   UploadReader reader([&](char* into, std::size_t count) -> platform::dos::Result<std::size_t> {
     const std::size_t n = std::min({count, readSize, file.size() - at});
@@ -47,7 +48,8 @@ TEST(UploadReader, LinesAsTheDosReadingTakesThem) {
       {"a CR at the very end is dropped", "AB\r", {"AB"}},
       {"CR LF split at the buffer's end", big + "\r\nX\n", {big, "X"}},
       {"a CR ending a full buffer with more text", big + "\rZ\n", {big + "\rZ"}},
-      {"a line longer than the buffer", std::string(3 * UploadReader::kBufferBytes + 5, 'B') + "\nC",
+      {"a line longer than the buffer",
+       std::string(3 * UploadReader::kBufferBytes + 5, 'B') + "\nC",
        {std::string(3 * UploadReader::kBufferBytes + 5, 'B'), "C"}},
   };
   for (const auto& c : cases)

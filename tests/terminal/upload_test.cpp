@@ -1,10 +1,9 @@
 #include "terminal/upload.h"
 
-#include "terminal/board_go.h"
-
 #include <gtest/gtest.h>
 
 #include "program/table_numbers.h"
+#include "terminal/board_go.h"
 #include "terminal_fixture.h"
 
 namespace terminal {
@@ -283,8 +282,14 @@ TEST(Upload, FileUploadOptionsDialog) {
        std::string("\0P\0P\0P\0P\0P\0P", 12) + "12\x1b",
        {"120", "010", "", "LOAD T", "G"},
        0},
-      {"N turns going after the upload off", std::string("\0H", 2) + "N\r", {"000", "010", "", "LOAD T", "G"}, 0},
-      {"an emptied delay stores 000", std::string("\r\0S\0S\0S\x1b", 8), {"000", "000", "", "LOAD T", "G"}, 0},
+      {"N turns going after the upload off",
+       std::string("\0H", 2) + "N\r",
+       {"000", "010", "", "LOAD T", "G"},
+       0},
+      {"an emptied delay stores 000",
+       std::string("\r\0S\0S\0S\x1b", 8),
+       {"000", "000", "", "LOAD T", "G"},
+       0},
   };
   for (const auto& c : cases) {
     UploadFixture fx;
