@@ -26,11 +26,26 @@ constexpr std::int32_t kCaptureSlice = 100;
 constexpr std::size_t kSliceBytes = 4096;
 constexpr std::size_t kMostPerLoop = 64 * 1024;
 
+// A board that sends BEL by the thousand would keep the host terminal
+// ringing (and slow the terminal to its pace): at most this many beeps a
+// second sound. Every BEL is still kept and captured.
+constexpr double kBeepsPerSecond = 4;
+
+void beepAtMostSoOften(TerminalContext& ctx) {
+  TerminalState& state = ctx.state;
+  const double now = ctx.tk.pc.secondsSinceMidnight();
+  // A clock before the last beep: midnight has passed.
+  if (state.lastBeepTime >= 0 && now >= state.lastBeepTime && now < state.lastBeepTime + 1 / kBeepsPerSecond)
+    return;
+  state.lastBeepTime = now;
+  ctx.tk.pc.beep();
+}
+
 void applyEffect(StepRun& run, Displayed::Effect effect) {
   TerminalState& state = run.context.state;
   switch (effect) {
     case Displayed::Beep:
-      run.context.tk.pc.beep();
+      beepAtMostSoOften(run.context);
       break;
     case Displayed::ShowCursor:
       state.cursorVisible = true;

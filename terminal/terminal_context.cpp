@@ -33,6 +33,11 @@ void reportFileError(TerminalContext& ctx, platform::dos::DosError error, std::s
   ui::keyWait(ctx.tk, message, ui::StatusMode::ErrorAlways);
 }
 
+std::string portNameOf(const TerminalContext& ctx) {
+  const std::string& port = ctx.strings.field(program::entry::kComm, 1);
+  return port.substr(0, port.find(':'));
+}
+
 std::string driveOf(const platform::dos::Drives& drives, std::string_view dosPath) {
   if (dosPath.size() >= 2 && dosPath[1] == ':') return std::string(dosPath.substr(0, 2));
   return std::string(1, drives.defaultDrive()) + ":";

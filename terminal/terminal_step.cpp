@@ -19,18 +19,25 @@ constexpr int kUploadPasses = 1;
 // poll, which sends the screen) comes a few hundred times a second, not at
 // every few hundred characters.
 constexpr std::size_t kServeOnUpTo = 256 * 1024;
+// The longest a held message keeps the status row (past midnight too).
+constexpr double kHeldNoticeSeconds = 10.0;
 
 // Colours and cursor visibility set by the board take effect here, at the
 // start of each pass.
+// The text cursor at the terminal cursor, shown unless the board hid it.
+void placeCursor(TerminalContext& ctx) {
+  platform::VideoMemory& video = ctx.tk.pc.video();
+  video.setCursor(ctx.tk.workCursor.row, ctx.tk.workCursor.col);
+  video.setCursorVisible(ctx.state.cursorVisible);
+  video.setCursorShape(platform::CursorShape::Underline);
+}
+
 void beginPass(StepRun& run) {
   TerminalContext& ctx = run.context;
   run.printAttr = terminalAttribute(ctx.state);
   ctx.tk.console.setColours(ctx.state.foreground, ctx.state.background);
   ui::SetBorderColour(ctx.tk, ctx.tk.workBackground);
-  platform::VideoMemory& video = ctx.tk.pc.video();
-  video.setCursor(ctx.tk.workCursor.row, ctx.tk.workCursor.col);
-  video.setCursorVisible(ctx.state.cursorVisible);
-  video.setCursorShape(platform::CursorShape::Underline);
+  placeCursor(ctx);
 }
 
 void sendPendingKey(StepRun& run) {
@@ -61,6 +68,13 @@ void serve(StepRun& run, int passes) {
   }
 }
 
+// A message that must be read keeps the row (a clock far before its end:
+// midnight has passed, and it is let go).
+bool noticeHeld(TerminalContext& ctx) {
+  const double now = ctx.tk.pc.secondsSinceMidnight();
+  return now < ctx.state.noticeHeldUntil && now + kHeldNoticeSeconds >= ctx.state.noticeHeldUntil;
+}
+
 // The once-a-second refresh of the menu-bar clock and the status summary;
 // a message from the serial driver (a device unplugged or back) takes the
 // summary's place until the next refresh.
@@ -72,6 +86,8 @@ void refresh(TerminalContext& ctx) {
   if (ctx.settings[program::setting::kMenuBarUnlocked] == -1 && ctx.menus.menuSet == ui::kMainSet)
     program::ShowDateTime(ctx.tk);
   state.lastRefreshTime = now;
+  if (noticeHeld(ctx)) return;
+  state.noticeHeldUntil = 0;
   state.deviceMissing = ctx.port.waitingForDevice();
   if (!showPortNews(ctx) && isOn(ctx.settings, program::setting::kStatusLineShown))
     ctx.showStatus({}, ui::StatusMode::Summary);
@@ -80,6 +96,7 @@ void refresh(TerminalContext& ctx) {
 }  // namespace
 
 bool showPortNews(TerminalContext& ctx) {
+  if (noticeHeld(ctx)) return false;  // the news waits its turn
   const std::optional<std::string> message = ctx.port.takeStatusMessage();
   if (!message) return false;
   ctx.state.deviceMissing = ctx.port.waitingForDevice();
@@ -116,6 +133,9 @@ bool terminalStep(TerminalContext& ctx, std::string* received) {
          ctx.port.dataWaiting())
     serve(run, passes);
   flushCapture(run);
+  // The refresh's redraws hide the text cursor; the terminal shows it
+  // again before it waits, or an idle terminal would look dead.
+  placeCursor(ctx);
   // A busy step may leave data waiting (a key, the Alt key or capture made
   // it give way): the next idle wait (the menu bar's mouse poll) must not
   // sleep on it, as no new arrival wakes it. Keys and the Alt flag wait in

@@ -1,4 +1,6 @@
-// File Upload Options: the four upload options of entry 48 edited in a box.
+// File Upload Options: the upload options of entry 48 edited in a box, with
+// the go command word (field 5) and whether it follows every upload
+// (setting 146, shown Y or N).
 #include <array>
 #include <string>
 
@@ -18,28 +20,55 @@ constexpr char kEscape = platform::key::kEscape;
 // GETFIELD answers Up and Down by their scan codes alone.
 constexpr char kUp = platform::key::kUp, kDown = platform::key::kDown;
 
+enum class Stored { Digits, Text, YesNo };
 struct OptionField {
   int row;
   int length;
   const char* inputClass;
-  bool digits;  // stored as three digits
+  Stored stored;
+  const char* label;
 };
-constexpr std::array<OptionField, 4> kFields = {{
-    {5, 3, "I", true},     // delay between characters
-    {6, 3, "I", true},     // delay between lines
-    {10, 12, "x", false},  // prompt character
-    {11, 12, "x", false},  // upload command
+// Fields 1 to 5 are those of entry 48; the last one is setting 146.
+constexpr std::array<OptionField, 6> kFields = {{
+    {5, 3, "I", Stored::Digits, "     Between Characters:"},
+    {6, 3, "I", Stored::Digits, "          Between Lines:"},
+    {10, 12, "x", Stored::Text, "       Prompt Character:"},
+    {11, 12, "x", Stored::Text, "         Upload Command:"},
+    {12, 12, "x", Stored::Text, "             Go Command:"},
+    {13, 1, "YN", Stored::YesNo, "        Go After Upload:"},
 }};
+constexpr int kFieldCount = static_cast<int>(kFields.size());
 constexpr int kLeave = 0;
+constexpr int kBoxBottom = 14;
 
-std::string& stored(TerminalContext& ctx, int field) {
+const OptionField& fieldAt(int field) { return kFields[static_cast<std::size_t>(field - 1)]; }
+
+std::string stored(TerminalContext& ctx, int field) {
+  if (fieldAt(field).stored == Stored::YesNo)
+    return ctx.settings[program::setting::kGoAfterUpload] == 1 ? "Y" : "N";
   return ctx.strings.field(program::entry::kUploadOptions, field);
 }
 
-// Delays as stored; texts padded to 12, or 12 bullets (07h) when empty.
+// "5" becomes "005"; Y or y turns the setting on, anything else off.
+void store(TerminalContext& ctx, int field, const std::string& text) {
+  switch (fieldAt(field).stored) {
+    case Stored::Digits:
+      ctx.strings.field(program::entry::kUploadOptions, field) = ("000" + text).substr(text.size());
+      break;
+    case Stored::Text:
+      ctx.strings.field(program::entry::kUploadOptions, field) = text;
+      break;
+    case Stored::YesNo:
+      ctx.settings[program::setting::kGoAfterUpload] = text == "Y" || text == "y" ? 1 : 0;
+      break;
+  }
+}
+
+// Delays and Y/N as stored; texts padded to 12, or 12 bullets (07h) when
+// empty.
 std::string shown(TerminalContext& ctx, int field) {
-  const std::string& value = stored(ctx, field);
-  if (kFields[static_cast<std::size_t>(field - 1)].digits) return value;
+  const std::string value = stored(ctx, field);
+  if (fieldAt(field).stored != Stored::Text) return value;
   if (value.empty()) return std::string(12, '\x07');
   std::string text = value.substr(0, 12);
   text.resize(12, ' ');
@@ -48,8 +77,7 @@ std::string shown(TerminalContext& ctx, int field) {
 
 void showValue(TerminalContext& ctx, int field) {
   const ui::NamedColours& c = ctx.tk.colours;
-  ui::FastPrint(ctx.tk, shown(ctx, field), kFields[static_cast<std::size_t>(field - 1)].row, kValueColumn,
-                ui::on(c.black, c.white));
+  ui::FastPrint(ctx.tk, shown(ctx, field), fieldAt(field).row, kValueColumn, ui::on(c.black, c.white));
 }
 
 // The field the ending key moves to, or kLeave.
@@ -63,9 +91,9 @@ int nextField(int field, const std::string& exitKey) {
     return kLeave;
   }
   if (exitKey == std::string(1, kEscape)) return kLeave;
-  if (exitKey == std::string(1, kUp)) return field == 1 ? 4 : field - 1;
-  if (exitKey == std::string(1, kDown)) return field == 4 ? 1 : field + 1;
-  return field == 4 ? kLeave : field + 1;
+  if (exitKey == std::string(1, kUp)) return field == 1 ? kFieldCount : field - 1;
+  if (exitKey == std::string(1, kDown)) return field == kFieldCount ? 1 : field + 1;
+  return field == kFieldCount ? kLeave : field + 1;
 }
 
 void drawDialog(TerminalContext& ctx) {
@@ -74,14 +102,13 @@ void drawDialog(TerminalContext& ctx) {
   ui::HighlightBarTitle(tk, " File ", " File Upload Options ");
   ui::FastPrint(tk, " File ", 1, 3, ui::on(c.yellow, c.red));
   const int box = ui::on(c.blue, c.white), heading = ui::on(c.brightWhite, c.black);
-  ui::DrawBox(tk, "", 0, 2, 3, 12, 42, box, kSingleFrame, ui::kShadow);
+  ui::DrawBox(tk, "", 0, 2, 3, kBoxBottom, 42, box, kSingleFrame, ui::kShadow);
   ui::FastPrint(tk, "        Delays in 1/100 sec...        ", 3, 4, heading);
   ui::FastPrint(tk, "        Target Upload Options...      ", 8, 4, heading);
-  ui::FastPrint(tk, "     Between Characters:", 5, 4, box);
-  ui::FastPrint(tk, "          Between Lines:", 6, 4, box);
-  ui::FastPrint(tk, "       Prompt Character:", 10, 4, box);
-  ui::FastPrint(tk, "         Upload Command:", 11, 4, box);
-  for (int field = 1; field <= 4; ++field) showValue(ctx, field);
+  for (int field = 1; field <= kFieldCount; ++field) {
+    ui::FastPrint(tk, fieldAt(field).label, fieldAt(field).row, 4, box);
+    showValue(ctx, field);
+  }
 }
 
 }  // namespace
@@ -97,12 +124,11 @@ void fileUploadOptions(TerminalContext& ctx) {
   ui::MouseShow(tk, tk.mouseFlag);
   const int editAttr = ui::on(c.brightWhite, c.blue);
   for (int field = 1; field != kLeave;) {
-    const OptionField& f = kFields[static_cast<std::size_t>(field - 1)];
+    const OptionField& f = fieldAt(field);
     std::string result, exitKey;
     ui::GETFIELD(tk, f.row, kValueColumn, f.length, f.inputClass, kFillCharacter, editAttr, editAttr, 0, 7, 1,
                  tk.mouseFlag, stored(ctx, field), result, exitKey);
-    // Stored whatever key ended the edit; "5" becomes "005".
-    stored(ctx, field) = f.digits ? ("000" + result).substr(result.size()) : result;
+    store(ctx, field, result);  // whatever key ended the edit
     showValue(ctx, field);
     field = nextField(field, exitKey);
   }

@@ -94,6 +94,17 @@ std::string withoutExtension(std::string_view path) {
   return std::string(path.substr(0, dot));
 }
 
+bool startsProgramOnBoard(std::string_view parameters) {
+  for (std::size_t at = 0; at < parameters.size();) {
+    const std::size_t start = parameters.find_first_not_of(' ', at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(parameters.find(' ', start), parameters.size());
+    if (upperCase(std::string(parameters.substr(start, end - start))) == "%G") return true;
+    at = end;
+  }
+  return false;
+}
+
 bool expandDesignator(WorkflowContext& context, std::string& word, int record) {
   if (word.empty() || word.front() != '%') return true;
   word = upperCase(word);
@@ -102,6 +113,10 @@ bool expandDesignator(WorkflowContext& context, std::string& word, int record) {
   if (t == "%W") {
     word.clear();
     run.pauseFlag = -1;
+    return true;
+  }
+  if (t == "%G") {  // acted on by the run itself; it stands for no text
+    word.clear();
     return true;
   }
   if (t == "%LM" || t == "%NM") {

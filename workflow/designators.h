@@ -10,6 +10,8 @@
 //   %F-  %F=         ... cut at its extension / made the current source
 //   %P               a text the user types in the parameter box
 //   %W               pause after the commands
+//   %G               no program: the environment starts the current output
+//                    file's program on the board (board_go.h) itself
 //   %LM  %NM         this run in lite / normal mode
 //   %%x              a literal %x
 //
@@ -29,6 +31,10 @@
 namespace workflow {
 
 inline constexpr std::string_view kParameterLabel = "  Parameter   ";
+
+// A utility entry whose PARAMETERS hold the word %G is the environment's
+// own: nothing runs, the port stays open, the go command is sent.
+bool startsProgramOnBoard(std::string_view parameters);
 
 // Replaces `word` in place by what it stands for; false for an undefined
 // designator (the word is then left as it was upper-cased).

@@ -2,10 +2,12 @@
 
 #include <cctype>
 
+#include "designators.h"
 #include "profile_record.h"
 #include "program/menu_tables.h"
 #include "program/work_colours.h"
 #include "template_expansion.h"
+#include "terminal/board_go.h"
 #include "ui/centred_text.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
@@ -96,8 +98,15 @@ std::optional<CommandList> utilityCommands(WorkflowContext& context, int k) {
 }
 
 void runUtility(WorkflowContext& context, int item) {
+  const int k = item - kFirstUtilityItem + 1;
+  if (startsProgramOnBoard(context.strings().field(k, utility::kParameters))) {
+    // Through the port the environment holds: closing it around a tool
+    // would lose the program's first output.
+    terminal::runOnBoard(context.terminal);
+    return;
+  }
   context.run.pauseFlag = 0;
-  if (const std::optional<CommandList> list = utilityCommands(context, item - kFirstUtilityItem + 1)) {
+  if (const std::optional<CommandList> list = utilityCommands(context, k)) {
     if (context.liteMode)
       handOff(context, *list, context.run.pauseFlag);
     else

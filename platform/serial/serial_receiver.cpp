@@ -76,6 +76,11 @@ bool SerialReceiver::waitingForDevice() const {
   return wanted_ && !open_;
 }
 
+unsigned SerialReceiver::linesLost() const {
+  std::lock_guard lock(mutex_);
+  return linesLost_;
+}
+
 bool SerialReceiver::openLineLocked(bool announce) {
   using Attempt = SerialTransport::Attempt;
   const std::string why = transport_->open(settings_, openedSinceWanted_ ? Attempt::Again : Attempt::First);
@@ -102,6 +107,7 @@ void SerialReceiver::closeLineLocked(bool restore) {
 
 void SerialReceiver::lineLostLocked(const std::string& why) {
   closeLineLocked(false);  // the line is gone; nothing to restore
+  ++linesLost_;
   const std::string message =
       portName() + " " + transport_->name() + " " + why + "; reconnecting when it returns";
   lastFailure_ = message;

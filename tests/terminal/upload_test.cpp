@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program/table_numbers.h"
+#include "terminal/board_go.h"
 #include "terminal_fixture.h"
 
 namespace terminal {
@@ -264,21 +265,37 @@ TEST(Upload, FileUploadOptionsDialog) {
   const struct {
     const char* name;
     std::string keys;  // "\0" + scan for an extended key
-    const char* fields[4];
+    const char* fields[5];
+    int goAfterUpload;
   } cases[] = {
-      {"7 in the first field stores 007, Esc leaves", "7\r\x1b", {"007", "010", "", "LOAD T"}},
-      {"Enter walks through all four and leaves", "\r\r>\r\r", {"000", "010", ">", "LOAD T"}},
-      {"Up in the first field moves to the upload command",
-       std::string("\0H", 2) + "LOAD X\r",
-       {"000", "010", "", "LOAD X"}},
+      {"7 in the first field stores 007, Esc leaves", "7\r\x1b", {"007", "010", "", "LOAD T", "G"}, 0},
+      {"Enter walks through all six and leaves", "\r\r>\r\rGO\ry\r", {"000", "010", ">", "LOAD T", "GO"}, 1},
+      {"Up in the first field moves to the go switch",
+       std::string("\0H", 2) + "Y\r",
+       {"000", "010", "", "LOAD T", "G"},
+       1},
+      {"Up twice reaches the go command word",
+       std::string("\0H\0H", 4) + "J\x1b",
+       {"000", "010", "", "LOAD T", "J"},
+       0},
       {"Down from the last field wraps to the first",
-       std::string("\0P\0P\0P\0P", 8) + "12\x1b",
-       {"120", "010", "", "LOAD T"}},
-      {"an emptied delay stores 000", std::string("\r\0S\0S\0S\x1b", 8), {"000", "000", "", "LOAD T"}},
+       std::string("\0P\0P\0P\0P\0P\0P", 12) + "12\x1b",
+       {"120", "010", "", "LOAD T", "G"},
+       0},
+      {"N turns going after the upload off",
+       std::string("\0H", 2) + "N\r",
+       {"000", "010", "", "LOAD T", "G"},
+       0},
+      {"an emptied delay stores 000",
+       std::string("\r\0S\0S\0S\x1b", 8),
+       {"000", "000", "", "LOAD T", "G"},
+       0},
   };
   for (const auto& c : cases) {
     UploadFixture fx;
     fx.setOptions("", "010", "", "LOAD T");
+    fx.strings.field(program::entry::kUploadOptions, kGoCommandField) = "G";
+    fx.settings[program::setting::kGoAfterUpload] = c.name[0] == 'N' ? 1 : 0;
     for (int col = 1; col <= 80; ++col) fx.pc.video().put(1, col, 'M', 0x70);
     const std::string before = fx.pc.video().text();
     for (std::size_t k = 0; k < c.keys.size(); ++k) {
@@ -288,9 +305,10 @@ TEST(Upload, FileUploadOptionsDialog) {
         fx.pc.type(std::string(1, c.keys[k]));
     }
     fileUploadOptions(fx.ctx);
-    for (int f = 1; f <= 4; ++f)
+    for (int f = 1; f <= 5; ++f)
       EXPECT_EQ(fx.strings.field(program::entry::kUploadOptions, f), c.fields[f - 1])
           << c.name << ", field " << f;
+    EXPECT_EQ(fx.settings[program::setting::kGoAfterUpload], c.goAfterUpload) << c.name;
     EXPECT_EQ(fx.pc.video().text(), before) << c.name << ": the screen is restored";
     EXPECT_TRUE(fx.pc.scriptDone()) << c.name;
   }
@@ -303,6 +321,8 @@ TEST(Upload, FileUploadOptionsShowsEmptyTextsAsBullets) {
   fx.pc.step([&](platform::HeadlessPc& pc) {
     EXPECT_EQ(fx.cellsAt(10, 30, 12), std::string(12, '\x07'));
     EXPECT_EQ(fx.cellsAt(11, 30, 12), "LOAD T      ");
+    EXPECT_EQ(fx.cellsAt(12, 4, 24), "             Go Command:");
+    EXPECT_EQ(fx.cellsAt(13, 30, 1), "N") << "going after the upload is off at 0";
     EXPECT_EQ(fx.cellsAt(5, 4, 24), "     Between Characters:");
     EXPECT_EQ(fx.cellsAt(1, 3, 6), " File ");
     pc.keyboard().pushAscii(27);

@@ -9,6 +9,7 @@
 
 #include "program/table_numbers.h"
 #include "tests/workflow/workflow_fixture.h"
+#include "workflow/designators.h"
 #include "workflow/profile_file.h"
 #include "workflow/profile_record.h"
 #include "workflow/stored_text.h"
@@ -103,13 +104,10 @@ TEST_F(DeliveredProfiles, The68hc11ProfilesFileIsTheConfigurationsContextOnItsSa
   }
 }
 
-TEST_F(DeliveredProfiles, TheBoardRunUtilityGivesTheRunProgramTheObjectFile) {
-  c.program("BIN/boardgo", "#!/bin/sh\n");
+TEST_F(DeliveredProfiles, TheBoardRunUtilityIsTheEnvironmentsOwn) {
   EXPECT_EQ(field(2, utility::kTitle), "RUN ON BOARD (G)");
-  const std::optional<CommandList> list = utilityCommands(context, 2);
-  ASSERT_TRUE(list);
-  EXPECT_EQ(list->command, "C:\\BIN\\BOARDGO.EXE C:\\DEMO.S19");
-  EXPECT_EQ(list->directoryCommand, "") << "it runs where the user is";
+  EXPECT_TRUE(startsProgramOnBoard(field(2, utility::kParameters))) << "no program runs, the port stays open";
+  EXPECT_EQ(field(program::entry::kUploadOptions, 5), "G") << "the board's go command word";
 }
 
 }  // namespace

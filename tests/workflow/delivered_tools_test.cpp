@@ -79,8 +79,7 @@ TEST(DeliveredTools, SetupDeliversThe68hc11ProfilesFileOnceAndKeepsItAfterwards)
 #endif
 }
 
-// boardgo against a pseudo-terminal whose master end is the board: the
-// test plays korvidan taking its port back, as the utility's run ends.
+// boardgo against a pseudo-terminal whose master end is the board.
 class Boardgo : public ::testing::Test {
  protected:
   Boardgo() {
@@ -102,13 +101,6 @@ class Boardgo : public ::testing::Test {
     return text;
   }
 
-  // `environment` goes before the command, as "NAME=value ".
-  int boardgo(const std::string& s19, const std::string& environment = "") {
-    home_.file("PROG.S19", s19);
-    return run(environment + home_ / "BIN/boardgo " + shellQuoted(home_ / "PROG.S19") +
-               " </dev/null >/dev/null 2>&1");
-  }
-
   speed_t lineSpeed() {
     const int fd = open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     termios line{};
@@ -117,60 +109,28 @@ class Boardgo : public ::testing::Test {
     return cfgetospeed(&line);
   }
 
-  // The port as korvidan opens it: its own line settings, then the input emptied.
-  int takePort() {
-    const int fd = open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    termios line{};
-    tcgetattr(fd, &line);
-    cfmakeraw(&line);
-    cfsetspeed(&line, B9600);
-    tcsetattr(fd, TCSANOW, &line);
-    tcflush(fd, TCIFLUSH);
-    return fd;
-  }
-
-  // What the board receives until `text` has come, or 20 s have passed.
-  std::string boardReceives(const std::string& text) {
-    std::string received;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (received.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-      pollfd p{board_, POLLIN, 0};
-      if (poll(&p, 1, 100) <= 0) continue;
-      char buffer[256];
-      const ssize_t n = read(board_, buffer, sizeof buffer);
-      if (n > 0) received.append(buffer, static_cast<std::size_t>(n));
-    }
-    return received;
-  }
-
   TempTree home_;
   int board_ = -1;
   std::string device_;
 };
 
-TEST_F(Boardgo, SendsGoWithTheStartAddressOnceThePortIsTakenBack) {
-  ASSERT_EQ(boardgo("S1071234860A3F00\r\nS9031234B6\r\n"), 0);
-  const int port = takePort();
-  EXPECT_EQ(boardReceives("G 1234\r"), "G 1234\r");
-  close(port);
-}
-
-// Run by hand, no korvidan takes the line: after its patience boardgo
-// writes at the line's own speed, not at the one it marked the line with.
-TEST_F(Boardgo, WithNobodyTakingThePortItSendsAtTheLinesOwnSpeed) {
+// boardgo of older homes' RUN ON BOARD (G) entry only says how korvidan
+// starts the program now: it writes nothing to the board and leaves the
+// line's settings as they were, whatever it is given.
+TEST_F(Boardgo, SaysHowTheProgramIsStartedAndLeavesTheLineAlone) {
   const speed_t own = lineSpeed();
-  ASSERT_NE(own, B50);
-  ASSERT_EQ(boardgo("S1071234860A3F00\r\nS9031234B6\r\n", "BOARDGO_PATIENCE=1 "), 0);
-  EXPECT_EQ(boardReceives("G 1234\r"), "G 1234\r");
-  EXPECT_EQ(lineSpeed(), own);
-  EXPECT_EQ(boardgo("S9031234B6\r\n", "BOARDGO_PATIENCE=soon "), 1) << "the patience is a number";
-}
-
-TEST_F(Boardgo, AnObjectWithoutAStartAddressIsRefused) {
-  for (const char* s19 : {"", "S1071234860A3F00\r\n"}) {
-    EXPECT_EQ(boardgo(s19), 1) << "an empty or cut object: '" << s19 << "'";
+  for (const char* s19 : {"S1071234860A3F00\r\nS9031234B6\r\n", ""}) {
+    home_.file("PROG.S19", s19);
+    const std::string said = home_ / "SAID.TXT";
+    EXPECT_EQ(run(home_ / "BIN/boardgo " + shellQuoted(home_ / "PROG.S19") + " COM1 </dev/null >" +
+                  shellQuoted(said) + " 2>&1"),
+              0);
+    EXPECT_NE(readHostFile(said).find("%G"), std::string::npos) << readHostFile(said);
   }
-  EXPECT_EQ(run(home_ / "BIN/boardgo " + shellQuoted(home_ / "NONE.S19") + " </dev/null >/dev/null 2>&1"), 1);
+  fcntl(board_, F_SETFL, fcntl(board_, F_GETFL) | O_NONBLOCK);
+  char byte;
+  EXPECT_LE(read(board_, &byte, 1), 0) << "nothing reached the board";
+  EXPECT_EQ(lineSpeed(), own);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ inline constexpr int kProfileSlotBase = 66;    // profile n's CPU/MCU slot state
 inline constexpr int kCommBase = 84;           // state base of the COMM set: 85..121
 inline constexpr int kPortMarks = 85;          // 85..88: the COMM port list
 inline constexpr int kColourBase = 121;        // state base of the colour set: 122..145
+// 146..197 are stored and written back; the delivered files hold 0 there.
+inline constexpr int kGoAfterUpload = 146;     // 1: the board's go command follows every upload; 0 off
 inline constexpr int kEditorMode = 198;        // 0 normal, 1 lite
 inline constexpr int kAddLinefeedMode = 199;   // 0 neither, 1 incoming, 2 outgoing, 3 both
 inline constexpr int kSelectedProfile = 200;   // string-table entry of the profile, 19..36
@@ -40,7 +42,7 @@ inline constexpr int kObject = 40;        // 2 object name, 3 output name
 inline constexpr int kEditor = 41;        // 2 editor program
 inline constexpr int kUpload = 42;        // 1 directory, 3 filter
 inline constexpr int kCapture = 43;       // 1 directory, 2 file name
-inline constexpr int kUploadOptions = 48; // 1 char delay, 2 line delay, 3 prompt, 4 command
+inline constexpr int kUploadOptions = 48; // 1 char delay, 2 line delay, 3 prompt, 4 command, 5 go word
 inline constexpr int kComm = 49;          // port, speed, parity, data bits, stop bits, handshake
 }  // namespace entry
 

@@ -24,6 +24,7 @@ class FileCaptureSink : public CaptureSink {
   explicit FileCaptureSink(platform::dos::File file) : file_(std::move(file)) {}
   platform::dos::Status write(std::string_view bytes) override { return file_.write(bytes); }
   platform::dos::Status close() override { return file_.close(); }
+  int descriptor() const override { return file_.descriptor(); }
 
  private:
   platform::dos::File file_;

@@ -70,6 +70,9 @@ platform::Key keyNow(ui::Toolkit& tk);
 // read-only capture file cannot end the session.
 void reportFileError(TerminalContext& context, platform::dos::DosError error, std::string_view path);
 
+// The port as the user names it ("COM1"), from the COMM entry.
+std::string portNameOf(const TerminalContext& context);
+
 // The drive a DOS path lies on ("C:"), for the error messages; the default
 // drive when the path names none.
 std::string driveOf(const platform::dos::Drives& drives, std::string_view dosPath);

@@ -28,6 +28,9 @@ class CaptureSink {
   // Appends the bytes as they are (no line end added).
   virtual platform::dos::Status write(std::string_view bytes) = 0;
   virtual platform::dos::Status close() = 0;
+  // The host descriptor of the file written, so an upload can tell the
+  // capture file itself; -1 when there is none.
+  virtual int descriptor() const { return -1; }
 };
 
 // Rows the terminal writes and scrolls in (always columns 1 to 80): top row
@@ -68,6 +71,10 @@ struct TerminalState {
   std::string captureIndicator{kCaptureOff};
   std::unique_ptr<CaptureSink> captureFile;
   double lastRefreshTime = 0.0;  // seconds since midnight of the last once-a-second refresh
+  // A message that must be read (an upload aborted) keeps the status row
+  // from the once-a-second refresh until this time.
+  double noticeHeldUntil = 0.0;
+  double lastBeepTime = -1.0;  // seconds since midnight of the last beep sounded
   // The status row is blanked by the first call made while the status line
   // is hidden; later calls leave it alone.
   bool hiddenStatusRowBlanked = false;

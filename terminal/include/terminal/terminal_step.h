@@ -27,7 +27,9 @@ bool terminalStep(TerminalContext& context, std::string* received = nullptr);
 
 // The serial driver's news (a device unplugged or back), when it has some:
 // the missing-device flag follows the port and the message, cut to the
-// row, shows as a notice. True when there was news.
+// row, shows as a notice. True when there was news. While a message that
+// must be read holds the row (an aborted upload, for a few seconds) the
+// news waits.
 bool showPortNews(TerminalContext& context);
 
 }  // namespace terminal

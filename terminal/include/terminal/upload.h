@@ -6,10 +6,19 @@
 // Upload options (string-table entry 48): field 1 delay between characters
 // and field 2 delay between lines, in hundredths of a second; field 3 the
 // prompt in caret notation (empty: no handshake); field 4 a command sent as
-// the first line (empty: none).
+// the first line (empty: none); field 5 the board's go command word
+// (board_go.h), sent after an upload while setting 146 is 1.
+//
+// The file is read in pieces of bounded size (upload_reader.h), sent in
+// runs of what the line carries in a twentieth of a second, and the waits
+// are sliced as finely: Esc and a lost device end any upload at once, and
+// a file of any size costs the same memory. Losing the device ends the
+// upload for good; nothing is sent into the device that comes back. The
+// file being captured is not uploaded (its echo would grow it without end).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +34,7 @@ void uploadCurrentOutputFile(TerminalContext& context);
 // a field until the selector is installed.
 void uploadOtherFile(TerminalContext& context);
 
-// File Upload Options: the dialog that edits entry 48.
+// File Upload Options: the dialog that edits entry 48 and setting 146.
 void fileUploadOptions(TerminalContext& context);
 
 // Asks for the name of the file to upload in a small box (the stand-in for
@@ -46,9 +55,20 @@ struct UploadResult {
   std::int64_t sentCount = 0;  // every line's length plus 1
   int percentage = 0;          // the last progress shown
   bool escaped = false;
+  bool fileError = false;      // reading failed (the error handler said so)
+  bool lost = false;           // the port's device went away
+  std::int64_t lostAtLine = 0;  // ... while this line of the file was sent
+  std::int64_t lineCount = 0;  // ... of so many
+  std::optional<std::uint16_t> startAddress;  // of the file's first S9 record
+  bool started = false;        // the go command followed
 };
 
-// Runs one upload: opens the file, marks the bar, sends, restores the bar.
+// The current output file's DOS path (the selected profile's working copy
+// built first); nothing when there is none or it does not exist.
+std::optional<std::string> currentOutputPath(TerminalContext& context);
+
+// Runs one upload: opens the file, marks the bar, sends, restores the bar;
+// then tells of a lost device, or sends the go command when it is asked for.
 UploadResult runUpload(TerminalContext& context, const UploadPlan& plan);
 
 // The progress as shown at row 1, column 77: 5 -> " 5%", 42 -> "42%",

@@ -36,6 +36,7 @@ class FakeSerialPort : public SerialPort {
     if (open_) sent_ += text;
   }
   bool waitingForDevice() const override { return waitingForDevice_; }
+  unsigned linesLost() const override { return linesLost_; }
   std::optional<std::string> takeStatusMessage() override {
     if (messages_.empty()) return std::nullopt;
     auto m = messages_.front();
@@ -47,6 +48,17 @@ class FakeSerialPort : public SerialPort {
   void receive(std::string_view bytes) { incoming_.insert(incoming_.end(), bytes.begin(), bytes.end()); }
   void postMessage(std::string message) { messages_.push_back(std::move(message)); }
   void setWaitingForDevice(bool waiting) { waitingForDevice_ = waiting; }
+  // The device vanishes (closed, wanted, what was queued gone) or comes back.
+  void loseLine() {
+    open_ = false;
+    waitingForDevice_ = true;
+    incoming_.clear();
+    ++linesLost_;
+  }
+  void lineBack() {
+    open_ = true;
+    waitingForDevice_ = false;
+  }
   std::string& sent() { return sent_; }
   const LineSettings& settings() const { return settings_; }
   int opens() const { return opens_; }
@@ -56,6 +68,7 @@ class FakeSerialPort : public SerialPort {
   bool open_ = false;
   bool waitingForDevice_ = false;
   int opens_ = 0;
+  unsigned linesLost_ = 0;
   std::deque<char> incoming_;
   std::deque<std::string> messages_;
   std::string sent_;

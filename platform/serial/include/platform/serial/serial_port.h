@@ -55,6 +55,9 @@ class SerialPort {
   // True while a port in COM1..COM4 is wanted but its device is not open:
   // not found yet, or lost and not back.
   virtual bool waitingForDevice() const { return false; }
+  // How often the open line has been lost since the port was made; a loss
+  // and a return between two looks still show as a change.
+  virtual unsigned linesLost() const { return 0; }
 };
 
 }  // namespace platform::serial

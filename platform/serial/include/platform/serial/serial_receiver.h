@@ -41,6 +41,7 @@ class SerialReceiver : public SerialPort {
   void close() override;
   bool isOpen() const override;
   bool waitingForDevice() const override;
+  unsigned linesLost() const override;
   bool dataWaiting() override;
   int readCharacter() override;
   std::size_t readReceived(std::uint8_t* into, std::size_t most) override;
@@ -76,6 +77,7 @@ class SerialReceiver : public SerialPort {
   // Counts every opening and closing: a closed descriptor's number is soon
   // given to the next open, so the thread tells "the same line" by this.
   unsigned generation_ = 0;
+  unsigned linesLost_ = 0;
   bool paused_ = false;  // the buffer filled up; the thread waits for room
   ReceiveBuffer buffer_;
   std::deque<std::string> messages_;
