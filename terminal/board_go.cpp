@@ -33,7 +33,7 @@ std::string trimmedWord(std::string_view text) {
 // The first S9 address of the file, as the monitor's load ends there.
 std::optional<std::uint16_t> fileStartAddress(TerminalContext& ctx, std::string_view path) {
   platform::dos::Result<platform::dos::File> file =
-      platform::dos::File::open(ctx.drives, path, platform::dos::File::Mode::ReadRegular);
+      platform::dos::File::open(ctx.drives, path, platform::dos::File::Mode::Read);
   if (!file) {
     reportFileError(ctx, file.error(), path);
     return std::nullopt;

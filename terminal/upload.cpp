@@ -256,7 +256,7 @@ UploadResult runUpload(TerminalContext& ctx, const UploadPlan& plan) {
   }
   const std::int64_t size = scannedSize(ctx, plan.path).value_or(0);
   // A device or a pipe in the upload's name could keep it reading forever.
-  platform::dos::Result<File> file = File::open(ctx.drives, plan.path, File::Mode::ReadRegular);
+  platform::dos::Result<File> file = File::open(ctx.drives, plan.path, File::Mode::Read);
   if (!file) {
     reportFileError(ctx, file.error(), plan.path);
     return {};
