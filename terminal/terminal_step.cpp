@@ -73,7 +73,10 @@ void refresh(TerminalContext& ctx) {
     program::ShowDateTime(ctx.tk);
   state.lastRefreshTime = now;
   state.deviceMissing = ctx.port.waitingForDevice();
-  if (!showPortNews(ctx) && isOn(ctx.settings, program::setting::kStatusLineShown))
+  if (showPortNews(ctx)) return;
+  if (state.summaryHeldRefreshes > 0)
+    --state.summaryHeldRefreshes;
+  else if (isOn(ctx.settings, program::setting::kStatusLineShown))
     ctx.showStatus({}, ui::StatusMode::Summary);
 }
 

@@ -68,6 +68,9 @@ struct TerminalState {
   std::string captureIndicator{kCaptureOff};
   std::unique_ptr<CaptureSink> captureFile;
   double lastRefreshTime = 0.0;  // seconds since midnight of the last once-a-second refresh
+  // Refreshes that leave the status row to a message shown there (the
+  // outcome of an assembly) before the summary takes it back.
+  int summaryHeldRefreshes = 0;
   // The status row is blanked by the first call made while the status line
   // is hidden; later calls leave it alone.
   bool hiddenStatusRowBlanked = false;
