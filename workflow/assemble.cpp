@@ -28,7 +28,7 @@ constexpr int kAssemblerPathItem = 1;
 constexpr std::size_t kAssemblerLine = 2;  // drive, directory, then the assembler
 // How long the status line keeps the outcome of a good assembly before the
 // summary's refresh takes the row back.
-constexpr double kOutcomeSeconds = 5.0;
+constexpr int kOutcomeRefreshes = 5;  // seconds
 
 std::string& sourceDirectory(WorkflowContext& context) {
   return context.strings().field(program::entry::kSource, 1);
@@ -149,7 +149,7 @@ std::string existingListPath(WorkflowContext& context) {
 void showGoodOutcome(WorkflowContext& context, const std::string& message) {
   if (!isOn(context, program::setting::kStatusLineShown)) return;
   context.terminal.showStatus(message, ui::StatusMode::Notice);
-  context.terminal.state.lastRefreshTime = context.tk().pc.secondsSinceMidnight() + kOutcomeSeconds - 1.0;
+  context.terminal.state.summaryHeldRefreshes = kOutcomeRefreshes;
 }
 
 }  // namespace
