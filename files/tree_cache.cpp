@@ -5,6 +5,7 @@
 
 #include "little_endian.h"
 #include "files/tree_record.h"
+#include "platform/dos/error_messages.h"
 #include "platform/dos/file.h"
 
 namespace files {
@@ -22,6 +23,20 @@ std::string countBytes(int count) {
   std::string bytes;
   appendInt16(bytes, count);
   return bytes;
+}
+
+// The cache only spares a walk of the disk: a home that refuses it (no
+// right to write there) costs that walk at the next start, not the session,
+// so such an error is only recorded. A full or failing disk is still told.
+bool checkCacheWrite(FileContext& context, platform::dos::Status status, std::string_view device) {
+  if (status) return true;
+  if (platform::dos::errorKind(platform::dos::number(status.error())) == platform::dos::ErrorKind::Fatal) {
+    platform::dos::ErrorHandler::Quiet recordOnly(context.errors);
+    context.errors.trap(status.error(), device);
+  } else {
+    context.errors.trap(status.error(), device);
+  }
+  return false;
 }
 
 std::string driveName(char letter) {
@@ -110,11 +125,8 @@ bool writeTreeCache(FileContext& context, char driveLetter, std::string_view byt
     file = File::open(context.drives, path, File::Mode::Create);
   const std::string device =
       driveName(context.homeDirectory.empty() ? driveLetter : context.homeDirectory.front());
-  if (!file) {
-    context.errors.trap(file.error(), device);
-    return false;
-  }
-  return context.errors.check(file->write(bytes), device) && context.errors.check(file->close(), device);
+  if (!checkCacheWrite(context, file.status(), device)) return false;
+  return checkCacheWrite(context, file->write(bytes), device) && checkCacheWrite(context, file->close(), device);
 }
 
 void invalidateTreeCaches(FileContext& context) {
@@ -122,7 +134,7 @@ void invalidateTreeCaches(FileContext& context) {
     const char letter = static_cast<char>('A' + k);
     auto file = File::open(context.drives, treeCachePath(context, letter), File::Mode::ReadWrite);
     if (!file) continue;  // no cache for this drive
-    context.errors.check(file->write(countBytes(0)), driveName(letter));
+    (void)checkCacheWrite(context, file->write(countBytes(0)), driveName(letter));
   }
 }
 
