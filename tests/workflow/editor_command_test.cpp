@@ -148,6 +148,22 @@ TEST_F(EditorCommandTest, AnEditorMayBeAProgramNamedOnThePath) {
   EXPECT_EQ(this->c.read("SRC/EDITED.TXT"), "PROG.ASM\n") << "the named editor runs";
 }
 
+// Esc and CANCEL on the FILE/PROGRAM/CANCEL box end Select New Editor:
+// no file selector, no run-mode question (which would wait for a key the
+// script does not have), the editor and its mode unchanged.
+TEST_F(EditorCommandTest, EscapeAndCancelOnTheEditorBoxCancel) {
+  const std::string editor = strings.field(program::entry::kEditor, 2);
+  settings[program::setting::kEditorMode] = 1;
+  for (const char* key : {"\x1b", "C"}) {
+    answer(key);
+    editMenuAction(context, 6);
+    EXPECT_TRUE(pc.scriptDone()) << key;
+    EXPECT_EQ(strings.field(program::entry::kEditor, 2), editor) << key;
+    EXPECT_EQ(settings[program::setting::kEditorMode], 1) << key;
+    EXPECT_EQ(pc.video().text().find("Select run mode"), std::string::npos) << key;
+  }
+}
+
 TEST_F(EditorCommandTest, NamesThatLeaveTheSourceDirectoryAreRefused) {
   for (const char* name : {"..\\X.ASM", "A:B", "*.ASM", "SUB\\X.ASM", ".."})
     EXPECT_FALSE(isPlainFileName(name)) << name;
