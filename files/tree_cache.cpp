@@ -26,9 +26,9 @@ std::string countBytes(int count) {
 }
 
 // The cache only spares a walk of the disk: a home that refuses it (no
-// right to write there) costs that walk at the next start, not the session,
-// so such an error is only recorded. A full or failing disk is still told.
-bool checkCacheWrite(FileContext& context, platform::dos::Status status, std::string_view device) {
+// right to read or write it there) costs that walk, not the session, so
+// such an error is only recorded. A full or failing disk is still told.
+bool checkCacheAccess(FileContext& context, platform::dos::Status status, std::string_view device) {
   if (status) return true;
   if (platform::dos::errorKind(platform::dos::number(status.error())) == platform::dos::ErrorKind::Fatal) {
     platform::dos::ErrorHandler::Quiet recordOnly(context.errors);
@@ -47,17 +47,14 @@ std::string driveName(char letter) {
 bool readBytes(FileContext& context, char letter, std::size_t limit, std::string& bytes) {
   auto file = File::open(context.drives, treeCachePath(context, letter), File::Mode::Read);
   if (!file) {
-    if (file.error() != DosError::FileNotFound) context.errors.trap(file.error(), driveName(letter));
+    if (file.error() != DosError::FileNotFound) (void)checkCacheAccess(context, file.status(), driveName(letter));
     return false;
   }
   bytes.assign(limit, '\0');
   std::size_t filled = 0;
   while (filled < limit) {
     auto got = file->read(bytes.data() + filled, limit - filled);
-    if (!got) {
-      context.errors.trap(got.error(), driveName(letter));
-      break;
-    }
+    if (!checkCacheAccess(context, got.status(), driveName(letter))) break;
     if (*got == 0) break;
     filled += *got;
   }
@@ -109,13 +106,18 @@ bool treeCacheValid(FileContext& context, char driveLetter) {
 
 void loadTree(FileContext& context, TreeTable& table, std::string_view drive) {
   const char letter = drive.empty() ? context.drives.defaultDrive() : drive.front();
-  TreeCacheImage image = readTreeCache(context, letter, table.capacity);
+  loadTreeRecords(context, table, readTreeCache(context, letter, table.capacity).records);
+}
+
+void loadTreeRecords(FileContext& context, TreeTable& table, std::vector<std::string> records) {
+  if (records.size() > static_cast<std::size_t>(std::max(table.capacity, 0)))
+    records.resize(static_cast<std::size_t>(std::max(table.capacity, 0)));
   table.entries.clear();
   for (int k = 0; k < context.driveCount; ++k)
     table.entries.push_back(std::string(9, ' ') + "[-" + static_cast<char>('A' + k) + "-]");
   table.driveCount = context.driveCount;
-  table.directoryCount = static_cast<int>(image.records.size());
-  std::move(image.records.begin(), image.records.end(), std::back_inserter(table.entries));
+  table.directoryCount = static_cast<int>(records.size());
+  std::move(records.begin(), records.end(), std::back_inserter(table.entries));
 }
 
 bool writeTreeCache(FileContext& context, char driveLetter, std::string_view bytes) {
@@ -125,8 +127,8 @@ bool writeTreeCache(FileContext& context, char driveLetter, std::string_view byt
     file = File::open(context.drives, path, File::Mode::Create);
   const std::string device =
       driveName(context.homeDirectory.empty() ? driveLetter : context.homeDirectory.front());
-  if (!checkCacheWrite(context, file.status(), device)) return false;
-  return checkCacheWrite(context, file->write(bytes), device) && checkCacheWrite(context, file->close(), device);
+  if (!checkCacheAccess(context, file.status(), device)) return false;
+  return checkCacheAccess(context, file->write(bytes), device) && checkCacheAccess(context, file->close(), device);
 }
 
 void invalidateTreeCaches(FileContext& context) {
@@ -134,7 +136,7 @@ void invalidateTreeCaches(FileContext& context) {
     const char letter = static_cast<char>('A' + k);
     auto file = File::open(context.drives, treeCachePath(context, letter), File::Mode::ReadWrite);
     if (!file) continue;  // no cache for this drive
-    (void)checkCacheWrite(context, file->write(countBytes(0)), driveName(letter));
+    (void)checkCacheAccess(context, file->write(countBytes(0)), driveName(letter));
   }
 }
 
