@@ -27,8 +27,9 @@ using platform::dos::File;
 constexpr int kAssemblerPathItem = 1;
 constexpr std::size_t kAssemblerLine = 2;  // drive, directory, then the assembler
 // How long the status line keeps the outcome of a good assembly before the
-// summary's refresh takes the row back.
-constexpr int kOutcomeRefreshes = 5;  // seconds
+// summary's refresh takes the row back (once a second). After a list shown
+// on the screen, whose last lines gave the counts, only until the next one.
+constexpr int kOutcomeRefreshes = 4;
 
 std::string& sourceDirectory(WorkflowContext& context) {
   return context.strings().field(program::entry::kSource, 1);
@@ -146,10 +147,10 @@ std::string existingListPath(WorkflowContext& context) {
 }
 
 // The outcome of a good run stays on the status line for a few seconds.
-void showGoodOutcome(WorkflowContext& context, const std::string& message) {
+void showGoodOutcome(WorkflowContext& context, const std::string& message, bool listShown) {
   if (!isOn(context, program::setting::kStatusLineShown)) return;
   context.terminal.showStatus(message, ui::StatusMode::Notice);
-  context.terminal.state.summaryHeldRefreshes = kOutcomeRefreshes;
+  context.terminal.state.summaryHeldRefreshes = listShown ? 0 : kOutcomeRefreshes;
 }
 
 }  // namespace
@@ -209,6 +210,7 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
   ui::SaveScreen(tk);
 
   std::optional<int> assemblerStatus;
+  bool listShown = false;
   if (sourcesReady(context)) {
     CommandList list = assembleCommands(context);
     tk.console.fullWindow();
@@ -226,7 +228,8 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
           {list.driveCommand, list.directoryCommand, list.command, list.driveBack, list.directoryBack},
           [&] {
             // A list that scrolls by and is gone is no use: it waits for a key.
-            if (postProcessListFile(context)) context.run.pauseFlag = -1;
+            listShown = postProcessListFile(context);
+            if (listShown) context.run.pauseFlag = -1;
           },
           kAssemblePausePrompt);
       assemblerStatus = statuses[kAssemblerLine];
@@ -247,7 +250,7 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
       ui::keyWait(tk, assemblyFailureMessage(outcome, listPath), ui::StatusMode::ErrorAlways);
       return;
     }
-    showGoodOutcome(context, assemblySuccessMessage(outcome));
+    showGoodOutcome(context, assemblySuccessMessage(outcome), listShown);
   }
   if (isOn(context, program::setting::kAutoUpload)) terminal::uploadCurrentOutputFile(context.terminal);
 }

@@ -36,7 +36,8 @@ std::string assemblyErrorMessage(int status, std::string_view listPath);
 // An assembly whose exit status is not 0 is told on the status line (as
 // errors for our assemblers, as a status for any other) and not uploaded,
 // so the board is not left waiting in its loader; a good one shows its
-// counts and the object file on the status line for a few seconds. %LM and
+// counts and the object file on the status line for a few seconds (for a
+// second when the list, which ends with the counts, was just shown). %LM and
 // %NM in the profile decide the mode of this run.
 void assembleCurrentSourceFiles(WorkflowContext& context);
 
