@@ -107,7 +107,6 @@ void convertToUpperCase(WorkflowContext& context, const std::string& listPath, c
     check(context, platform::dos::renameFile(drives, temporaryPath, copyPath), temporaryPath);
 }
 
-
 std::string wholeFile(WorkflowContext& context, const std::string& path) {
   auto file = File::open(context.files.drives, path, File::Mode::Read);
   std::string text;
@@ -130,7 +129,9 @@ AssemblyOutcome outcomeOf(WorkflowContext& context, int status, const std::strin
   outcome.status = status;
   outcome.ownAssembler =
       isOwnAssembler(context.strings().field(profileEntry(context.selectedProfile()), profile::kAssemblerProgram));
-  if (!listPath.empty()) outcome.warnings = listedWarningCount(wholeFile(context, listPath));
+  // Only a list this run wrote counts: without redirection it may be an old one.
+  if (!listPath.empty() && redirectsOutput(context.strings().field(program::entry::kWorkingCopy, 11)))
+    outcome.warnings = listedWarningCount(wholeFile(context, listPath));
   outcome.objectName = context.strings().field(program::entry::kObject, 2);
   outcome.objectWritten =
       !outcome.objectName.empty() &&
