@@ -121,7 +121,8 @@ void commSettingsMenu(Environment& env) {
       continue;
     }
     ui::ShowBarMessage(tk, kCommBarTitle);
-    if (choice.item == 0 && choice.menu == kMainMenuTitle) break;
+    // Only Main-Menu itself leaves: Esc never does, wherever the highlight is.
+    if (choice.item == 0 && choice.menu == kMainMenuTitle && !choice.escaped) break;
     if (choice.item > 0) {
       const CommText text = commTextFor(choice.menu, choice.item);
       if (!text.text.empty()) env.strings.field(entry::kComm, text.field) = text.text;

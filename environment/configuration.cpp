@@ -2,6 +2,7 @@
 
 #include "config_file.h"
 #include "program/menu_sets.h"
+#include "terminal/terminal_context.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
 
@@ -95,8 +96,13 @@ void saveConfigurationCommand(Environment& env) {
   ui::SaveBottomLines(tk);
   env.status("Saving Configuration to " + path, ui::StatusMode::ErrorAlways);
   program::StoreMainStates(env.menus, env.settings, env.strings);
-  if (env.errors.check(saveConfiguration(env.drives, path, env.settings, env.strings), path.substr(0, 2)))
+  // A home that cannot be written costs this save, not the session: the
+  // message names the file and the user goes on (and may save elsewhere).
+  const Status saved = saveConfiguration(env.drives, path, env.settings, env.strings);
+  if (saved)
     env.startup.keepConfigurationAtExit = false;
+  else
+    terminal::reportFileError(env.terminal, saved.error(), path);
   if (env.hooks.saveProfileFile) env.hooks.saveProfileFile(env);
   ui::RestoreSaved(tk);
 }

@@ -62,7 +62,8 @@ MenuChoice menuBarStep(Environment& env, Bar bar) {
   // The main bar flashes the chosen item before it closes.
   choice.item = bar == Bar::Main ? -1 : 0;
   ui::PULLDOWN(tk, tk.menuBarText, p.row, p.col, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr, env.menus,
-               tk.mouseFlag, env.lastChosenMenu > 0 ? env.lastChosenMenu : 1, kShadow, choice.menu, choice.item);
+               tk.mouseFlag, env.lastChosenMenu > 0 ? env.lastChosenMenu : 1, kShadow, choice.menu, choice.item,
+               &choice.escaped);
   env.lastChosenMenu = choice.menu > 0 ? choice.menu : 1;
 
   ui::MouseHide(tk, tk.mouseFlag);
@@ -70,7 +71,7 @@ MenuChoice menuBarStep(Environment& env, Bar bar) {
   if (unlocked) ui::RestoreSaved(tk);
   if (barLocked(env) && choice.menu != menu::kTerminal && bar == Bar::Main) program::ShowDateTime(tk);
   clearLeftPresses(tk);
-  if (choice.item == 0 && bar == Bar::Comm && choice.menu != kCommMainMenuTitle) {
+  if (choice.item == 0 && bar == Bar::Comm && (choice.menu != kCommMainMenuTitle || choice.escaped)) {
     program::SelectCommSet(tk, env.menus, env.settings, env.strings);
   }
   ui::MouseShow(tk, tk.mouseFlag);

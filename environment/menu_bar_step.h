@@ -14,6 +14,7 @@ enum class Bar { Main = 1, Comm = 2 };
 struct MenuChoice {
   int menu = 0;
   int item = -1;  // -1 the menus were not opened, 0 left without a choice
+  bool escaped = false;  // left with Esc (also with a title such as Main-Menu highlighted)
 };
 
 MenuChoice menuBarStep(Environment& env, Bar bar);

@@ -53,10 +53,12 @@ void screenAttributes(Environment& env) {
     const ui::BarParameters& p = env.menus.bar;
     int chosenMenu = 0;
     int choice = 0;
+    bool escaped = false;
     ui::PULLDOWN(tk, tk.menuBarText, 1, 1, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr, env.menus,
-                 tk.mouseFlag, 1, kShadow, chosenMenu, choice);
+                 tk.mouseFlag, 1, kShadow, chosenMenu, choice, &escaped);
     drawColourBar(env);
-    if (choice == 0 && chosenMenu == kMainMenuTitle) break;
+    // Only Main-Menu itself leaves: Esc never does, wherever the highlight is.
+    if (choice == 0 && chosenMenu == kMainMenuTitle && !escaped) break;
     if (choice > 0 && (chosenMenu == kForegroundMenu || chosenMenu == kBackgroundMenu)) {
       storeColourMarks(env);
       program::ApplyWorkColours(tk, env.settings);

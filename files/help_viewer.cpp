@@ -96,13 +96,15 @@ After viewTopic(ui::Toolkit& tk, const std::string& text, const HelpTopic& topic
   window.open(helpWindowTitle(topic.title));
   HelpPages pages = helpPages(topic);
   const bool paging = pages.count > 1;
-  // A sub-entry starts on INDEX: its reader came for one part of the topic.
-  int button = paging ? (subEntry ? int{kPagingIndex} : int{kNext})
-                      : (subEntry ? int{kSingleIndex} : int{kSingleDone});
+  // A sub-entry's bar offers INDEX on every page: its reader came for one
+  // part of the topic and goes back from wherever the paging led.
+  const int subEntryButton = paging ? int{kPagingIndex} : int{kSingleIndex};
+  int button = paging ? int{kNext} : int{kSingleDone};
   bool pageShown = false;
   for (;;) {
     if (!pageShown) window.showPage(topic.first, pages.current);
     pageShown = true;
+    if (subEntry) button = subEntryButton;
     button = window.ask(pages, pages.current, button);
     if (!paging) return button == kSingleIndex ? After::Index : After::Leave;
     switch (button) {

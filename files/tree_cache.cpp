@@ -5,6 +5,7 @@
 
 #include "little_endian.h"
 #include "files/tree_record.h"
+#include "platform/dos/error_messages.h"
 #include "platform/dos/file.h"
 
 namespace files {
@@ -24,6 +25,20 @@ std::string countBytes(int count) {
   return bytes;
 }
 
+// The cache only spares a walk of the disk: a home that refuses it (no
+// right to read or write it there) costs that walk, not the session, so
+// such an error is only recorded. A full or failing disk is still told.
+bool checkCacheAccess(FileContext& context, platform::dos::Status status, std::string_view device) {
+  if (status) return true;
+  if (platform::dos::errorKind(platform::dos::number(status.error())) == platform::dos::ErrorKind::Fatal) {
+    platform::dos::ErrorHandler::Quiet recordOnly(context.errors);
+    context.errors.trap(status.error(), device);
+  } else {
+    context.errors.trap(status.error(), device);
+  }
+  return false;
+}
+
 std::string driveName(char letter) {
   return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))) + ":";
 }
@@ -40,17 +55,14 @@ bool readBytes(FileContext& context, char letter, std::size_t limit, std::string
   auto file = File::open(context.drives, path, File::Mode::Read);
   if (!file) {
     if (file.error() != DosError::FileNotFound)
-      context.errors.trap(file.error(), troubleAt(file.error(), path, driveName(letter)));
+      (void)checkCacheAccess(context, file.status(), troubleAt(file.error(), path, driveName(letter)));
     return false;
   }
   bytes.assign(limit, '\0');
   std::size_t filled = 0;
   while (filled < limit) {
     auto got = file->read(bytes.data() + filled, limit - filled);
-    if (!got) {
-      context.errors.trap(got.error(), driveName(letter));
-      break;
-    }
+    if (!checkCacheAccess(context, got.status(), driveName(letter))) break;
     if (*got == 0) break;
     filled += *got;
   }
@@ -102,13 +114,18 @@ bool treeCacheValid(FileContext& context, char driveLetter) {
 
 void loadTree(FileContext& context, TreeTable& table, std::string_view drive) {
   const char letter = drive.empty() ? context.drives.defaultDrive() : drive.front();
-  TreeCacheImage image = readTreeCache(context, letter, table.capacity);
+  loadTreeRecords(context, table, readTreeCache(context, letter, table.capacity).records);
+}
+
+void loadTreeRecords(FileContext& context, TreeTable& table, std::vector<std::string> records) {
+  if (records.size() > static_cast<std::size_t>(std::max(table.capacity, 0)))
+    records.resize(static_cast<std::size_t>(std::max(table.capacity, 0)));
   table.entries.clear();
   for (int k = 0; k < context.driveCount; ++k)
     table.entries.push_back(std::string(9, ' ') + "[-" + static_cast<char>('A' + k) + "-]");
   table.driveCount = context.driveCount;
-  table.directoryCount = static_cast<int>(image.records.size());
-  std::move(image.records.begin(), image.records.end(), std::back_inserter(table.entries));
+  table.directoryCount = static_cast<int>(records.size());
+  std::move(records.begin(), records.end(), std::back_inserter(table.entries));
 }
 
 bool writeTreeCache(FileContext& context, char driveLetter, std::string_view bytes) {
@@ -118,11 +135,8 @@ bool writeTreeCache(FileContext& context, char driveLetter, std::string_view byt
     file = File::open(context.drives, path, File::Mode::Create);
   const std::string device =
       driveName(context.homeDirectory.empty() ? driveLetter : context.homeDirectory.front());
-  if (!file) {
-    context.errors.trap(file.error(), troubleAt(file.error(), path, device));
-    return false;
-  }
-  return context.errors.check(file->write(bytes), device) && context.errors.check(file->close(), device);
+  if (!file) return checkCacheAccess(context, file.status(), troubleAt(file.error(), path, device));
+  return checkCacheAccess(context, file->write(bytes), device) && checkCacheAccess(context, file->close(), device);
 }
 
 void invalidateTreeCaches(FileContext& context) {
@@ -130,7 +144,7 @@ void invalidateTreeCaches(FileContext& context) {
     const char letter = static_cast<char>('A' + k);
     auto file = File::open(context.drives, treeCachePath(context, letter), File::Mode::ReadWrite);
     if (!file) continue;  // no cache for this drive
-    context.errors.check(file->write(countBytes(0)), driveName(letter));
+    (void)checkCacheAccess(context, file->write(countBytes(0)), driveName(letter));
   }
 }
 

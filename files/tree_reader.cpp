@@ -118,13 +118,14 @@ std::vector<std::string> capacityMessage(std::string_view drive, int count) {
           "with the \"/D " + std::to_string(count) + "\" command line option."};
 }
 
-void readTree(ui::Toolkit& tk, FileContext& context, TreeTable& table, std::string_view drive) {
+std::optional<std::vector<std::string>> readTree(ui::Toolkit& tk, FileContext& context, TreeTable& table,
+                                                 std::string_view drive) {
   const std::string name = upperDrive(drive);
-  if (name.empty()) return;
-  if (!table.force && treeCacheValid(context, name.front())) return;
+  if (name.empty()) return std::nullopt;
+  if (!table.force && treeCacheValid(context, name.front())) return std::nullopt;
   ui::SaveBottomLines(tk);
   status(tk, "Reading Directory Tree of Drive " + name);
-  const TreeReading reading = listTree(tk, context, name, table.unsorted);
+  TreeReading reading = listTree(tk, context, name, table.unsorted);
   const int count = static_cast<int>(reading.records.size());
   const int stored = std::min(count, table.capacity);
   const bool written = writeTreeCache(context, name.front(), encodeTreeCache(stored, reading.records));
@@ -134,13 +135,18 @@ void readTree(ui::Toolkit& tk, FileContext& context, TreeTable& table, std::stri
     ui::MouseHide(tk, tk.mouseFlag);
   }
   ui::RestoreSaved(tk);
+  if (written) return std::nullopt;
+  return std::move(reading.records);
 }
 
 void getTree(ui::Toolkit& tk, FileContext& context, TreeTable& table, std::string_view drive) {
   ui::MouseHide(tk, tk.mouseFlag);
-  readTree(tk, context, table, drive);
+  std::optional<std::vector<std::string>> uncached = readTree(tk, context, table, drive);
   ui::MouseShow(tk, tk.mouseFlag);
-  loadTree(context, table, drive);
+  if (uncached)
+    loadTreeRecords(context, table, std::move(*uncached));
+  else
+    loadTree(context, table, drive);
 }
 
 bool loadTreeAtStartUp(ui::Toolkit& tk, FileContext& context, TreeTable& table) {

@@ -106,6 +106,10 @@ void CursesWriter::showCursor() const {
   }
 }
 
+void CursesWriter::requestSize(int lines, int columns) {
+  writeAll(outputFd_, windowSizeRequest(lines, columns));
+}
+
 void CursesWriter::present() {
   if (!dirty_) return;
   dirty_ = false;

@@ -25,6 +25,7 @@ class CursesWriter : public TerminalWriter {
   void clear(const TerminalStyle& style) override;
   void setCursor(int line, int column, CursorLook look) override;
   void present() override;
+  void requestSize(int lines, int columns) override;
 
   // After endwin(): the cursor state on the terminal is unknown again.
   void forgetCursor() {

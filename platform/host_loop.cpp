@@ -22,6 +22,12 @@ constexpr std::size_t kMaxWatched = 8;  // the wake-up pipe and the input source
 // its empty polls sleep a frame at most (see WaitReasons::stirred).
 constexpr std::int64_t kStirredMilliseconds = 250;
 
+constexpr std::uint8_t kCtrlC = 3;
+
+bool isQuitUnderNotice(const InputEvent& event) {
+  return event.kind == InputEvent::Kind::Ascii && event.code == kCtrlC;
+}
+
 }  // namespace
 
 HostLoop::HostLoop(const HostOptions& options, const std::function<TerminalBackend()>& open)
@@ -65,9 +71,13 @@ void HostLoop::pollInput() {
   for (const InputEvent& event : events_) {
     if (event.kind == InputEvent::Kind::Resize) {
       followTerminalSize();
-    } else {
+    } else if (!renderer_.tooSmall()) {
       deliver(event, keyboard(), mouse(), renderer_.placement());
+    } else if (isQuitUnderNotice(event)) {
+      quitUnderNotice();
     }
+    // Under the too-small notice every other key and click is dropped: it
+    // would act on a screen the user cannot see.
   }
   if (steadyMilliseconds() - lastFlush_ >= kFrameMilliseconds) flush();
 }
@@ -112,6 +122,14 @@ void HostLoop::wakeAfter(double seconds) {
   const std::int64_t due =
       steadyMilliseconds() + static_cast<std::int64_t>(std::ceil(std::max(seconds, 0.0) * 1000));
   if (!callerDeadline_ || due < *callerDeadline_) callerDeadline_ = due;
+}
+
+void HostLoop::quitUnderNotice() {
+  // Ends as an interrupt from the keyboard does: the terminal is put back
+  // and nothing is saved, as nothing else can be done unseen.
+  raise(SIGINT);
+  tty_guard::restoreNow();
+  std::exit(128 + SIGINT);
 }
 
 void HostLoop::terminalGone() {

@@ -2,7 +2,8 @@
 // and lending the terminal, over a backend's display and input sources.
 //
 // pollInput() reads what the sources have and sends the screen at most once
-// a frame; idle() sends the screen and sleeps in poll() on the sources and
+// a frame; while the terminal is too small for the screen (the renderer's
+// notice shows) it drops every key and click, and Ctrl+C ends the program; idle() sends the screen and sleeps in poll() on the sources and
 // the wake-up pipe until an event or the next deadline of the waiting rule
 // (wait_plan.h), so an idle program uses no CPU and wakes only for the clock.
 //
@@ -55,6 +56,7 @@ class HostLoop final : public Pc {
  private:
   void followTerminalSize();
   [[noreturn]] void terminalGone();
+  [[noreturn]] void quitUnderNotice();
   void shutDown();
 
   TerminalBackend backend_;

@@ -30,6 +30,10 @@ void ScreenRenderer::render(const VideoMemory& video, const MouseDriver& mouse, 
   border_ = video.borderColour();
 
   if (lines_ < rows_ || columns_ < video.columns()) {
+    // Most terminal windows open at 80 x 24: ask once for the size we
+    // need each time the terminal becomes too small; the notice stays
+    // until it is big enough.
+    if (!tooSmall_) out.requestSize(rows_, video.columns());
     if (!valid_ || !tooSmall_) showNotice(video, out);
     tooSmall_ = true;
     valid_ = true;
@@ -82,6 +86,7 @@ void ScreenRenderer::showNotice(const VideoMemory& video, TerminalWriter& out) {
       "Needed: " + std::to_string(video.columns()) + " x " + std::to_string(video.rows()) + ", now " +
           std::to_string(columns_) + " x " + std::to_string(lines_) + ".",
       "Enlarge the window to go on.",
+      "Ctrl+C quits KORVIDANE without saving.",
   };
   int line = 0;
   for (const std::string& text : lines) {

@@ -4,7 +4,8 @@
 // them on every render, so one changed cell costs one cell of output. The
 // 80 x N screen is centred on a larger terminal, the rest painted in the
 // border colour (plain on a monochrome display); a terminal too small for it
-// shows a notice instead until it is resized. The mouse pointer cell is drawn
+// is asked to resize its window and shows a notice instead until it is
+// resized (the notice names the one key that still acts there, Ctrl+C). The mouse pointer cell is drawn
 // through the driver's text cursor masks (AND screen mask, XOR cursor mask),
 // inverting it as the DOS driver did. In a UTF-8 locale CP437 becomes
 // Unicode; otherwise ASCII stand-ins.

@@ -19,6 +19,10 @@ void writeAll(int fd, std::string_view text) {
   }
 }
 
+std::string windowSizeRequest(int height, int width) {
+  return "\033[8;" + std::to_string(height) + ";" + std::to_string(width) + "t";
+}
+
 const char* capability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
   return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;

@@ -27,6 +27,8 @@ class TerminalWriter {
   virtual void setCursor(int line, int column, CursorLook look) = 0;
   // Sends what was put since the last present().
   virtual void present() = 0;
+  // Asks the terminal to make its window `lines` x `columns`; it may not.
+  virtual void requestSize(int lines, int columns) = 0;
 };
 
 }  // namespace platform

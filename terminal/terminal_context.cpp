@@ -10,6 +10,11 @@ platform::Key keyNow(ui::Toolkit& tk) {
   return tk.pc.keyboard().readKey();
 }
 
+void TerminalContext::showHeldStatus(std::string_view message, ui::StatusMode mode, double seconds) const {
+  showStatus(message, mode);
+  state.noticeHeldUntil = tk.pc.secondsSinceMidnight() + seconds;
+}
+
 void TerminalContext::setMainItemState(int menu, int item, int itemState) const {
   if (menus.menuSet != ui::kMainSet || menu < 1 || menu > ui::MenuArrays::kMenus || item < 1 ||
       item > ui::MenuArrays::kItems)

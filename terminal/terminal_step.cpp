@@ -89,7 +89,8 @@ void refresh(TerminalContext& ctx) {
   if (noticeHeld(ctx)) return;
   state.noticeHeldUntil = 0;
   state.deviceMissing = ctx.port.waitingForDevice();
-  if (!showPortNews(ctx) && isOn(ctx.settings, program::setting::kStatusLineShown))
+  if (showPortNews(ctx)) return;
+  if (isOn(ctx.settings, program::setting::kStatusLineShown))
     ctx.showStatus({}, ui::StatusMode::Summary);
 }
 

@@ -235,10 +235,9 @@ bool isCaptureFile(const TerminalContext& ctx, std::string_view path) {
 }
 
 void reportLost(TerminalContext& ctx, const UploadResult& result) {
-  ctx.showStatus("Upload aborted: " + portNameOf(ctx) + " lost at line " + std::to_string(result.lostAtLine) +
-                     " of " + std::to_string(result.lineCount),
-                 ui::StatusMode::Error);
-  ctx.state.noticeHeldUntil = ctx.tk.pc.secondsSinceMidnight() + kAbortNoticeSeconds;
+  ctx.showHeldStatus("Upload aborted: " + portNameOf(ctx) + " lost at line " + std::to_string(result.lostAtLine) +
+                         " of " + std::to_string(result.lineCount),
+                     ui::StatusMode::Error, kAbortNoticeSeconds);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ constexpr int kSingleFrame = 2;
 }  // namespace
 
 void ChoiceBox(Toolkit& tk, int row, int col, ChoiceBoxType type, MessageLines& lines, int lineCount,
-               std::string& buttons, int& choice) {
+               std::string& buttons, int& choice, bool* escapedOut) {
   const BoxType& kind = boxType(type);
   const BoxColours colours = coloursOf(tk, kind.palette);
   lineCount = std::clamp(lineCount, 0, static_cast<int>(lines.size()) - 1);
@@ -137,6 +137,7 @@ void ChoiceBox(Toolkit& tk, int row, int col, ChoiceBoxType type, MessageLines& 
   // A box answers its highlighted button also on Esc; a bare button bar
   // (the help pages') has no box to close, so Esc there means "leave": 0.
   choice = escaped && !framed ? 0 : chosenButton;
+  if (escapedOut) *escapedOut = escaped;
   if (saves) {
     RestoreSaved(tk);
     RestoreSaved(tk);

@@ -1,8 +1,10 @@
 #include "workflow/assemble.h"
 
 #include <cctype>
+#include <optional>
 #include <sstream>
 
+#include "assembly_outcome.h"
 #include "files/file_lookup.h"
 #include "files/path_selector.h"
 #include "files/paths_commands.h"
@@ -23,8 +25,11 @@ namespace {
 using platform::dos::File;
 
 constexpr int kAssemblerPathItem = 1;
-constexpr int kFatalStatus = 255;
 constexpr std::size_t kAssemblerLine = 2;  // drive, directory, then the assembler
+// How long the status line keeps the outcome of a good assembly before the
+// summary's refresh takes the row back. After a list shown on the screen,
+// whose last lines gave the counts, only until the next refresh.
+constexpr double kOutcomeSeconds = 4.0;
 
 std::string& sourceDirectory(WorkflowContext& context) {
   return context.strings().field(program::entry::kSource, 1);
@@ -102,6 +107,52 @@ void convertToUpperCase(WorkflowContext& context, const std::string& listPath, c
     check(context, platform::dos::renameFile(drives, temporaryPath, copyPath), temporaryPath);
 }
 
+std::string wholeFile(WorkflowContext& context, const std::string& path) {
+  auto file = File::open(context.files.drives, path, File::Mode::Read);
+  std::string text;
+  if (!file) return text;
+  std::string line;
+  for (;;) {
+    auto more = file->readLine(line);
+    if (!more || !*more) break;
+    text += line;
+    text += '\n';
+  }
+  (void)file->close();  // only read
+  return text;
+}
+
+// What the run left in the source directory, read after the derived names
+// were worked out again.
+AssemblyOutcome outcomeOf(WorkflowContext& context, int status, const std::string& listPath) {
+  AssemblyOutcome outcome;
+  outcome.status = status;
+  outcome.ownAssembler =
+      isOwnAssembler(context.strings().field(profileEntry(context.selectedProfile()), profile::kAssemblerProgram));
+  // Only a list this run wrote counts: without redirection it may be an old one.
+  if (!listPath.empty() && redirectsOutput(context.strings().field(program::entry::kWorkingCopy, 11)))
+    outcome.warnings = listedWarningCount(wholeFile(context, listPath));
+  outcome.objectName = context.strings().field(program::entry::kObject, 2);
+  outcome.objectWritten =
+      !outcome.objectName.empty() &&
+      files::lookUpFile(context.files, files::ScanKind::Files, sourceDirectory(context) + outcome.objectName);
+  return outcome;
+}
+
+// The list file of this run, when there is one to look at.
+std::string existingListPath(WorkflowContext& context) {
+  const std::string& name = context.strings().field(program::entry::kList, 2);
+  if (name.empty()) return {};
+  const std::string path = sourceDirectory(context) + name;
+  return files::lookUpFile(context.files, files::ScanKind::Files, path) ? path : std::string();
+}
+
+// The outcome of a good run stays on the status line for a few seconds.
+void showGoodOutcome(WorkflowContext& context, const std::string& message, bool listShown) {
+  if (!isOn(context, program::setting::kStatusLineShown)) return;
+  context.terminal.showHeldStatus(message, ui::StatusMode::Notice, listShown ? 0.0 : kOutcomeSeconds);
+}
+
 }  // namespace
 
 std::string listCopyName(std::string_view listName) {
@@ -144,35 +195,29 @@ bool postProcessListFile(WorkflowContext& context) {
 }
 
 std::string assemblyErrorMessage(int status, std::string_view listPath) {
-  constexpr std::size_t kWidth = 80;
-  constexpr std::string_view kContinue = ".  Press ANY KEY to continue.";
-  const std::string what = status == kFatalStatus ? "Fatal error in the assembly"
-                                                  : std::to_string(status) + " error(s) in the assembly";
-  std::string message = what + ": see " + std::string(listPath) + std::string(kContinue);
-  if (message.size() > kWidth) {
-    // A long path gives way to the list file's own name.
-    const std::size_t cut = listPath.find_last_of("\\:");
-    message = what + ": see " + std::string(listPath.substr(cut == std::string_view::npos ? 0 : cut + 1)) +
-              std::string(kContinue);
-  }
-  return message;
+  AssemblyOutcome outcome;
+  outcome.status = status;
+  outcome.ownAssembler = true;
+  return assemblyFailureMessage(outcome, listPath);
 }
 
 void assembleCurrentSourceFiles(WorkflowContext& context) {
   ui::Toolkit& tk = context.tk();
-  const bool lite = context.liteMode;
   context.run.pauseFlag = 0;
   context.terminal.port.close();
-  if (!lite) ui::SaveScreen(tk);
+  // Saved in lite mode too: %LM and %NM decide the mode only when the
+  // working copy is built, and a hand-off that fails comes back here.
+  ui::SaveScreen(tk);
 
-  int assemblerStatus = 0;
+  std::optional<int> assemblerStatus;
+  bool listShown = false;
   if (sourcesReady(context)) {
     CommandList list = assembleCommands(context);
     tk.console.fullWindow();
     tk.console.setColours(15, 0);
     ui::SetBorderColour(tk, tk.workBackground);
     ui::MouseHide(tk, tk.mouseFlag);
-    if (lite) {
+    if (context.liteMode) {
       list.driveBack = context.files.currentDrive;
       handOff(context, list, context.run.pauseFlag);
     } else {
@@ -183,25 +228,29 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
           {list.driveCommand, list.directoryCommand, list.command, list.driveBack, list.directoryBack},
           [&] {
             // A list that scrolls by and is gone is no use: it waits for a key.
-            if (postProcessListFile(context)) context.run.pauseFlag = -1;
+            listShown = postProcessListFile(context);
+            if (listShown) context.run.pauseFlag = -1;
           },
           kAssemblePausePrompt);
       assemblerStatus = statuses[kAssemblerLine];
     }
   }
 
-  if (!lite) ui::RestoreSaved(tk);
+  ui::RestoreSaved(tk);
   tk.console.setWindow(context.terminal.state.window.top, context.terminal.state.window.bottom);
   ui::MouseShow(tk, tk.mouseFlag);
   reopenSerialPort(context);
   context.terminal.port.carrierWatch(0);
   resetLiteMode(context);
   updateDerivedNames(context);
-  if (assemblerStatus != 0) {
-    const std::string message = assemblyErrorMessage(
-        assemblerStatus, sourceDirectory(context) + context.strings().field(program::entry::kList, 2));
-    ui::keyWait(tk, message, ui::StatusMode::ErrorAlways);
-    return;
+  if (assemblerStatus) {
+    const std::string listPath = existingListPath(context);
+    const AssemblyOutcome outcome = outcomeOf(context, *assemblerStatus, listPath);
+    if (outcome.status != 0) {
+      ui::keyWait(tk, assemblyFailureMessage(outcome, listPath), ui::StatusMode::ErrorAlways);
+      return;
+    }
+    showGoodOutcome(context, assemblySuccessMessage(outcome), listShown);
   }
   if (isOn(context, program::setting::kAutoUpload)) terminal::uploadCurrentOutputFile(context.terminal);
 }

@@ -68,8 +68,7 @@ std::string pickFile(WorkflowContext& context, int record) {
   RunState& run = context.run;
   run.browseOverride = context.strings().field(record, 2);
   std::string directory = run.browseOverride;
-  if (directory.empty()) directory = context.strings().field(program::entry::kSource, 1);
-  if (directory.empty()) directory = context.home() + "\\";
+  if (directory.empty()) directory = context.files.currentDrive + "\\";  // a parameter's pick starts at the root
   const files::FileRequest request{directory, "*" + run.parameterExtension, std::string(kParameterLabel)};
   std::string chosen = files::browseForFile(context.tk(), context.files, request);
   run.browseOverride.clear();

@@ -1,5 +1,7 @@
 #include "workflow/dos_prompt.h"
 
+#include "platform/dos/host_names.h"
+#include "platform/path_prefix.h"
 #include "program/menu_sets.h"
 #include "ui/primitives.h"
 #include "workflow/hand_off.h"
@@ -7,9 +9,22 @@
 
 namespace workflow {
 
+namespace {
+
+// The home's BIN folder on the host ("" when the home has none).
+std::string homeBinDirectory(const WorkflowContext& context) {
+  auto bin = context.files.drives.resolve(context.home() + "\\BIN");
+  return bin && bin->kind == platform::dos::HostKind::Directory ? bin->host : std::string();
+}
+
+}  // namespace
+
 void dosPrompt(WorkflowContext& context) {
   ui::Toolkit& tk = context.tk();
   context.run.pauseFlag = 0;
+  // The assemblers and tools live there: `xasm DEMO.ASM` works at the prompt
+  // (also the launcher's, which inherits it in lite mode).
+  const platform::PathPrefix toolsFirst(homeBinDirectory(context));
   const std::string& currentDrive = context.files.currentDrive;
   const std::string home = directoryBackHome(context.home());
   if (context.liteMode) {

@@ -1,6 +1,7 @@
 #include "workflow/editor_command.h"
 
 #include <array>
+#include <optional>
 
 #include "files/file_lookup.h"
 #include "files/file_request.h"
@@ -60,25 +61,30 @@ std::string namedEditor(WorkflowContext& context) {
 }
 
 // The editor from a file on the drives or from a program on the PATH
-// (where host editors live, outside the mapped drives).
-std::string chooseEditor(WorkflowContext& context) {
+// (where host editors live, outside the mapped drives): the path or name
+// chosen, empty when the selector or the name box was left without one;
+// nothing when the box itself was cancelled (CANCEL or Esc, which in
+// this box must not mean its highlighted FILE).
+std::optional<std::string> chooseEditor(WorkflowContext& context) {
   ui::MessageLines lines{};
   lines[1] = "Select the editor as a FILE on a drive";
   lines[2] = "or a PROGRAM found on the PATH...";
   std::string buttons = " <FILE>  <PROGRAM>  <CANCEL> ";
   int choice = kFileButton;
-  ui::ChoiceBox(context.tk(), 0, 0, ui::ChoiceBoxType::Centred, lines, 2, buttons, choice);
+  bool escaped = false;
+  ui::ChoiceBox(context.tk(), 0, 0, ui::ChoiceBoxType::Centred, lines, 2, buttons, choice, &escaped);
+  if (escaped || (choice != kFileButton && choice != kProgramButton)) return std::nullopt;
   if (choice == kProgramButton) return namedEditor(context);
-  if (choice != kFileButton) return {};
   return files::fileSelector(context.tk(), context.strings(), context.files, files::SelectorPurpose::Editor,
                              true);
 }
 
 void selectNewEditor(WorkflowContext& context) {
   ui::SaveScreen(context.tk());
-  const std::string chosen = chooseEditor(context);
-  if (!chosen.empty()) editorProgram(context) = chosen;
-  editorModeBox(context);
+  if (const std::optional<std::string> chosen = chooseEditor(context)) {
+    if (!chosen->empty()) editorProgram(context) = *chosen;
+    editorModeBox(context);
+  }
   ui::RestoreSaved(context.tk());
 }
 
@@ -97,10 +103,10 @@ bool editorCheck(WorkflowContext& context) {
   if (choice != 1) return false;
   ui::SaveScreen(tk);
   ui::HighlightBarTitle(tk, " File ", "");
-  const std::string chosen = chooseEditor(context);
-  if (!chosen.empty()) editorProgram(context) = chosen;
+  const std::optional<std::string> chosen = chooseEditor(context);
+  if (chosen && !chosen->empty()) editorProgram(context) = *chosen;
   ui::RestoreSaved(tk);
-  return !chosen.empty();
+  return chosen && !chosen->empty();
 }
 
 void editorModeBox(WorkflowContext& context) {

@@ -31,12 +31,15 @@ HandOff currentHandOff(const WorkflowContext& context, const CommandList& list, 
 
 void handOff(WorkflowContext& context, const CommandList& list, int pauseFlag) {
   ui::Toolkit& tk = context.tk();
-  platform::dos::ErrorHandler& errors = context.files.errors;
   const std::string path = handOffFileName(context);
-  const std::string device = terminal::driveOf(context.files.drives, path);
   const std::string text = handOffFileText(currentHandOff(context, list, pauseFlag));
   // Replaced whole: a full disk must not leave korvchan a cut-short list.
-  if (!errors.check(platform::dos::replaceFile(context.files.drives, path, text), device)) return;
+  // A home that cannot be written ends this run here, not the session.
+  if (const platform::dos::Status written = platform::dos::replaceFile(context.files.drives, path, text);
+      !written) {
+    terminal::reportFileError(context.terminal, written.error(), path);
+    return;
+  }
 
   context.terminal.port.close();
   if (context.hooks.saveConfiguration) context.hooks.saveConfiguration();

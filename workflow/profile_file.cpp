@@ -45,11 +45,14 @@ std::string readWholeFile(WorkflowContext& context, const std::string& path) {
   return text;
 }
 
-// Replaced whole: a failed write keeps the old file and says why.
-void writeContextFile(WorkflowContext& context, std::string_view path) {
+// Replaced whole: a failed write keeps the old file and says why, naming
+// it; the session goes on (a home that cannot be written is no reason to
+// lose it). True when written.
+bool writeContextFile(WorkflowContext& context, std::string_view path) {
   const std::string text = profileFileText(context.settings(), context.strings());
   const platform::dos::Status written = platform::dos::replaceFile(context.files.drives, path, text);
-  context.files.errors.check(written, device(context, path));
+  if (!written) terminal::reportFileError(context.terminal, written.error(), path);
+  return static_cast<bool>(written);
 }
 
 bool fileExists(WorkflowContext& context, std::string_view path) {
@@ -108,8 +111,9 @@ void saveProfileFile(WorkflowContext& context, int n) {
 
 void loadProfileFile(WorkflowContext& context, int n) {
   const std::string path = profileFileName(context.home(), n);
-  if (!fileExists(context, path)) saveProfileFile(context, n);
-  readProfileText(readWholeFile(context, path), context.settings(), context.strings());
+  // A file that could not be made leaves the tables as they are.
+  if (fileExists(context, path) || writeContextFile(context, path))
+    readProfileText(readWholeFile(context, path), context.settings(), context.strings());
   reopenSerialPort(context);
   // Loading the main set works the derived names out (its mainSetPassed
   // hook); with another set loaded they are worked out here.

@@ -59,20 +59,45 @@ bool isPlainFileName(std::string_view name) {
          platform::dos::isValidNameComponent(name);
 }
 
+bool isSourceFileName(std::string_view name) {
+  if (!isPlainFileName(name) || name.find(' ') != std::string_view::npos) return false;
+  const std::size_t dot = name.find('.');
+  const std::size_t stem = dot == std::string_view::npos ? name.size() : dot;
+  if (stem == 0 || stem > kLongestStem) return false;
+  if (dot == std::string_view::npos) return true;
+  const std::string_view extension = name.substr(dot + 1);
+  return extension.size() <= kLongestExtension && extension.find('.') == std::string_view::npos;
+}
+
+std::string withDefaultExtension(std::string_view name, std::string_view sourceFilter) {
+  std::string named(name);
+  if (named.find('.') != std::string::npos) return named;
+  // The filter's extension when it names one ("*.S" gives ".S"), else ".ASM".
+  std::string_view filter = sourceFilter.substr(0, sourceFilter.find(' '));
+  const std::size_t dot = filter.rfind('.');
+  const std::string_view extension = dot == std::string_view::npos ? std::string_view() : filter.substr(dot + 1);
+  const bool usable = !extension.empty() && extension.size() <= kLongestExtension &&
+                      extension.find_first_of("*?") == std::string_view::npos;
+  return named + (usable ? "." + std::string(extension) : std::string(kDefaultSourceExtension));
+}
+
 void createNewSourceFile(WorkflowContext& context) {
   ui::Toolkit& tk = context.tk();
   ui::SaveScreen(tk);
   for (;;) {
-    const std::string name = askName(context);
-    if (name.empty()) {
+    const std::string typed = askName(context);
+    if (typed.empty()) {
       ui::FastPrint(tk, " File ", 1, 3, ui::on(tk.colours.black, tk.colours.white));
       ui::RestoreSaved(tk);
       break;
     }
-    if (!isPlainFileName(name)) {
+    // Assemble, the derived names and the file lists work on 8.3 names:
+    // one they could not use is refused here, before the file exists.
+    if (!isSourceFileName(typed)) {
       ui::keyWait(tk, files::kIllegalFileName, ui::StatusMode::ErrorAlways);
       continue;
     }
+    const std::string name = withDefaultExtension(typed, context.strings().field(program::entry::kSource, 3));
     const std::string path = context.strings().field(program::entry::kSource, 1) + name;
     if (files::lookUpFile(context.files, files::ScanKind::Files, path) && !replaceExisting(context, name))
       continue;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "environment/main_loop.h"
 #include "environment_fixture.h"
 #include "files/tree_cache.h"
+#include "platform/dos/host_file_calls.h"
 
 namespace environment::testing {
 namespace {
@@ -67,6 +69,33 @@ TEST_F(Dispatcher, SaveConfigurationRewritesTheFile) {
   user.exit();
   runMainLoop(env);
   EXPECT_EQ(written, expected);
+}
+
+// A home that cannot be written (root may write a read-only directory, so
+// the refusal is injected where the temporary file is made): the save says
+// which file it could not write, and the session goes on to a clean exit.
+TEST_F(Dispatcher, ASaveRefusedByTheHomeIsToldAndTheSessionGoesOn) {
+  const std::string before = readFile(configPath());
+  startWith();
+  struct Refusing : platform::dos::HostFileCalls {
+    int createUnique(std::string&) override {
+      errno = EACCES;
+      return -1;
+    }
+  } refusing;
+  env.drives.useFileCalls(refusing);
+  const std::string message = "Cannot use C:\\KORVIDAN.CNF (error 70).  Press any key to continue.";
+  bool told = false;
+  user.choose('o', 's').when(user.showsAt(25, message), [&] {
+    told = true;
+    pc.type("x");
+  });
+  user.exit().when(user.showsAt(25, message), [&] { pc.type("x"); });
+  EXPECT_EQ(runMainLoop(env), 0);
+  env.drives.useFileCalls(platform::dos::systemFileCalls());
+  EXPECT_TRUE(told);
+  EXPECT_EQ(readFile(configPath()), before);
+  EXPECT_EQ(env.errors.lastError(), 70);
 }
 
 TEST_F(Dispatcher, ExitSavesInvalidatesTreeCachesAndEnds) {

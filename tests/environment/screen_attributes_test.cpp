@@ -41,5 +41,35 @@ TEST_F(ScreenAttributes, ColoursApplyAtOnceAndOnlyMainMenuLeaves) {
   EXPECT_EQ(env.terminalState.background, 6);
 }
 
+// Esc with the highlight moved onto Main-Menu (no list open) is still Esc:
+// the bar stays; choosing Main-Menu leaves it. The same holds on the COMM bar.
+struct BarCase {
+  char menu, item;  // the main-menu item that opens the bar
+  char list;        // the hot letter of the list just left of Main-Menu
+  std::string_view text;
+};
+
+void escapeOnMainMenuStaysOnTheBar(EnvironmentFixture& f, const BarCase& bar) {
+  f.startWith();
+  std::string afterEscape, afterMainMenu;
+  f.user.choose(bar.menu, bar.item).when(f.user.showsAt(1, std::string(bar.text)), [] {});
+  f.user.alt(bar.list).when(f.user.menuOpen(), [&f] { f.pc.keyboard().pushExtended(0x4D); });  // Right
+  f.user.when(f.user.after(0.1), [&f] { f.pc.keyboard().pushAscii(0x1b); });
+  f.user.when(f.user.after(0.1), [&] { afterEscape = f.rowText(1); });
+  f.user.alt('m').when(f.user.showsAt(1, "   File  Edit"), [&] { afterMainMenu = f.rowText(1); });
+  f.user.exit();
+  runMainLoop(f.env);
+  EXPECT_TRUE(afterEscape.starts_with(bar.text)) << "Esc left the bar: " << afterEscape;
+  EXPECT_TRUE(afterMainMenu.starts_with(kMainBar)) << afterMainMenu;
+}
+
+TEST_F(ScreenAttributes, EscapeOnMainMenuStaysOnTheColourBar) {
+  escapeOnMainMenuStaysOnTheBar(*this, {'o', 'a', 'b', kColourBar});
+}
+
+TEST_F(ScreenAttributes, EscapeOnMainMenuStaysOnTheCommBar) {
+  escapeOnMainMenuStaysOnTheBar(*this, {'t', 's', 'h', "  Port  Baud  Data  Parity  Stop  Handshaking  Main-Menu"});
+}
+
 }  // namespace
 }  // namespace environment::testing

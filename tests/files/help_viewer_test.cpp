@@ -70,6 +70,34 @@ TEST_F(HelpViewerTest, ASubEntryOpensItsTopicAtItsPageWithIndexCurrent) {
   EXPECT_EQ(status.front(), "To select CATEGORY, use UP/DOWN Arrow Keys and press ENTER");
 }
 
+// In a sub-entry's topic INDEX is the current button again on each page
+// and after PREVIOUS on the first page, so Enter goes back to the index.
+TEST_F(HelpViewerTest, ASubEntryOffersIndexOnEveryPage) {
+  writeHelp({{"Editor.Keys", 100, 160, 100}}, numberedLines(200));
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> moves;  // arrows before Enter on page 1
+    const char* secondPageLine;       // row 2 after the move ("" when the page stays)
+  } cases[] = {
+      {"NEXT", {key::kLeft}, "line 123"},
+      {"PREVIOUS on page 1", {key::kLeft, key::kLeft}, "line 100"},
+  };
+  for (const auto& c : cases) {
+    platform::VideoMemory after, back;
+    pc.type("\r");  // the one topic
+    for (const std::uint8_t move : c.moves) pc.extended(move);
+    pc.type("\r");
+    picture(after);
+    pc.type("\r");  // INDEX, current again
+    picture(back);
+    pc.type("\x1B");  // leaves the index
+    showHelp(tk, context);
+    EXPECT_EQ(row(after, 2), c.secondPageLine) << c.what;
+    EXPECT_NE(back.text().find("Select Help Category"), std::string::npos) << c.what << ": Enter went to the index";
+    EXPECT_TRUE(pc.scriptDone()) << c.what;
+  }
+}
+
 TEST_F(HelpViewerTest, PagingAtTheEndsAndASinglePage) {
   writeHelp({{"Long", 1, 60, 1}, {"Short", 61, 61, 61}}, numberedLines(70));
   platform::VideoMemory stayed, second, single;

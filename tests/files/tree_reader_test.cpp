@@ -196,6 +196,21 @@ TEST_F(TreeReaderTest, StartUpIsFreshWithoutAValidCacheAndResumedWithOne) {
   EXPECT_TRUE(loadTreeAtStartUp(tk, context, afterExit));
 }
 
+// A home that refuses the cache (here a directory where the file must go)
+// costs only the cache: the tree is read from the disk, nothing is said,
+// and the start goes on; the number is kept as the last error.
+TEST_F(TreeReaderTest, ACacheTheHomeRefusesIsOnlyRecorded) {
+  c.directory("WORK");
+  c.directory("home/KORVIDAC.TRE");
+  TreeTable table;
+  EXPECT_TRUE(loadTreeAtStartUp(tk, context, table));
+  EXPECT_EQ(table.entry(table.driveCount + 1), fitRecord("C:\\"));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_NE(errors.lastError(), 0);
+  invalidateTreeCaches(context);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(TreeReaderTest, ADamagedCacheIsReadAgain) {
   d.directory("ONE");
   struct Case {

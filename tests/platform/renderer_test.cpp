@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/screen_renderer.h"
+#include "platform/terminal_output.h"
 #include "platform/terminal_style.h"
 
 namespace platform {
@@ -34,6 +35,9 @@ class RecordingWriter : public TerminalWriter {
     cursorLook = look;
   }
   void present() override { ++presents; }
+  void requestSize(int lines, int columns) override {
+    sizeRequests.push_back(std::to_string(lines) + "x" + std::to_string(columns));
+  }
 
   void resize(int lines, int columns) {
     lines_ = lines;
@@ -54,6 +58,7 @@ class RecordingWriter : public TerminalWriter {
   int cursorLine = -1, cursorColumn = -1;
   CursorLook cursorLook = CursorLook::Hidden;
   int presents = 0;
+  std::vector<std::string> sizeRequests;
 
  private:
   int lines_, columns_;
@@ -151,6 +156,35 @@ TEST_F(RendererFixture, SmallerTerminalShowsANoticeUntilResized) {
   renderer.render(video, mouse, out);
   EXPECT_FALSE(renderer.tooSmall());
   EXPECT_EQ(out.puts.size(), 2000u);
+}
+
+// The default window of most terminals is 80 x 24: each time the terminal
+// becomes too small it is asked once for the screen's size, and the notice
+// names the one key that still acts when there is a row for it.
+TEST_F(RendererFixture, ATooSmallTerminalIsAskedOnceForTheScreensSize) {
+  const struct {
+    int lines, columns;
+    std::vector<std::string> requests;  // all so far
+    bool quitLine;
+  } steps[] = {
+      {24, 80, {"25x80"}, true},
+      {24, 70, {"25x80"}, true},   // still too small: not asked again
+      {3, 80, {"25x80"}, false},   // no row for the Ctrl+C line
+      {25, 80, {"25x80"}, false},  // fits
+      {20, 60, {"25x80", "25x80"}, true},
+  };
+  for (const auto& s : steps) {
+    out.resize(s.lines, s.columns);
+    out.forget();
+    renderer.render(video, mouse, out);
+    EXPECT_EQ(out.sizeRequests, s.requests) << s.lines << "x" << s.columns;
+    if (s.lines < 25 || s.columns < 80) {
+      EXPECT_NE(out.text().find("The terminal is too small."), std::string::npos);
+      EXPECT_EQ(out.text().find("Ctrl+C quits KORVIDANE without saving.") != std::string::npos, s.quitLine)
+          << s.lines << "x" << s.columns;
+    }
+  }
+  EXPECT_EQ(windowSizeRequest(25, 80), "\033[8;25;80t");
 }
 
 TEST_F(RendererFixture, CursorFollowsVideoMemory) {

@@ -276,6 +276,57 @@ TEST(TerminalPcOnPty, ResizeMovesTheScreenAndResumeRedrawsIt) {
   EXPECT_NE(back.find(std::string(80, 'x')), std::string::npos);
 }
 
+// A terminal window of 80 x 24 (most terminals' default): it is asked for
+// 80 x 25 (tmux and others ignore that), and while the notice shows, keys
+// and clicks are dropped; once the window is large enough they act again.
+TEST(TerminalPcOnPty, ATooSmallWindowIsAskedToGrowAndItsKeysAreDropped) {
+  PtyTerminal pty(24, 80);
+  pty.startReading();
+  auto pc = makePc(pty, "xterm");
+  pc->flush();
+  const std::string first = pty.settledOutput();
+  EXPECT_NE(first.find("\033[8;25;80t"), std::string::npos);
+  EXPECT_NE(first.find("The terminal is too small."), std::string::npos);
+  EXPECT_EQ(keyFor(*pc, pty, "x"), "");
+  EXPECT_EQ(keyFor(*pc, pty, "\033f"), "") << "no Alt chord either";
+  pty.type("\033[<0;3;1M\033[<0;3;1m");
+  pty.inputArrived();
+  pc->pollInput();
+  std::uint16_t ax = 5, bx = 0, cx = 0, dx = 0;  // presses of the left button
+  pc->mouseCall(ax, bx, cx, dx);
+  EXPECT_EQ(bx, 0) << "no click";
+
+  pty.resize(25, 80);
+  raise(SIGWINCH);
+  pc->idle(1000);
+  pc->pollInput();
+  EXPECT_EQ(pty.settledOutput().find("\033[8;"), std::string::npos) << "asked only once";
+  EXPECT_EQ(keyFor(*pc, pty, "x"), "120 ");
+}
+
+// Ctrl+C under the notice ends the program as an interrupt does, the
+// terminal put back.
+TEST(TerminalPcOnPty, CtrlCUnderTheNoticeQuits) {
+  PtyTerminal pty(24, 80);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto pc = makePc(pty, "xterm");
+    for (int polls = 0; polls < 500; ++polls) {
+      pc->pollInput();
+      pc->idle(20);
+    }
+    std::_Exit(0);
+  }
+  pty.startReading();
+  pty.settledOutput();
+  pty.type("\x03");
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "status " << status;
+  EXPECT_NE(pty.settledOutput().find("\033[?1049l"), std::string::npos) << "left the alternate screen";
+}
+
 // An outside program run twenty times in a row (the terminal lent, the
 // program run on it, the terminal taken back) leaves the terminal as a
 // fresh start has it: a quiet terminal costs nothing per poll, a lone ESC is

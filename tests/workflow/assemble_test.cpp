@@ -1,4 +1,5 @@
 #include "workflow/assemble.h"
+#include "workflow/assembly_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,94 @@ TEST_F(AssembleTest, InLiteModeTheCommandsGoToTheLauncher) {
                                            "C:", "CD\\", "C:\\SRC\\PROG.LST"}));
   EXPECT_EQ(replacements.size(), 1u);
   EXPECT_FALSE(liteMode);
+}
+
+TEST_F(AssembleTest, OnlyOurAssemblersStatusCountsErrors) {
+  for (const char* program : {"XASM.EXE", "xasm11", "C:\\BIN\\XASM01.EXE", "Xasm"})
+    EXPECT_TRUE(isOwnAssembler(program)) << program;
+  for (const char* program : {"AS11.EXE", "XASM2.EXE", "", "CRASM"}) EXPECT_FALSE(isOwnAssembler(program)) << program;
+
+  const struct {
+    AssemblyOutcome outcome;
+    std::string listPath;
+    std::string expected;
+  } cases[] = {
+      {{2, true, {}, "", false}, "C:\\SRC\\PROG.LST",
+       "2 error(s) in the assembly: see C:\\SRC\\PROG.LST.  Press ANY KEY to continue."},
+      {{2, false, {}, "", false}, "C:\\SRC\\PROG.LST",
+       "The assembler ended with status 2: see PROG.LST.  Press ANY KEY to continue."},
+      {{255, false, {}, "", false}, "", "The assembler ended with status 255.  Press ANY KEY to continue."},
+      {{1, true, {}, "", false}, "", "1 error(s) in the assembly.  Press ANY KEY to continue."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(assemblyFailureMessage(c.outcome, c.listPath), c.expected) << c.expected;
+}
+
+TEST_F(AssembleTest, AGoodAssemblySaysHowItWent) {
+  const struct {
+    AssemblyOutcome outcome;
+    std::string expected;
+  } cases[] = {
+      {{0, true, 0, "PROG.S19", true}, "Assembled: 0 errors, 0 warnings; PROG.S19 written."},
+      {{0, true, 1, "PROG.S19", true}, "Assembled: 0 errors, 1 warning; PROG.S19 written."},
+      {{0, true, {}, "PROG.S19", false}, "Assembled: 0 errors; no PROG.S19 was written."},
+      {{0, false, 3, "PROG.HEX", true}, "The assembler ended with status 0; PROG.HEX written."},
+      {{0, false, {}, "", false}, "The assembler ended with status 0."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(assemblySuccessMessage(c.outcome), c.expected);
+
+  const struct {
+    const char* list;
+    std::optional<int> warnings;
+  } lists[] = {
+      {"0001 x\n\n\nNumber of errors 0\nNumber of warnings 2\n", 2},
+      {"NUMBER OF ERRORS 0\nNUMBER OF WARNINGS 12\n", 12},
+      {"Number of warnings 1\nNumber of warnings 3\n", 3},
+      {"no counts here\n", std::nullopt},
+      {"Number of warnings\n", std::nullopt},
+  };
+  for (const auto& l : lists) EXPECT_EQ(listedWarningCount(l.list), l.warnings) << l.list;
+}
+
+TEST_F(AssembleTest, TheStatusLineTellsAGoodAssembly) {
+  installAssembler();
+  {
+    testing_support::CapturedDescriptor out(1);
+    assembleCurrentSourceFiles(context);
+  }
+  const std::string row = pc.video().rowText(25);
+  EXPECT_NE(row.find("Assembled: 0 errors, 0 warnings; PROG.S19 written."), std::string::npos) << row;
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AssembleTest, AnotherAssemblersStatusIsNotCalledErrors) {
+  c.program("BIN/otheras", "#!/bin/sh\necho assembled >&2\nexit 3\n");
+  strings.field(profileEntry(1), profile::kAssemblerProgram) = "OTHERAS.EXE";
+  std::string shown;
+  pc.step([&](platform::HeadlessPc& p) { shown = p.video().rowText(25); });
+  answer("x");
+  {
+    testing_support::CapturedDescriptor out(1);
+    assembleCurrentSourceFiles(context);
+  }
+  EXPECT_NE(shown.find("The assembler ended with status 3: see PROG.LST."), std::string::npos) << shown;
+}
+
+TEST_F(AssembleTest, LiteAndNormalFlagsOfTheProfileDecideThisRun) {
+  installAssembler();
+  strings.field(profileEntry(1), profile::kAdditionalData) = "- %LM";
+  answer("x");  // the launcher does not start in a test
+  assembleCurrentSourceFiles(context);
+  EXPECT_EQ(replacements.size(), 1u) << "%LM hands the run to the launcher";
+  EXPECT_FALSE(liteMode) << "for this run only";
+
+  liteMode = true;
+  strings.field(profileEntry(1), profile::kAdditionalData) = "- %NM";
+  {
+    testing_support::CapturedDescriptor out(1);
+    assembleCurrentSourceFiles(context);
+  }
+  EXPECT_EQ(replacements.size(), 1u) << "%NM runs the assembler here";
+  EXPECT_TRUE(c.exists("SRC/PROG.s19"));
 }
 
 }  // namespace

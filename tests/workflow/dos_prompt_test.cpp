@@ -35,6 +35,21 @@ TEST_F(DosPromptTest, TheInteractiveShellRunsWithThePortClosedAndTheDirectoryCom
   EXPECT_TRUE(port.isOpen());
 }
 
+TEST_F(DosPromptTest, TheShellFindsTheHomesToolsFirstAndTheUsersPathStays) {
+  const std::string shell = c.program("BIN/shell", "#!/bin/sh\necho \"$PATH\" > \"$HOME_NOTE\"\n");
+  const std::string savedShell = getenv("SHELL") ? getenv("SHELL") : "";
+  const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
+  setenv("SHELL", shell.c_str(), 1);
+  setenv("HOME_NOTE", (c / "NOTE.TXT").c_str(), 1);
+  {
+    testing_support::CapturedDescriptor out(1);
+    dosPrompt(context);
+  }
+  setenv("SHELL", savedShell.c_str(), 1);
+  EXPECT_EQ(c.read("NOTE.TXT"), c / "BIN" + ":" + savedPath + "\n");
+  EXPECT_EQ(getenv("PATH"), savedPath) << "korvidan's own PATH is as it was";
+}
+
 TEST_F(DosPromptTest, InLiteModeTheLauncherStartsTheShell) {
   liteMode = true;
   answer("x");  // the launcher does not start in a test

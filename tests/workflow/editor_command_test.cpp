@@ -148,10 +148,70 @@ TEST_F(EditorCommandTest, AnEditorMayBeAProgramNamedOnThePath) {
   EXPECT_EQ(this->c.read("SRC/EDITED.TXT"), "PROG.ASM\n") << "the named editor runs";
 }
 
+// Esc and CANCEL on the FILE/PROGRAM/CANCEL box end Select New Editor:
+// no file selector, no run-mode question (which would wait for a key the
+// script does not have), the editor and its mode unchanged.
+TEST_F(EditorCommandTest, EscapeAndCancelOnTheEditorBoxCancel) {
+  const std::string editor = strings.field(program::entry::kEditor, 2);
+  settings[program::setting::kEditorMode] = 1;
+  for (const char* key : {"\x1b", "C"}) {
+    answer(key);
+    editMenuAction(context, 6);
+    EXPECT_TRUE(pc.scriptDone()) << key;
+    EXPECT_EQ(strings.field(program::entry::kEditor, 2), editor) << key;
+    EXPECT_EQ(settings[program::setting::kEditorMode], 1) << key;
+    EXPECT_EQ(pc.video().text().find("Select run mode"), std::string::npos) << key;
+  }
+}
+
 TEST_F(EditorCommandTest, NamesThatLeaveTheSourceDirectoryAreRefused) {
   for (const char* name : {"..\\X.ASM", "A:B", "*.ASM", "SUB\\X.ASM", ".."})
     EXPECT_FALSE(isPlainFileName(name)) << name;
   for (const char* name : {"PROG.ASM", "MY_PROG.S", "A"}) EXPECT_TRUE(isPlainFileName(name)) << name;
+}
+
+TEST_F(EditorCommandTest, SourceNamesAreEightThreeNames) {
+  const struct {
+    const char* name;
+    bool accepted;
+  } cases[] = {
+      {"PROG.ASM", true},      {"A", true},           {"EIGHTCHR.ASM", true}, {"PROG.", true},
+      {"MY SRC.ASM", false},   {".HID", false},       {"TOOLONGNAME.", false}, {"NINECHARS.A", false},
+      {"PROG.ASMX", false},    {"A.B.C", false},      {"..\\X.ASM", false},   {"*.ASM", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isSourceFileName(c.name), c.accepted) << c.name;
+}
+
+TEST_F(EditorCommandTest, ANameWithoutExtensionTakesTheFiltersOrASM) {
+  const struct {
+    const char* name;
+    const char* filter;
+    const char* expected;
+  } cases[] = {
+      {"DEMO", "*.ASM       ", "DEMO.ASM"}, {"DEMO", "*.S", "DEMO.S"},     {"DEMO", "*.*", "DEMO.ASM"},
+      {"DEMO", "", "DEMO.ASM"},             {"DEMO.", "*.S", "DEMO."},     {"DEMO.X", "*.S", "DEMO.X"},
+      {"DEMO", "*.A?M", "DEMO.ASM"},        {"DEMO", "*.ABCD", "DEMO.ASM"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(withDefaultExtension(c.name, c.filter), c.expected) << c.name << " with " << c.filter;
+}
+
+TEST_F(EditorCommandTest, AnUnusableNameIsRefusedBeforeAnythingIsCreated) {
+  std::string shown;
+  answer("MY SRC.ASM\r");
+  pc.step([&](platform::HeadlessPc& p) { shown = p.video().rowText(25); });
+  answer("x");  // the complaint waits for a key, then the name is asked again
+  answer("DEMO\r");
+  {
+    testing_support::CapturedDescriptor out(1);
+    createNewSourceFile(context);
+  }
+  EXPECT_TRUE(pc.scriptDone());
+  EXPECT_NE(shown.find("Illegal filename."), std::string::npos) << shown;
+  EXPECT_FALSE(c.exists("SRC/MY SRC.ASM"));
+  EXPECT_FALSE(c.exists("SRC/MY"));
+  EXPECT_TRUE(c.exists("SRC/DEMO.ASM"));
+  EXPECT_EQ(strings.field(program::entry::kSource, 2), "DEMO.ASM");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <vector>
@@ -119,6 +121,35 @@ TEST_F(ProfileFileTest, ASaveStoppedAnywhereLeavesTheOldOrTheNewFile) {
     EXPECT_EQ(messages, std::vector<std::string>{"Disk full in C:.  Press any key to continue."});
   });
   EXPECT_GT(refused, 10);
+  drives.useFileCalls(platform::dos::systemFileCalls());
+}
+
+// A home that cannot be written: the profile's file is neither saved nor
+// made at its first load, the message names it, and the tables and the
+// session go on as they were.
+TEST_F(ProfileFileTest, AHomeThatCannotBeWrittenIsToldAndTheSessionGoesOn) {
+  testing_support::FaultyFileCalls refusing(1, testing_support::FaultyFileCalls::Fault::Fail, EACCES);
+  const std::string message = "Cannot use C:\\KORVIDAN.U03 (error 70).  Press any key to continue.";
+  const struct {
+    const char* what;
+    std::function<void()> action;
+  } cases[] = {
+      {"save", [&] { saveProfileFile(context, 3); }},
+      {"first load", [&] { loadProfileFile(context, 3); }},
+  };
+  for (const auto& c : cases) {
+    refusing = testing_support::FaultyFileCalls(1, testing_support::FaultyFileCalls::Fault::Fail, EACCES);
+    drives.useFileCalls(refusing);
+    strings.field(program::entry::kSource, 2) = "KEPT.ASM";
+    std::string shown;
+    pc.step([&](platform::HeadlessPc& p) { shown = p.video().rowText(25); });
+    answer("x");
+    c.action();
+    EXPECT_NE(shown.find(message), std::string::npos) << c.what << ": " << shown;
+    EXPECT_FALSE(this->c.exists("KORVIDAN.U03")) << c.what;
+    EXPECT_EQ(strings.field(program::entry::kSource, 2), "KEPT.ASM") << c.what;
+    EXPECT_TRUE(messages.empty()) << c.what;
+  }
   drives.useFileCalls(platform::dos::systemFileCalls());
 }
 

@@ -159,5 +159,16 @@ TEST_F(AskingDesignatorTest, APickedFileCanLoseItsExtensionOrBecomeTheSource) {
   EXPECT_EQ(strings.field(program::entry::kSource, 2), "ONLY.ASM");
 }
 
+TEST_F(AskingDesignatorTest, APickWithoutAnInitialPathStartsAtTheCurrentDrivesRoot) {
+  c.file("ROOT.ASM", "* at the root");
+  c.file("WORK/PROG.ASM", "* in the source directory");
+  strings.field(kUtility, 2).clear();
+  pc.extended(0x4F);  // End: the last entry, the root's one *.ASM file
+  answer("\r");
+  std::string text = "%F.ASM";
+  ASSERT_TRUE(expandParameterText(context, text, kUtility));
+  EXPECT_EQ(text, " C:\\ROOT.ASM");
+}
+
 }  // namespace
 }  // namespace workflow

@@ -47,6 +47,8 @@ bool treeCacheValid(FileContext& context, char driveLetter);
 // Load tree: the drive entries for A up to the drive count, then the
 // smaller of capacity and count records of the drive's cache.
 void loadTree(FileContext& context, TreeTable& table, std::string_view drive);
+// The same from records in hand (a tree read where its cache cannot be kept).
+void loadTreeRecords(FileContext& context, TreeTable& table, std::vector<std::string> records);
 
 // Writes `bytes` over the start of the drive's cache (created when
 // missing, never truncated). A failure goes through the error handler.

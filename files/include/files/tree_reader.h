@@ -18,6 +18,7 @@
 // link back up the tree cannot repeat the tree inside itself.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,10 +39,13 @@ TreeReading listTree(ui::Toolkit& tk, FileContext& context, std::string_view dri
 // Read tree: unless the drive's cache is valid and the force flag clear,
 // reads the tree into the cache; a tree above the capacity stores every
 // record, the count cut to the capacity, and says how to start with /D.
-void readTree(ui::Toolkit& tk, FileContext& context, TreeTable& table, std::string_view drive);
+// Answers the records read when the cache could not be written (a home
+// that refuses it), so the caller can use them all the same.
+std::optional<std::vector<std::string>> readTree(ui::Toolkit& tk, FileContext& context, TreeTable& table,
+                                                 std::string_view drive);
 
 // Get tree: reads the tree when needed (as readTree) with the mouse hidden,
-// then loads the table from the cache.
+// then loads the table from the cache (or from the reading, without one).
 void getTree(ui::Toolkit& tk, FileContext& context, TreeTable& table, std::string_view drive);
 
 // The start-up's tree: from a valid cache of the current drive (a resumed

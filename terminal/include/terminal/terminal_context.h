@@ -56,6 +56,9 @@ struct TerminalContext {
   std::string showStatus(std::string_view message, ui::StatusMode mode) const {
     return statusLine(status(), message, mode);
   }
+  // Shows a message that must be read and keeps the once-a-second summary
+  // off the row for `seconds` (0: until the next refresh).
+  void showHeldStatus(std::string_view message, ui::StatusMode mode, double seconds) const;
 };
 
 // The next key from the keyboard buffer, without waiting (none when none):

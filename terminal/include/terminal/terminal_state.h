@@ -71,8 +71,9 @@ struct TerminalState {
   std::string captureIndicator{kCaptureOff};
   std::unique_ptr<CaptureSink> captureFile;
   double lastRefreshTime = 0.0;  // seconds since midnight of the last once-a-second refresh
-  // A message that must be read (an upload aborted) keeps the status row
-  // from the once-a-second refresh until this time.
+  // A message that must be read (an upload aborted, the outcome of an
+  // assembly) keeps the status row from the once-a-second refresh until
+  // this time (seconds since midnight).
   double noticeHeldUntil = 0.0;
   double lastBeepTime = -1.0;  // seconds since midnight of the last beep sounded
   // The status row is blanked by the first call made while the status line

@@ -49,11 +49,12 @@ constexpr bool keptOnScreen(ChoiceBoxType type) { return static_cast<int>(type) 
 // "  <YES>    <NO>  ", the letter after "<" being each one's hot letter) and
 // returns in choice the button chosen, 1 to 4; on entry choice is the button
 // highlighted first. Esc and the right button return the highlighted one,
-// except with ButtonsOnly, where they return 0.
+// except with ButtonsOnly, where they return 0; `escaped`, when given, says
+// whether the box was left with Esc (or the right button).
 // ButtonsOnly draws the buttons on row - 1 from column col + 2. The lines
 // and the buttons come back padded to the box.
 void ChoiceBox(Toolkit& tk, int row, int col, ChoiceBoxType type, MessageLines& lines, int lineCount,
-               std::string& buttons, int& choice);
+               std::string& buttons, int& choice, bool* escaped = nullptr);
 
 // ChoiceBox for callers that hold their lines in a vector: the first eight
 // become lines 1 to 8; answers the button chosen.

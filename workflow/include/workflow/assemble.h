@@ -27,14 +27,18 @@ CommandList assembleCommands(WorkflowContext& context);
 // terminal. Nothing when the list file is missing. True when the list was shown.
 bool postProcessListFile(WorkflowContext& context);
 
-// What the status line says after the assembler's exit status reported
-// errors (the status counts them; 255 is a fatal stop): the count and the
-// list file, where the messages are.
+// What the status line says after one of our assemblers reported errors
+// (the status counts them; 255 is a fatal stop): the count and the list
+// file, where the messages are (assembly_outcome.h has the general form).
 std::string assemblyErrorMessage(int status, std::string_view listPath);
 
-// In normal mode the list stays on the screen until a key when it is shown,
-// and an assembly whose exit status reports errors is told on the status
-// line and not uploaded, so the board is not left waiting in its loader.
+// In normal mode the list stays on the screen until a key when it is shown.
+// An assembly whose exit status is not 0 is told on the status line (as
+// errors for our assemblers, as a status for any other) and not uploaded,
+// so the board is not left waiting in its loader; a good one shows its
+// counts and the object file on the status line for a few seconds (for a
+// second when the list, which ends with the counts, was just shown). %LM and
+// %NM in the profile decide the mode of this run.
 void assembleCurrentSourceFiles(WorkflowContext& context);
 
 }  // namespace workflow
