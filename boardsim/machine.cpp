@@ -58,7 +58,10 @@ std::vector<PortWrite> Machine::takePortWrites() {
 
 void Machine::setAnalogInput(int channel, std::uint8_t value) { device_->setAnalogInput(channel, value); }
 
-bool Machine::sleeping() const { return core_.halted() && !device_->timedWakeup(core_.registers().ccr); }
+bool Machine::sleeping() const {
+  const std::uint8_t ccr = core_.registers().ccr;
+  return core_.halted() && !device_->timedWakeup(ccr) && device_->interruptsOnInput() && (ccr & cpu::kIrqMask) == 0;
+}
 
 void Machine::serviceDevice() {
   device_->advance();
