@@ -101,14 +101,21 @@ Outcome Machine::stepOnce(std::uint64_t idleUntil) {
   if (core_.cycles() >= nextEvent_) [[unlikely]] serviceDevice();
   cpu::Registers& r = core_.registers();
   const std::uint16_t pc = r.pc;
-  if (const Routine* routine = routineAt(pc)) return serveRoutine(*routine);
-  passBreakpoint_ = false;
-  if (mode_ == MachineMode::monitor && memory_[pc] == kSwi) {
+  if (marks_[pc] != 0) [[unlikely]] {
+    if (const Routine* routine = routineAt(pc)) return serveRoutine(*routine);
+  }
+  if (passBreakpoint_) [[unlikely]] passBreakpoint_ = false;
+  if (mode_ == MachineMode::monitor && memory_[pc] == kSwi) [[unlikely]] {
     r.pc = static_cast<std::uint16_t>(pc + 1);
     return Outcome::softwareInterrupt;
   }
   const cpu::StepResult result = core_.step();
-  if (bus_.takeDeviceTouched()) serviceDevice();
+  if (bus_.takeDeviceTouched()) [[unlikely]] serviceDevice();
+  if (result == cpu::StepResult::executed) [[likely]] return Outcome::executed;
+  return unusualStep(result, idleUntil);
+}
+
+Outcome Machine::unusualStep(cpu::StepResult result, std::uint64_t idleUntil) {
   switch (result) {
     case cpu::StepResult::executed:
       return Outcome::executed;

@@ -108,6 +108,8 @@ class Machine {
   Outcome serveRoutine(const Routine& routine);
   // A WAI may let the cycles pass up to idleUntil.
   Outcome stepOnce(std::uint64_t idleUntil);
+  // After an instruction that did not simply execute (WAI, STOP, illegal).
+  Outcome unusualStep(cpu::StepResult result, std::uint64_t idleUntil);
   Outcome waitOutcome(std::uint64_t idleUntil);
   // Brings the chips up to the core's cycle and the CPU's lines up to them.
   void serviceDevice();
