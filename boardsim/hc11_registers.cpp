@@ -38,6 +38,7 @@ constexpr Hc11Registers::Source kSources[] = {
 Hc11Registers::Hc11Registers(Memory& memory, SerialLine& line)
     : memory_(memory), sci_(static_cast<std::uint16_t>(kSci), line) {
   timer_.reset(0);
+  timer_.lockSetup();
 }
 
 std::uint64_t Hc11Registers::now() const { return clock_ == nullptr ? 0 : clock_->cycles(); }
@@ -57,7 +58,7 @@ void Hc11Registers::reset() {
   option_ = 0x10;
   hprio_ = 0x25;
   init_ = 0x01;
-  resetCycle_ = time;
+  setupUntil_ = time + Hc11Timer::kProtectedCycles;
   copRunning_ = (config_ & kNoCop) == 0;
   copArmed_ = false;
   copDeadline_ = copRunning_ ? time + copPeriod() : kNever;

@@ -5,7 +5,8 @@
 //
 // - INIT moves the block and the 256 bytes of on-chip RAM (their contents
 //   go with them) in the first 64 cycles after reset, as do TMSK2's
-//   prescaler and OPTION's protected bits.
+//   prescaler and OPTION's protected bits. Under the board's own monitor
+//   those cycles are long gone: the block starts as the monitor left it.
 // - Ports: B is an output, C and D follow DDRC and DDRD (their inputs read
 //   0: nothing drives them), E is the A/D inputs read as levels (a voltage
 //   at half scale or above reads 1). Every write to a port's data register
@@ -82,7 +83,7 @@ class Hc11Registers final : public SerialDevice {
  private:
   static bool ownedBySci(std::uint16_t offset) { return offset >= kSci && offset - kSci < Sci68hc11::kCount; }
   std::uint64_t now() const;
-  bool inProtectedWindow() const { return now() < resetCycle_ + Hc11Timer::kProtectedCycles; }
+  bool inProtectedWindow() const { return now() < setupUntil_; }
   // Timer requests in bits 0-7 (TFLG1's) and 8-15 (TFLG2's), the SCI's in 16.
   std::uint32_t requests() const;
   const Source* winner() const;
@@ -100,7 +101,7 @@ class Hc11Registers final : public SerialDevice {
   std::array<std::uint8_t, kCount> plain_{};  // registers that only hold a value
   std::uint8_t portB_ = 0, portC_ = 0, ddrC_ = 0, portD_ = 0, ddrD_ = 0;
   std::uint8_t option_ = 0x10, hprio_ = 0x25, init_ = 0x01, config_ = 0x0D;
-  std::uint64_t resetCycle_ = 0;
+  std::uint64_t setupUntil_ = 0;  // INIT and OPTION's protected bits change before this cycle
   bool copRunning_ = false;
   bool copArmed_ = false;
   std::uint64_t copDeadline_ = kNever;

@@ -20,6 +20,7 @@ constexpr std::uint8_t kTimerPins = 0xF8;
 void Hc11Timer::reset(std::uint64_t now) {
   *this = Hc11Timer{};
   resetCycle_ = tickOrigin_ = now;
+  setupUntil_ = now + kProtectedCycles;
   toc_.fill(0xFFFF);
   portA_ = 0x08;  // the OC5 line's pull-up
   rtiNext_ = now + rtiPeriod();
@@ -161,7 +162,7 @@ void Hc11Timer::write(std::uint16_t offset, std::uint8_t value, std::uint64_t no
       tflg1_ &= static_cast<std::uint8_t>(~value);
       break;
     case kTmsk2:
-      if (now < resetCycle_ + kProtectedCycles) {
+      if (now < setupUntil_) {
         tickBase_ = ticksAt(now);
         tickOrigin_ = now;
         prescaleShift_ = kPrescaleShift[value & kPrescaleBits];

@@ -50,6 +50,9 @@ class Hc11Timer {
   }
 
   void reset(std::uint64_t now);
+  // Closes the first 64 cycles' setup at once: the board's own monitor ran
+  // them long before a program of the user's.
+  void lockSetup() { setupUntil_ = 0; }
   // Brings the flags, pins and counters up to cycle now.
   void advance(std::uint64_t now);
   // The cycle of the next match, overflow or RTI tick.
@@ -78,6 +81,7 @@ class Hc11Timer {
   std::uint8_t outputPins() const { return static_cast<std::uint8_t>((pactl_ & 0x80) | 0x78); }
 
   std::uint64_t resetCycle_ = 0;
+  std::uint64_t setupUntil_ = 0;  // TMSK2's PR1:PR0 may change before this cycle
   std::uint64_t tickOrigin_ = 0;
   std::uint64_t tickBase_ = 0;
   unsigned prescaleShift_ = 0;

@@ -77,6 +77,14 @@ TEST(Hc11Init, MovesTheRegistersAndTheRamInTheFirst64Cycles) {
   chip.at(64);
   chip.write(R::kInit, 0x01);
   EXPECT_EQ(chip.registers.base(), 0x2000) << "INIT is protected after 64 cycles";
+
+  Memory memory{};
+  SerialLine line;
+  Hc11Registers leftByTheMonitor(memory, line);  // not reset: its first cycles are the monitor's
+  leftByTheMonitor.write(R::kInit, 0x21);
+  leftByTheMonitor.write(Hc11Timer::kTmsk2, 0x03);
+  EXPECT_EQ(leftByTheMonitor.read(R::kInit), 0x01);
+  EXPECT_EQ(leftByTheMonitor.read(Hc11Timer::kTmsk2), 0x00);
 }
 
 TEST(Hc11Adc, ConvertsFourTimes32CyclesWhilePowered) {
