@@ -7,9 +7,10 @@ bool Acia6850::interruptRequest() const {
   return (interruptsOnInput() && line_.hasInput()) || (control_ & kTransmitControl) == kTransmitInterrupts;
 }
 
-// At power-on the chip waits for its master reset, as the silicon does.
+// The silicon wants a master reset after power-on and is undefined until
+// then; this one works from the start, so a firmware that skips it still talks.
 void Acia6850::reset() {
-  control_ = kMasterReset;
+  control_ = 0;
   lastReceived_ = 0;
 }
 

@@ -274,7 +274,7 @@ TEST(Firmware, TheAciasMasterResetClearsItsReceiverAndStatus) {
   cpu::Core core(cpu::Model::m6800, bus);
   acia.connect(core, true);
   acia.reset();
-  EXPECT_EQ(acia.read(0), 0) << "held in reset from power-on";
+  EXPECT_EQ(acia.read(0), Acia6850::kTransmitEmpty) << "usable from power-on";
   acia.write(0, 0x95);
   line.type('a');
   line.type('b');
