@@ -23,11 +23,11 @@ class Acia6850 final : public SerialDevice {
  public:
   static constexpr std::uint8_t kReceiveFull = 0x01;
   static constexpr std::uint8_t kTransmitEmpty = 0x02;
-  static constexpr std::uint8_t kInterruptRequest = 0x80;  // status
-  static constexpr std::uint8_t kReceiveInterrupts = 0x80;  // control
-  static constexpr std::uint8_t kTransmitControl = 0x60;    // control
+  static constexpr std::uint8_t kInterruptRequest = 0x80;    // status
+  static constexpr std::uint8_t kReceiveInterrupts = 0x80;   // control
+  static constexpr std::uint8_t kTransmitControl = 0x60;     // control
   static constexpr std::uint8_t kTransmitInterrupts = 0x20;  // that field's value
-  static constexpr std::uint8_t kMasterReset = 0x03;        // control
+  static constexpr std::uint8_t kMasterReset = 0x03;         // control
 
   Acia6850(std::uint16_t base, SerialLine& line) : base_(base), line_(line) {}
 

@@ -11,7 +11,7 @@ namespace boardsim {
 namespace {
 
 constexpr std::uint32_t kSciRequest = 1u << 16;
-constexpr std::uint8_t kPriorityBits = 0x0F;   // HPRIO PSEL3-PSEL0
+constexpr std::uint8_t kPriorityBits = 0x0F;     // HPRIO PSEL3-PSEL0
 constexpr std::uint8_t kOptionProtected = 0x33;  // IRQE, DLY, CR1, CR0
 constexpr std::uint16_t kRamSize = 0x100;
 

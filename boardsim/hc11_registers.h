@@ -50,8 +50,8 @@ class Hc11Registers final : public SerialDevice {
     kConfig = 0x3F,
     kCount = 0x40,
   };
-  static constexpr std::uint8_t kNoCop = 0x04;          // CONFIG
-  static constexpr std::uint8_t kPowerUpAdc = 0x80;     // OPTION ADPU
+  static constexpr std::uint8_t kNoCop = 0x04;         // CONFIG
+  static constexpr std::uint8_t kPowerUpAdc = 0x80;    // OPTION ADPU
   static constexpr std::size_t kMaxPortWrites = 4096;  // the oldest go first
 
   Hc11Registers(Memory& memory, SerialLine& line);

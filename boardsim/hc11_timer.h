@@ -71,8 +71,12 @@ class Hc11Timer {
   bool compare5DrivesLow() const;
 
  private:
-  std::uint64_t ticksAt(std::uint64_t cycle) const { return tickBase_ + ((cycle - tickOrigin_) >> prescaleShift_); }
-  std::uint64_t cycleOfTick(std::uint64_t tick) const { return tickOrigin_ + ((tick - tickBase_) << prescaleShift_); }
+  std::uint64_t ticksAt(std::uint64_t cycle) const {
+    return tickBase_ + ((cycle - tickOrigin_) >> prescaleShift_);
+  }
+  std::uint64_t cycleOfTick(std::uint64_t tick) const {
+    return tickOrigin_ + ((tick - tickBase_) << prescaleShift_);
+  }
   std::uint64_t rtiPeriod() const { return std::uint64_t{8192} << (pactl_ & 3); }
   // The first tick after processed_ whose count is value.
   std::uint64_t nextMatch(std::uint16_t value) const;

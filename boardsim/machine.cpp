@@ -60,7 +60,8 @@ void Machine::setAnalogInput(int channel, std::uint8_t value) { device_->setAnal
 
 bool Machine::sleeping() const {
   const std::uint8_t ccr = core_.registers().ccr;
-  return core_.halted() && !device_->timedWakeup(ccr) && device_->interruptsOnInput() && (ccr & cpu::kIrqMask) == 0;
+  return core_.halted() && !device_->timedWakeup(ccr) && device_->interruptsOnInput() &&
+         (ccr & cpu::kIrqMask) == 0;
 }
 
 void Machine::serviceDevice() {
@@ -98,20 +99,24 @@ Outcome Machine::step() {
 }
 
 Outcome Machine::stepOnce(std::uint64_t idleUntil) {
-  if (core_.cycles() >= nextEvent_) [[unlikely]] serviceDevice();
+  if (core_.cycles() >= nextEvent_) [[unlikely]]
+    serviceDevice();
   cpu::Registers& r = core_.registers();
   const std::uint16_t pc = r.pc;
   if (marks_[pc] != 0) [[unlikely]] {
     if (const Routine* routine = routineAt(pc)) return serveRoutine(*routine);
   }
-  if (passBreakpoint_) [[unlikely]] passBreakpoint_ = false;
+  if (passBreakpoint_) [[unlikely]]
+    passBreakpoint_ = false;
   if (mode_ == MachineMode::monitor && memory_[pc] == kSwi) [[unlikely]] {
     r.pc = static_cast<std::uint16_t>(pc + 1);
     return Outcome::softwareInterrupt;
   }
   const cpu::StepResult result = core_.step();
-  if (bus_.takeDeviceTouched()) [[unlikely]] serviceDevice();
-  if (result == cpu::StepResult::executed) [[likely]] return Outcome::executed;
+  if (bus_.takeDeviceTouched()) [[unlikely]]
+    serviceDevice();
+  if (result == cpu::StepResult::executed) [[likely]]
+    return Outcome::executed;
   return unusualStep(result, idleUntil);
 }
 

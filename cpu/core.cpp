@@ -1,7 +1,7 @@
 #include "cpu/core.h"
 
-#include "opcode_table.h"
 #include "cpu/vectors.h"
+#include "opcode_table.h"
 
 namespace cpu {
 namespace {

@@ -30,49 +30,54 @@ void vector(boardsim::Machine& machine, std::uint16_t at, std::uint16_t target) 
 }
 
 void firmware68hc11(benchmark::State& state) {
-  boardsim::Machine machine(boardsim::personality(boardsim::BoardKind::m68hc11), boardsim::MachineMode::firmware);
-  load(machine, 0xE000, {
-                            0x8E, 0x01, 0xFF,  // LDS  #$01FF
-                            0x86, 0x40,        // LDAA #$40
-                            0xB7, 0x10, 0x24,  // STAA TMSK2   RTI interrupts
-                            0xB7, 0x10, 0x22,  // STAA TMSK1   OC2 interrupts
-                            0x86, 0x30,        // LDAA #$30
-                            0xB7, 0x10, 0x2B,  // STAA BAUD
-                            0x86, 0x08,        // LDAA #$08
-                            0xB7, 0x10, 0x2D,  // STAA SCCR2   TE
-                            0x0E,              // CLI
-                            0x7E, 0x01, 0x00,  // JMP  $0100
-                        });
-  load(machine, 0xE100, {
-                            0x86, 0x40,        // RTI: LDAA #$40
-                            0xB7, 0x10, 0x25,  //      STAA TFLG2
-                            0x86, 0x2E,        //      LDAA #'.'
-                            0xB7, 0x10, 0x2F,  //      STAA SCDR
-                            0x3B,              //      RTI
-                        });
-  load(machine, 0xE200, {
-                            0xFC, 0x10, 0x18,  // OC2: LDD  TOC2
-                            0xC3, 0x03, 0xE8,  //      ADDD #1000
-                            0xFD, 0x10, 0x18,  //      STD  TOC2
-                            0x86, 0x40,        //      LDAA #$40
-                            0xB7, 0x10, 0x23,  //      STAA TFLG1
-                            0x3B,              //      RTI
-                        });
-  load(machine, 0x0100, {
-                            0x18, 0xCE, 0x20, 0x00,  // start: ldy  #$2000
-                            0xCE, 0x00, 0x00,        //        ldx  #0
-                            0x18, 0xE6, 0x00,        // loop:  ldab 0,y
-                            0x3A,                    //        abx
-                            0x18, 0x08,              //        iny
-                            0x18, 0x8C, 0x21, 0x00,  //        cpy  #$2100
-                            0x26, 0xF4,              //        bne  loop
-                            0xDF, 0x40,              //        stx  $40
-                            0xDC, 0x40,              //        ldd  $40
-                            0x04,                    //        lsrd
-                            0xDD, 0x42,              //        std  $42
-                            0x13, 0x43, 0x01, 0x00,  //        brclr $43 #$01 next
-                            0x20, 0xE0,              // next:  bra  start
-                        });
+  boardsim::Machine machine(boardsim::personality(boardsim::BoardKind::m68hc11),
+                            boardsim::MachineMode::firmware);
+  load(machine, 0xE000,
+       {
+           0x8E, 0x01, 0xFF,  // LDS  #$01FF
+           0x86, 0x40,        // LDAA #$40
+           0xB7, 0x10, 0x24,  // STAA TMSK2   RTI interrupts
+           0xB7, 0x10, 0x22,  // STAA TMSK1   OC2 interrupts
+           0x86, 0x30,        // LDAA #$30
+           0xB7, 0x10, 0x2B,  // STAA BAUD
+           0x86, 0x08,        // LDAA #$08
+           0xB7, 0x10, 0x2D,  // STAA SCCR2   TE
+           0x0E,              // CLI
+           0x7E, 0x01, 0x00,  // JMP  $0100
+       });
+  load(machine, 0xE100,
+       {
+           0x86, 0x40,        // RTI: LDAA #$40
+           0xB7, 0x10, 0x25,  //      STAA TFLG2
+           0x86, 0x2E,        //      LDAA #'.'
+           0xB7, 0x10, 0x2F,  //      STAA SCDR
+           0x3B,              //      RTI
+       });
+  load(machine, 0xE200,
+       {
+           0xFC, 0x10, 0x18,  // OC2: LDD  TOC2
+           0xC3, 0x03, 0xE8,  //      ADDD #1000
+           0xFD, 0x10, 0x18,  //      STD  TOC2
+           0x86, 0x40,        //      LDAA #$40
+           0xB7, 0x10, 0x23,  //      STAA TFLG1
+           0x3B,              //      RTI
+       });
+  load(machine, 0x0100,
+       {
+           0x18, 0xCE, 0x20, 0x00,  // start: ldy  #$2000
+           0xCE, 0x00, 0x00,        //        ldx  #0
+           0x18, 0xE6, 0x00,        // loop:  ldab 0,y
+           0x3A,                    //        abx
+           0x18, 0x08,              //        iny
+           0x18, 0x8C, 0x21, 0x00,  //        cpy  #$2100
+           0x26, 0xF4,              //        bne  loop
+           0xDF, 0x40,              //        stx  $40
+           0xDC, 0x40,              //        ldd  $40
+           0x04,                    //        lsrd
+           0xDD, 0x42,              //        std  $42
+           0x13, 0x43, 0x01, 0x00,  //        brclr $43 #$01 next
+           0x20, 0xE0,              // next:  bra  start
+       });
   vector(machine, 0xFFFE, 0xE000);
   vector(machine, 0xFFF0, 0xE100);
   vector(machine, 0xFFE6, 0xE200);
@@ -86,7 +91,8 @@ void firmware68hc11(benchmark::State& state) {
     machine.line().sent.clear();
   }
   const auto cycles = static_cast<double>(machine.cycles() - start);
-  state.counters["instructions/s"] = benchmark::Counter(cycles * kInstructionsPerCycle, benchmark::Counter::kIsRate);
+  state.counters["instructions/s"] =
+      benchmark::Counter(cycles * kInstructionsPerCycle, benchmark::Counter::kIsRate);
   state.counters["E-clock_Hz"] = benchmark::Counter(cycles, benchmark::Counter::kIsRate);
 }
 

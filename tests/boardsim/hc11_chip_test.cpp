@@ -1,10 +1,10 @@
 // The rest of the 68HC11's register block: the ports and their watchers,
 // INIT's relocation, the A/D converter's timing and the COP watchdog.
+#include "tests/boardsim/hc11_chip.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "tests/boardsim/hc11_chip.h"
 
 namespace boardsim::test {
 namespace {

@@ -17,12 +17,8 @@ TEST(Hc11Timer, CountsECyclesThroughThePrescalerSetInTheFirst64Cycles) {
     std::uint16_t countAt330;
   };
   constexpr Case kCases[] = {
-      {0, 10, 330},
-      {1, 10, 10 + 320 / 4},
-      {2, 10, 10 + 320 / 8},
-      {3, 10, 10 + 320 / 16},
-      {3, 63, 63 + 267 / 16},
-      {3, 64, 330},  // too late: the prescaler is protected
+      {0, 10, 330},           {1, 10, 10 + 320 / 4},  {2, 10, 10 + 320 / 8},
+      {3, 10, 10 + 320 / 16}, {3, 63, 63 + 267 / 16}, {3, 64, 330},  // too late: the prescaler is protected
   };
   for (const Case& c : kCases) {
     Hc11Chip chip;
