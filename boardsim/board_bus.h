@@ -4,7 +4,9 @@
 // commands (LOAD, MD, MM) reach the memory directly, not the device.
 // A device access is noted, so the machine looks at the chip's interrupt
 // request only after the program may have changed it. The device's window
-// is fixed, so it is read once rather than asked on every access.
+// is kept here rather than asked on every access; after the program touched
+// the device, followDevice() takes its place again (the 68HC11's INIT may
+// have moved it).
 #include <utility>
 
 #include "cpu/bus.h"
@@ -35,6 +37,7 @@ class BoardBus final : public cpu::Bus {
   }
   // True once after the program read or wrote the device.
   bool takeDeviceTouched() { return std::exchange(deviceTouched_, false); }
+  void followDevice() { base_ = device_.base(); }
 
  private:
   Memory& memory_;

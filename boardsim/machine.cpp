@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cpu/vectors.h"
+
 namespace boardsim {
 
 namespace {
@@ -25,11 +27,13 @@ class MemoryOnly final : public cpu::Bus {
 Machine::Machine(const Personality& personality, MachineMode mode)
     : personality_(personality),
       mode_(mode),
-      device_(personality.makeSerialDevice(line_)),
+      device_(personality.makeSerialDevice(line_, memory_)),
       bus_(memory_, *device_),
       core_(personality.model, bus_) {
   core_.reset();  // interrupts masked, CCR $D0
   core_.registers().sp = personality.stackPointer;
+  device_->connect(core_, mode_ == MachineMode::firmware);
+  serviceDevice();
   if (mode_ == MachineMode::firmware) return;
   const std::span<const Routine> routines = personality.routines();
   for (std::size_t i = 0; i < routines.size() && i < kRoutineBits; ++i) {
@@ -37,11 +41,37 @@ Machine::Machine(const Personality& personality, MachineMode mode)
   }
 }
 
-void Machine::powerOn() { core_.reset(); }
+void Machine::powerOn() {
+  device_->reset();
+  core_.reset();
+  serviceDevice();
+}
 
-std::vector<PortWrite> Machine::takePortWrites() { return {}; }
+std::vector<PortWrite> Machine::takePortWrites() {
+  std::vector<PortWrite> writes;
+  device_->takePortWrites(writes);
+  return writes;
+}
 
-void Machine::setAnalogInput(int, std::uint8_t) {}
+void Machine::setAnalogInput(int channel, std::uint8_t value) { device_->setAnalogInput(channel, value); }
+
+bool Machine::sleeping() const {
+  const std::uint8_t ccr = core_.registers().ccr;
+  return core_.halted() && !device_->timedWakeup(ccr) && device_->interruptsOnInput() &&
+         (ccr & cpu::kIrqMask) == 0;
+}
+
+void Machine::serviceDevice() {
+  device_->advance();
+  if (const std::uint16_t vector = device_->takeResetRequest(); vector != 0) {
+    device_->reset();
+    core_.resetThrough(vector);
+  }
+  bus_.followDevice();
+  core_.setIrq(device_->interruptRequest(), device_->interruptVector());
+  core_.setXirq(device_->xirqRequest());
+  nextEvent_ = device_->nextEvent();
+}
 
 void Machine::startRun() {
   passBreakpoint_ = true;
@@ -49,44 +79,81 @@ void Machine::startRun() {
 }
 
 Outcome Machine::run(std::uint64_t cycleBudget) {
-  updateInterruptLine();  // characters may have been typed since the last slice
+  serviceDevice();  // characters may have been typed since the last slice
   const std::uint64_t end = cycles() + cycleBudget;
   while (cycles() < end) {
     if ((marks_[core_.registers().pc] & kBreakpoint) != 0 && !passBreakpoint_) return Outcome::breakpoint;
-    const Outcome outcome = stepOnce();
+    const Outcome outcome = stepOnce(end);
     if (outcome != Outcome::executed) return outcome;
   }
   return Outcome::sliceDone;
 }
 
+// A traced WAI that a timer will end waits for it.
 Outcome Machine::step() {
-  updateInterruptLine();
-  return stepOnce();
+  serviceDevice();
+  return stepOnce(SerialDevice::kNever);
 }
 
-Outcome Machine::stepOnce() {
+Outcome Machine::stepOnce(std::uint64_t idleUntil) {
+  if (core_.cycles() >= nextEvent_) [[unlikely]]
+    serviceDevice();
   cpu::Registers& r = core_.registers();
   const std::uint16_t pc = r.pc;
-  if (const Routine* routine = routineAt(pc)) return serveRoutine(*routine);
-  passBreakpoint_ = false;
-  if (mode_ == MachineMode::monitor && memory_[pc] == kSwi) {
+  if (marks_[pc] != 0) [[unlikely]] {
+    if (const Routine* routine = routineAt(pc)) return serveRoutine(*routine);
+  }
+  if (passBreakpoint_) [[unlikely]]
+    passBreakpoint_ = false;
+  if (mode_ == MachineMode::monitor && memory_[pc] == kSwi) [[unlikely]] {
     r.pc = static_cast<std::uint16_t>(pc + 1);
     return Outcome::softwareInterrupt;
   }
   const cpu::StepResult result = core_.step();
-  if (bus_.takeDeviceTouched()) updateInterruptLine();
+  if (bus_.takeDeviceTouched()) [[unlikely]]
+    serviceDevice();
+  if (result == cpu::StepResult::executed) [[likely]]
+    return Outcome::executed;
+  return unusualStep(result, idleUntil);
+}
+
+Outcome Machine::unusualStep(cpu::StepResult result, std::uint64_t idleUntil) {
   switch (result) {
     case cpu::StepResult::executed:
       return Outcome::executed;
     case cpu::StepResult::waiting:
-      if (device_->interruptsOnInput() && (r.ccr & cpu::kIrqMask) == 0) return Outcome::waitingForInput;
-      return Outcome::waitForInterrupt;
+      return waitOutcome(idleUntil);
     case cpu::StepResult::stopped:
       return Outcome::stopInstruction;
     case cpu::StepResult::illegalOpcode:
       break;
   }
+  // The 68HC11 traps through its vector, PC stacked at the opcode; the
+  // 6800 has no trap and stops.
+  const std::uint16_t trap = cpu::vectorsOf(personality_.model).illegalOpcode;
+  if (mode_ == MachineMode::firmware && trap != 0) {
+    core_.trap(trap);
+    return Outcome::executed;
+  }
   return Outcome::illegalOpcode;
+}
+
+// The CPU sits in WAI. A timer that will wake it lets the cycles pass to
+// its next event; a typed character that would is waited for (under the
+// firmware the slice passes idle: the host sees sleeping()).
+Outcome Machine::waitOutcome(std::uint64_t idleUntil) {
+  const std::uint8_t ccr = core_.registers().ccr;
+  if (device_->timedWakeup(ccr) && nextEvent_ != SerialDevice::kNever) {
+    const std::uint64_t until = std::min(nextEvent_, idleUntil);
+    if (until > cycles()) core_.addCycles(until - cycles());
+    return Outcome::executed;
+  }
+  if (device_->interruptsOnInput() && (ccr & cpu::kIrqMask) == 0) {
+    if (mode_ == MachineMode::monitor) return Outcome::waitingForInput;
+    if (idleUntil != SerialDevice::kNever && idleUntil > cycles()) core_.addCycles(idleUntil - cycles());
+    return Outcome::executed;
+  }
+  return Outcome::waitForInterrupt;
 }
 
 Outcome Machine::serveRoutine(const Routine& routine) {
@@ -94,8 +161,8 @@ Outcome Machine::serveRoutine(const Routine& routine) {
   const std::size_t sentBefore = line_.sent.size();
   if (routine.body(context) == RoutineEnd::needsInput) return Outcome::waitingForInput;
   returnFromRoutine(context);
-  updateInterruptLine();  // the routine may have taken a typed character
-  routineCycles_ += routineCycles(line_.sent.size() - sentBefore);
+  core_.addCycles(routineCycles(line_.sent.size() - sentBefore));
+  serviceDevice();  // the routine may have taken a typed character
   passBreakpoint_ = false;
   return Outcome::executed;
 }

@@ -10,6 +10,12 @@
 // it, so G (or P) carries on behind it. The serial chip's interrupt request
 // drives the CPU's IRQ; WAI with receive interrupts on and IRQ unmasked
 // waits for a typed character, as on the board.
+//
+// The chips' own clocks (the 68HC11's timer) run in both modes on the
+// core's cycles: the machine brings them up to date only at the cycle they
+// next act or after the program touched them, so an instruction costs one
+// compare more. A WAI that a timer will end lets the cycles pass to that
+// moment at once.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -42,13 +48,6 @@ enum class Outcome {
 // is served.
 enum class MachineMode { monitor, firmware };
 
-// A write to an output port, for the user to watch (port 'A'..'E').
-struct PortWrite {
-  char port;
-  std::uint8_t value;
-  std::uint64_t cycle;
-};
-
 class Machine {
  public:
   static constexpr std::size_t kMaxBreakpoints = 4;
@@ -66,12 +65,19 @@ class Machine {
   std::vector<PortWrite> takePortWrites();
   // The voltage on an A/D input (0..7) as the converter's 8-bit result.
   void setAnalogInput(int channel, std::uint8_t value);
+  // The 6800 board's NMI line (an abort button): taken before the next
+  // instruction. Nothing on the 68HC11, which has no NMI.
+  void nmi() { core_.nmi(); }
+  // The CPU waits in WAI and only a typed character can wake it (firmware
+  // mode, where run() then spends its slices idle): the host may sleep
+  // until input comes.
+  bool sleeping() const;
   Memory& memory() { return memory_; }
   const Memory& memory() const { return memory_; }
   cpu::Registers& registers() { return core_.registers(); }
   SerialLine& line() { return line_; }
   // E-clock cycles run so far, the served routines counted too.
-  std::uint64_t cycles() const { return core_.cycles() + routineCycles_; }
+  std::uint64_t cycles() const { return core_.cycles(); }
   std::uint16_t illegalAddress() const { return core_.illegalAddress(); }
 
   // Before G or P: the run does not stop at a breakpoint on its first
@@ -100,8 +106,13 @@ class Machine {
   static constexpr std::uint8_t kRoutineBits = 0x7F;
 
   Outcome serveRoutine(const Routine& routine);
-  Outcome stepOnce();
-  void updateInterruptLine() { core_.setIrq(device_->interruptRequest()); }
+  // A WAI may let the cycles pass up to idleUntil.
+  Outcome stepOnce(std::uint64_t idleUntil);
+  // After an instruction that did not simply execute (WAI, STOP, illegal).
+  Outcome unusualStep(cpu::StepResult result, std::uint64_t idleUntil);
+  Outcome waitOutcome(std::uint64_t idleUntil);
+  // Brings the chips up to the core's cycle and the CPU's lines up to them.
+  void serviceDevice();
 
   const Personality& personality_;
   MachineMode mode_;
@@ -114,7 +125,7 @@ class Machine {
   // so the run loop tests a single byte.
   std::array<std::uint8_t, kMemorySize> marks_{};
   std::vector<std::uint16_t> breakpoints_;
-  std::uint64_t routineCycles_ = 0;
+  std::uint64_t nextEvent_ = SerialDevice::kNever;
   bool passBreakpoint_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cpu/core.h"
+#include "memory_dump.h"
 #include "routines.h"
 #include "serial_device.h"
 
@@ -23,7 +24,9 @@ struct Personality {
   // MD's second number: a last address (evaluation-board style) or a count.
   bool dumpTakesLastAddress;
   std::span<const Routine> (*routines)();
-  std::unique_ptr<SerialDevice> (*makeSerialDevice)(SerialLine& line);
+  // The chips in the memory map (the 68HC11's register block needs the
+  // memory: its RAM moves with it).
+  std::unique_ptr<SerialDevice> (*makeSerialDevice)(SerialLine& line, Memory& memory);
 
   // The Y register is shown and modified.
   bool hasY() const { return model == cpu::Model::m68hc11; }

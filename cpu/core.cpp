@@ -1,7 +1,7 @@
 #include "cpu/core.h"
 
+#include "cpu/vectors.h"
 #include "opcode_table.h"
-#include "vectors.h"
 
 namespace cpu {
 namespace {
@@ -20,15 +20,25 @@ Core::Core(Model model, Bus& bus) : model_(model), bus_(bus) {
   if (model_ != Model::m68hc11) regs_.ccr |= kUnusedCcrBits;
 }
 
-void Core::reset() {
+void Core::reset() { resetThrough(vectorsOf(model_).reset); }
+
+void Core::resetThrough(std::uint16_t vector) {
   attention_ &= kIrqLine | kXirqLine;
   regs_.ccr |= kIrqMask;
   regs_.ccr |= model_ == Model::m68hc11 ? kXirqMask | kStopDisable : kUnusedCcrBits;
-  regs_.pc = read16(vectorsOf(model_).reset);
+  regs_.pc = read16(vector);
 }
 
-void Core::setIrq(bool asserted) {
+void Core::trap(std::uint16_t vector) {
+  pushAll();
+  cycles_ += cycleTables_[0][0x3F];  // the trap's sequence is SWI's
+  regs_.ccr |= kIrqMask;
+  regs_.pc = read16(vector);
+}
+
+void Core::setIrq(bool asserted, std::uint16_t vector) {
   attention_ = static_cast<std::uint8_t>(asserted ? attention_ | kIrqLine : attention_ & ~kIrqLine);
+  irqVector_ = vector;
 }
 
 void Core::nmi() {
@@ -51,7 +61,7 @@ std::optional<StepResult> Core::attend() {
     vector = vectors.xirq;
     masks |= kXirqMask;
   } else if ((attention_ & kIrqLine) && !(regs_.ccr & kIrqMask)) {
-    vector = vectors.irq;
+    vector = irqVector_ != 0 ? irqVector_ : vectors.irq;
   }
   if (vector != 0) {
     if (attention_ & kWaiting) {

@@ -3,7 +3,7 @@
 #include "alu.h"
 #include "cpu/core.h"
 #include "opcode_table.h"
-#include "vectors.h"
+#include "cpu/vectors.h"
 
 namespace cpu {
 

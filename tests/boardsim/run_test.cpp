@@ -97,22 +97,22 @@ TEST(Run, AciaReceiveInterruptsWakeAProgramInWai) {
 TEST(Run, NamesWhyAProgramStopped) {
   struct Case {
     BoardKind board;
-    const char* program;  // at 1000, started with G 1000
+    const char* program;  // at 2000, clear of the 68HC11's registers; started with G 2000
     const char* stop;
   };
   const Case kCases[] = {
       {BoardKind::m6800, "01 41",
-       "\r\nIllegal opcode 41 at 1001\r\nP-1001 X-0000 A-00 B-00 C-D0 S-A042\r\n>"},
+       "\r\nIllegal opcode 41 at 2001\r\nP-2001 X-0000 A-00 B-00 C-D0 S-A042\r\n>"},
       {BoardKind::m68hc11, "18 41",
-       "\r\nIllegal opcode 18 at 1000\r\nP-1000 Y-0000 X-0000 A-00 B-00 C-D0 S-0041\r\n>"},
+       "\r\nIllegal opcode 18 at 2000\r\nP-2000 Y-0000 X-0000 A-00 B-00 C-D0 S-0041\r\n>"},
       {BoardKind::m6800, "8E 01 00 3E",
        "\r\nWAI: no interrupt can come; stopped\r\n"
-       "P-1004 X-0000 A-00 B-00 C-D0 S-00F9\r\n>"},
+       "P-2004 X-0000 A-00 B-00 C-D0 S-00F9\r\n>"},
   };
   for (const Case& c : kCases) {
     Monitor monitor{quiet(c.board)};
-    monitor.receive(storeKeys("1000", c.program));
-    monitor.receive("G 1000\r");
+    monitor.receive(storeKeys("2000", c.program));
+    monitor.receive("G 2000\r");
     EXPECT_EQ(runToStop(monitor), c.stop) << c.program;
     EXPECT_FALSE(monitor.running()) << c.program;
   }

@@ -1,5 +1,6 @@
 // Reset, IRQ, NMI, SWI, WAI, RTI, the 68HC11's XIRQ and STOP, and illegal
-// opcodes: the stacking order, the vectors, the masks and the cycles.
+// opcodes: the stacking order, the vectors (and those a board names), the
+// masks, the cycles, and the trap a board takes for an illegal opcode.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -249,6 +250,40 @@ TEST(Interrupts, IllegalOpcodesStopWithoutSideEffects) {
     EXPECT_EQ(m.r().ccr, before.ccr);
     EXPECT_EQ(m.core.cycles(), 0u);
   }
+}
+
+// The board arbitrates the 68HC11's on-chip sources and names the winner's
+// vector; the I mask still decides when it is taken.
+TEST(Interrupts, IrqGoesThroughTheVectorTheBoardNames) {
+  struct Case {
+    std::uint16_t vector;
+    std::uint16_t handler;
+  };
+  constexpr Case kCases[] = {{0, 0xF0F2}, {0xFFD6, 0xF0D6}, {0xFFF0, 0xF0F0}};
+  for (const Case& c : kCases) {
+    Machine m(Model::m68hc11);
+    m.r().ccr = 0;
+    m.core.setIrq(true, c.vector);
+    EXPECT_EQ(m.core.step(), StepResult::executed);
+    EXPECT_EQ(m.r().pc, c.handler) << c.vector;
+  }
+}
+
+TEST(Interrupts, TrapStacksPcAtTheOpcodeAndResetThroughTakesAnotherVector) {
+  Machine m(Model::m68hc11, {0x18, 0x41});
+  ASSERT_EQ(m.core.step(), StepResult::illegalOpcode);
+  m.r().ccr = 0;
+  m.core.trap(0xFFF8);
+  EXPECT_EQ(m.r().pc, 0xF0F8);
+  EXPECT_EQ(m.stack(9), (std::vector<std::uint8_t>{0x00, 0, 0, 0, 0, 0, 0, 0x01, 0x00}));
+  EXPECT_EQ(m.r().ccr & cpu::kIrqMask, cpu::kIrqMask);
+  EXPECT_EQ(m.core.cycles(), 14u) << "what SWI costs";
+
+  m.core.addCycles(100);
+  m.core.resetThrough(0xFFFA);
+  EXPECT_EQ(m.r().pc, 0xF0FA);
+  EXPECT_EQ(m.r().ccr & (cpu::kXirqMask | cpu::kIrqMask), cpu::kXirqMask | cpu::kIrqMask);
+  EXPECT_EQ(m.core.cycles(), 114u) << "time goes on through a reset";
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 // Interrupt lines: setIrq() is a level (held until the device releases it),
 // nmi() an edge (latched until taken), setXirq() the 68HC11's level-sensitive
 // XIRQ pin, masked by the X bit. The 68HC11 has no NMI pin, so nmi() does
-// nothing there.
+// nothing there. The 68HC11's on-chip sources share the I mask with the IRQ
+// pin but each has a vector of its own: the board that arbitrates them names
+// the vector of the one that wins with setIrq().
 //
 // Waiting: after WAI (registers stacked) and STOP, step() returns waiting or
 // stopped without using cycles until an interrupt the CPU accepts arrives;
@@ -17,7 +19,11 @@
 //
 // Illegal opcodes: step() returns illegalOpcode, leaves the registers as they
 // were before the opcode (PC at it) and records its address. On the 68HC11
-// that includes TEST, which works only in the chip's test mode.
+// that includes TEST, which works only in the chip's test mode. A board that
+// runs the chip's own trap calls trap() with the trap's vector then.
+//
+// Time: cycles() counts E-clock cycles from construction; a board lets time
+// pass without instructions (a WAI until a timer fires) with addCycles().
 #pragma once
 
 #include <cstdint>
@@ -36,7 +42,13 @@ class Core {
   Core(Model model, Bus& bus);
 
   void reset();
+  // A reset that fetches PC from another vector (the 68HC11's COP failure).
+  void resetThrough(std::uint16_t vector);
   StepResult step();
+  // Stacks the registers, sets I and jumps through vector, as an interrupt
+  // does: the illegal-opcode trap, with PC still at the opcode.
+  void trap(std::uint16_t vector);
+  void addCycles(std::uint64_t cycles) { cycles_ += cycles; }
   // Held by WAI or STOP until an interrupt the CPU accepts.
   bool halted() const { return (attention_ & (kWaiting | kStopped)) != 0; }
   // Leaves WAI or STOP without an interrupt, the registers as they are.
@@ -47,7 +59,8 @@ class Core {
   std::uint64_t cycles() const { return cycles_; }
   std::uint16_t illegalAddress() const { return illegalAddress_; }
 
-  void setIrq(bool asserted);
+  // vector 0: the model's IRQ vector.
+  void setIrq(bool asserted, std::uint16_t vector = 0);
   void nmi();
   void setXirq(bool asserted);
 
@@ -113,6 +126,7 @@ class Core {
   std::uint64_t cycles_ = 0;
   std::uint8_t attention_ = 0;
   std::uint16_t illegalAddress_ = 0;
+  std::uint16_t irqVector_ = 0;
   const std::uint8_t* cycleTables_[4];  // page 1, 2 ($18), 3 ($1A), 4 ($CD); 0 = no such opcode
 };
 
