@@ -1,7 +1,5 @@
 #include "terminal/upload.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -225,13 +223,7 @@ int selectedProfileSlot(const program::SettingsTable& settings) {
 // The file the capture is writing: sending it would feed the board's echo
 // back into it without end.
 bool isCaptureFile(const TerminalContext& ctx, std::string_view path) {
-  const int capture = ctx.state.captureFile ? ctx.state.captureFile->descriptor() : -1;
-  if (capture < 0) return false;
-  const platform::dos::Result<platform::dos::ResolvedPath> resolved = ctx.drives.resolve(path);
-  struct stat file = {};
-  struct stat captured = {};
-  return resolved && ::stat(resolved->host.c_str(), &file) == 0 && ::fstat(capture, &captured) == 0 &&
-         file.st_dev == captured.st_dev && file.st_ino == captured.st_ino;
+  return ctx.state.captureFile && platform::dos::namesOpenFile(ctx.drives, path, ctx.state.captureFile->descriptor());
 }
 
 void reportLost(TerminalContext& ctx, const UploadResult& result) {

@@ -245,4 +245,13 @@ Status removeDirectory(const Drives& drives, std::string_view path) {
   return fromCall(::rmdir(directory->host.c_str()));
 }
 
+bool namesOpenFile(const Drives& drives, std::string_view dosPath, int descriptor) {
+  if (descriptor < 0) return false;
+  const Result<ResolvedPath> resolved = drives.resolve(dosPath);
+  struct stat named {};
+  struct stat open {};
+  return resolved && ::stat(resolved->host.c_str(), &named) == 0 && ::fstat(descriptor, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 }  // namespace platform::dos

@@ -65,6 +65,10 @@ Result<std::string> readWholeFile(const Drives& drives, std::string_view dosPath
 // The same for a host path, for the files read before there are drives (the drive map).
 Result<std::string> readWholeHostFile(const std::string& hostPath);
 
+// Whether the DOS path names the file open on the host descriptor: the same
+// device and inode, so a link or another spelling of it is the file itself.
+bool namesOpenFile(const Drives& drives, std::string_view dosPath, int descriptor);
+
 // DOS file management on paths. Rename refuses an existing target
 // (FileExists) and a target on another drive (RenameAcrossDisks), as DOS
 // did; a rename that only changes the case of the name is allowed.
