@@ -48,7 +48,9 @@ void SerialReceiver::open(const LineSettings& settings) {
   std::unique_lock lock(mutex_);
   closeLineLocked(true);
   settings_ = settings;
-  buffer_.clear();
+  // What was received and not yet taken stays: the board sent it. Only the
+  // flow-control state starts afresh with the new line.
+  buffer_.clearFlowState();
   paused_ = false;
   buffer_.setXonXoff(settings.handshake == kHandshakeXonXoff || settings.handshake == kHandshakeBoth);
   lastFailure_.clear();
@@ -76,16 +78,25 @@ bool SerialReceiver::waitingForDevice() const {
   return wanted_ && !open_;
 }
 
+std::string SerialReceiver::whyNotConnected() const {
+  std::lock_guard lock(mutex_);
+  if (!wanted_ || open_) return {};
+  return notConnected_.empty() ? std::string(kNotConnected) : notConnected_;
+}
+
 bool SerialReceiver::openLineLocked(bool announce) {
   using Attempt = SerialTransport::Attempt;
-  const std::string why = transport_->open(settings_, openedSinceWanted_ ? Attempt::Again : Attempt::First);
-  if (!why.empty()) {
-    const std::string message = portName() + " cannot open " + transport_->name() + ": " + why + "; retrying";
+  const Refusal refused = transport_->open(settings_, openedSinceWanted_ ? Attempt::Again : Attempt::First);
+  if (refused.refused()) {
+    const std::string message =
+        portName() + " cannot open " + transport_->name() + ": " + refused.why + "; retrying";
     if (message != lastFailure_) postLocked(message);
     lastFailure_ = message;
+    notConnected_ = refused.brief;
     return false;
   }
   open_ = true;
+  notConnected_.clear();
   openedSinceWanted_ = true;
   ++generation_;
   if (announce || !lastFailure_.empty()) postLocked(portName() + " " + transport_->name() + " connected");
@@ -105,6 +116,7 @@ void SerialReceiver::lineLostLocked(const std::string& why) {
   const std::string message =
       portName() + " " + transport_->name() + " " + why + "; reconnecting when it returns";
   lastFailure_ = message;
+  notConnected_ = kNotConnected;
   postLocked(message);
   xonArrived_.notify_all();
 }

@@ -31,6 +31,9 @@ struct LineSettings {
   friend bool operator==(const LineSettings&, const LineSettings&) = default;
 };
 
+// The brief reason for a device that is not there (or gone).
+inline constexpr std::string_view kNotConnected = "NOT CONNECTED";
+
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
@@ -55,6 +58,10 @@ class SerialPort {
   // True while a port in COM1..COM4 is wanted but its device is not open:
   // not found yet, or lost and not back.
   virtual bool waitingForDevice() const { return false; }
+  // While waiting for the device: why, briefly, for the status summary
+  // ("NOT CONNECTED", "OWN TERMINAL", "IN USE"); empty otherwise. It stays
+  // the same until the port's state changes.
+  virtual std::string whyNotConnected() const { return waitingForDevice() ? std::string(kNotConnected) : ""; }
 };
 
 }  // namespace platform::serial

@@ -41,6 +41,7 @@ class SerialReceiver : public SerialPort {
   void close() override;
   bool isOpen() const override;
   bool waitingForDevice() const override;
+  std::string whyNotConnected() const override;
   bool dataWaiting() override;
   int readCharacter() override;
   std::size_t readReceived(std::uint8_t* into, std::size_t most) override;
@@ -80,6 +81,7 @@ class SerialReceiver : public SerialPort {
   ReceiveBuffer buffer_;
   std::deque<std::string> messages_;
   std::string lastFailure_;  // so a retry that fails the same way stays quiet
+  std::string notConnected_;  // the brief reason of the last failed open or loss
 
   int wakeFd_ = -1;
   std::atomic<bool> stopping_{false};
