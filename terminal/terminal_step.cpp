@@ -72,7 +72,7 @@ void refresh(TerminalContext& ctx) {
   if (ctx.settings[program::setting::kMenuBarUnlocked] == -1 && ctx.menus.menuSet == ui::kMainSet)
     program::ShowDateTime(ctx.tk);
   state.lastRefreshTime = now;
-  state.deviceMissing = ctx.port.waitingForDevice();
+  state.portNotConnected = ctx.port.whyNotConnected();
   if (!showPortNews(ctx) && isOn(ctx.settings, program::setting::kStatusLineShown))
     ctx.showStatus({}, ui::StatusMode::Summary);
 }
@@ -82,7 +82,7 @@ void refresh(TerminalContext& ctx) {
 bool showPortNews(TerminalContext& ctx) {
   const std::optional<std::string> message = ctx.port.takeStatusMessage();
   if (!message) return false;
-  ctx.state.deviceMissing = ctx.port.waitingForDevice();
+  ctx.state.portNotConnected = ctx.port.whyNotConnected();
   ctx.showStatus(fittedToStatusRow(*message), ui::StatusMode::Notice);
   return true;
 }
