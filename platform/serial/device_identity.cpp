@@ -148,21 +148,18 @@ Refusal refusal(const OpenCheck& check) {
   const DeviceIdentity& now = check.now;
   if (now.characterDevice &&
       (now.device == kOwnTerminalAlias || (check.ownTerminal && now.device == *check.ownTerminal)))
-    return {"it is korvidan's own terminal; name the board's device in KORVIDAN.MAP", "OWN TERMINAL"};
+    return {"it is korvidan's own terminal", "OWN TERMINAL"};
   if (check.terminal == TerminalVerdict::Controlling)
     return {"it is the controlling terminal of another session", "SOMEONE'S TERMINAL"};
   if (check.terminal == TerminalVerdict::Unknown)
-    return {"/proc cannot be read, so whether it is another session's terminal cannot be told",
-            "/proc UNREADABLE"};
+    return {"/proc cannot be read: it may be another session's terminal", "/proc UNREADABLE"};
   if (!check.lost) return {};
   const DeviceIdentity& lost = *check.lost;
   if (lost.pseudoTerminal) {
     if (!now.pseudoTerminal) return {"it now names another device than the one lost", "ANOTHER DEVICE"};
     if (now.owner != check.user) return {"it is a terminal of another user", "ANOTHER USER'S"};
     if (!check.nameRemade && now.device == lost.device)
-      return {"the lost pseudo-terminal's number now belongs to another program; waiting for the board "
-              "to make its link anew",
-              "PTY NUMBER REUSED"};
+      return {"the lost pty's number now belongs to another program", "PTY NUMBER REUSED"};
     return {};
   }
   if (!sameDevice(lost, now)) return {"it now names another device than the one lost", "ANOTHER DEVICE"};

@@ -80,9 +80,7 @@ TEST(ReconnectRules, KorvidansOwnTerminalIsRefusedAndTheReasonStays) {
   EXPECT_FALSE(port.isOpen());
   const auto message = port.takeStatusMessage();
   ASSERT_TRUE(message.has_value());
-  EXPECT_EQ(*message,
-            "COM1: cannot open /dev/tty: it is korvidan's own terminal; name the board's device in KORVIDAN.MAP; "
-            "retrying");
+  EXPECT_EQ(*message, "COM1: cannot open /dev/tty: it is korvidan's own terminal; retrying");
   // The retries say nothing new, and the summary's reason stays.
   EXPECT_TRUE(eventually([&] { return port.whyNotConnected() == "OWN TERMINAL" && !port.takeStatusMessage(); }));
   EXPECT_FALSE(port.isOpen());
