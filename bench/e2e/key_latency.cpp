@@ -173,47 +173,66 @@ struct Figures {
   std::vector<double> latencies;  // ms from key to line
 };
 
-bool startUp(const Program& program, const std::string& link, Figures& figures) {
+// Starts each program kStarts times, taking turns, so both see the same
+// load of the machine.
+bool startUps(const std::vector<const Program*>& programs, const std::string& link, std::vector<Figures>& figures) {
   for (int i = 0; i < kStarts; ++i) {
-    Run run = start(program, link);
-    const bool drawn = waitForScreen(run.terminal, program.screenDone, run.started + std::chrono::seconds(5));
-    if (drawn) figures.starts.push_back(Milliseconds(Clock::now() - run.started).count());
-    stop(run);
-    if (!drawn) {
-      std::fprintf(stderr, "%s drew no \"%s\" within 5 s\n", program.name.c_str(), program.screenDone.c_str());
-      return false;
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      const Program& program = *programs[p];
+      Run run = start(program, link);
+      const bool drawn = waitForScreen(run.terminal, program.screenDone, run.started + std::chrono::seconds(5));
+      if (drawn) figures[p].starts.push_back(Milliseconds(Clock::now() - run.started).count());
+      stop(run);
+      if (!drawn) {
+        std::fprintf(stderr, "%s drew no \"%s\" within 5 s\n", program.name.c_str(), program.screenDone.c_str());
+        return false;
+      }
     }
   }
   return true;
 }
 
-bool keyLatency(const Program& program, const std::string& link, int keys, Figures& figures) {
-  Run run = start(program, link);
+// Sees that a key of the program reaches its line.
+bool lineOpen(const Program& program, Run& run) {
   drainFor(run.terminal, run.line, std::chrono::milliseconds(1500));
-  bool ready = false;  // one key to see that the line is open
-  for (int attempt = 0; attempt < 10 && !ready; ++attempt) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
     [[maybe_unused]] auto n = write(run.terminal, "x", 1);
-    ready = waitForLine(run.terminal, run.line, Clock::now() + std::chrono::seconds(1));
-  }
-  if (!ready) {
-    std::fprintf(stderr, "no key of %s reached the line %s\n", program.name.c_str(), link.c_str());
-    stop(run);
-    return false;
-  }
-  drainFor(run.terminal, run.line, std::chrono::milliseconds(200));
-  for (int i = 0; i < keys; ++i) {
-    const char key = static_cast<char>('a' + i % 26);
-    const auto typed = Clock::now();
-    [[maybe_unused]] auto n = write(run.terminal, &key, 1);
-    if (!waitForLine(run.terminal, run.line, typed + std::chrono::seconds(2))) {
-      std::fprintf(stderr, "key %d of %s never reached the line\n", i, program.name.c_str());
-      continue;
+    if (waitForLine(run.terminal, run.line, Clock::now() + std::chrono::seconds(1))) {
+      drainFor(run.terminal, run.line, std::chrono::milliseconds(200));
+      return true;
     }
-    figures.latencies.push_back(Milliseconds(Clock::now() - typed).count());
-    drainFor(run.terminal, run.line, std::chrono::milliseconds(100));  // the key alone, then quiet
   }
-  stop(run);
-  return !figures.latencies.empty();
+  std::fprintf(stderr, "no key of %s reached the line %s\n", program.name.c_str(), run.link.c_str());
+  return false;
+}
+
+// All programs run at once, each on its own line; the keys go to them in
+// turn, so every pair of figures is taken under the same load.
+bool keyLatencies(const std::vector<const Program*>& programs, const std::string& link, int keys,
+                  std::vector<Figures>& figures) {
+  std::vector<Run> runs;
+  bool ready = true;
+  for (std::size_t p = 0; p < programs.size() && ready; ++p) {
+    // A program told its line on the command line gets a line of its own;
+    // korvidan's is the one its home's KORVIDAN.MAP names.
+    const Program& program = *programs[p];
+    runs.push_back(start(program, program.lineLast ? link + "." + program.name : link));
+    ready = lineOpen(program, runs.back());
+  }
+  for (int i = 0; i < keys && ready; ++i) {
+    const char key = static_cast<char>('a' + i % 26);
+    for (std::size_t p = 0; p < runs.size(); ++p) {
+      const auto typed = Clock::now();
+      [[maybe_unused]] auto n = write(runs[p].terminal, &key, 1);
+      if (waitForLine(runs[p].terminal, runs[p].line, typed + std::chrono::seconds(2)))
+        figures[p].latencies.push_back(Milliseconds(Clock::now() - typed).count());
+      else
+        std::fprintf(stderr, "key %d of %s never reached the line\n", i, programs[p]->name.c_str());
+      drainFor(runs[p].terminal, runs[p].line, std::chrono::milliseconds(50));  // the key alone, then quiet
+    }
+  }
+  for (Run& run : runs) stop(run);
+  return ready && std::all_of(figures.begin(), figures.end(), [](const Figures& f) { return !f.latencies.empty(); });
 }
 
 void report(const std::string& name, const Figures& figures) {
@@ -245,13 +264,14 @@ int main(int argc, char** argv) {
   const Program korvidan{"korvidan", {program, "/RS"}, false, home, "HS="};
   std::free(program);
   const Program picocom{"picocom", {"picocom", "-b", "9600"}, true, home, "Terminal ready"};
-  Figures ours, theirs;
-  if (!startUp(korvidan, link, ours) || !keyLatency(korvidan, link, keys, ours)) return 1;
-  report(korvidan.name, ours);
-  if (!startUp(picocom, link, theirs) || !keyLatency(picocom, link, keys, theirs)) {
-    std::printf("picocom could not be measured (apt-get install picocom): no ratios\n");
-    return 0;
+  const std::vector<const Program*> both = {&korvidan, &picocom};
+  std::vector<Figures> figures(both.size());
+  if (!startUps(both, link, figures) || !keyLatencies(both, link, keys, figures)) {
+    std::printf("korvidan and picocom could not both be measured (apt-get install picocom)\n");
+    return 1;
   }
+  const Figures &ours = figures[0], &theirs = figures[1];
+  report(korvidan.name, ours);
   report(picocom.name, theirs);
   std::printf("korvidan / picocom: key latency %.2fx, start-up %.2fx\n",
               percentile(ours.latencies, 0.5) / percentile(theirs.latencies, 0.5),

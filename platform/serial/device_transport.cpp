@@ -100,6 +100,13 @@ Refusal DeviceTransport::open(const LineSettings& settings, Attempt attempt) {
   return {};
 }
 
+bool DeviceTransport::setAnew(const LineSettings& settings) {
+  if (fd_ < 0 || !line_ || !devicePath_ || devicePath_(settings.port) != path_) return false;
+  const std::optional<DeviceIdentity> now = identityOfPath(path_);
+  std::string error;
+  return now && sameNode(*now, *line_) && configureLine(fd_, settings, error);
+}
+
 void DeviceTransport::close(bool restore) {
   if (fd_ < 0) return;
   if (restore) {

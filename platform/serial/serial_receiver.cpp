@@ -46,17 +46,23 @@ void SerialReceiver::postLocked(std::string message) {
 
 void SerialReceiver::open(const LineSettings& settings) {
   std::unique_lock lock(mutex_);
-  closeLineLocked(true);
+  // A port opened again on the line it holds is set anew without letting go
+  // of the line: nothing else can have taken it meanwhile, so the line's own
+  // settings and its judgement stay, and the modem lines do not drop.
+  const bool setAnew = open_ && settings.port == settings_.port && transport_->setAnew(settings);
+  if (!setAnew) closeLineLocked(true);
   settings_ = settings;
   // What was received and not yet taken stays: the board sent it. Only the
   // flow-control state starts afresh with the new line.
   buffer_.clearFlowState();
   paused_ = false;
   buffer_.setXonXoff(settings.handshake == kHandshakeXonXoff || settings.handshake == kHandshakeBoth);
-  lastFailure_.clear();
-  openedSinceWanted_ = false;
-  wanted_ = settings.port >= 1 && settings.port <= 4;
-  if (wanted_) openLineLocked(false);
+  if (!setAnew) {
+    lastFailure_.clear();
+    openedSinceWanted_ = false;
+    wanted_ = settings.port >= 1 && settings.port <= 4;
+    if (wanted_) openLineLocked(false);
+  }
   lock.unlock();
   wakeThread();
 }

@@ -43,6 +43,11 @@ TEST(LineKept, EveryCloseAndTheEndPutBackWhatTheLineFirstHad) {
     port.open(com1());
     ASSERT_TRUE(port.isOpen());
     EXPECT_EQ(speedSeenFrom(board.path()), B9600) << "the port sets its own speed";
+    LineSettings faster = com1();
+    faster.speed = 38400;
+    port.open(faster);  // opened again while open: set anew, the line's own kept
+    ASSERT_TRUE(port.isOpen());
+    EXPECT_EQ(speedSeenFrom(board.path()), B38400);
     port.close();
     EXPECT_TRUE(sameModes(lineSeenFrom(board.path()), own));
     EXPECT_EQ(speedSeenFrom(board.path()), B19200);

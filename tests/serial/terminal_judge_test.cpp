@@ -108,6 +108,10 @@ TEST(TerminalJudge, RetriesOnTheSameDeviceDoNotScanAgain) {
   ::close(holder);
   EXPECT_FALSE(transport.open(com1(), SerialTransport::Attempt::First).refused());
   EXPECT_EQ(transport.terminalScans(), 1u);
+  LineSettings faster = com1();
+  faster.speed = 19200;
+  EXPECT_TRUE(transport.setAnew(faster)) << "the line held is set anew";
+  EXPECT_EQ(transport.terminalScans(), 1u);
   transport.close(true);
   EXPECT_FALSE(transport.open(com1(), SerialTransport::Attempt::First).refused());
   EXPECT_EQ(transport.terminalScans(), 2u) << "a device closed is judged again";

@@ -37,6 +37,7 @@ class DeviceTransport : public SerialTransport {
   ~DeviceTransport() override { close(true); }
 
   Refusal open(const LineSettings& settings, Attempt attempt) override;
+  bool setAnew(const LineSettings& settings) override;
   void close(bool restore) override;
   int descriptor() const override { return fd_; }
   Transfer read(std::uint8_t* into, std::size_t most, bool hungUp) override;

@@ -42,6 +42,10 @@ class SerialTransport {
 
   // Opens and configures the line; no refusal when open, else why not.
   virtual Refusal open(const LineSettings& settings, Attempt attempt) = 0;
+  // Sets the open line to `settings` when the port still names it; false
+  // when it does not (or the line takes no such settings): the caller then
+  // closes and opens.
+  virtual bool setAnew(const LineSettings& settings) = 0;
   // Closes the line; `restore` puts back what open changed (false when the
   // line is gone and there is nothing to restore).
   virtual void close(bool restore) = 0;
