@@ -10,10 +10,15 @@
 // byte is a memory copy. A full buffer stops the thread reading; it reads
 // again once the caller has taken half of it, not at every byte taken.
 //
+// Opening empties nothing: what waits in the buffer stays, and what the
+// board sent while the line was closed (around a tool run) is read first.
+// Opening a port again on the line it holds only sets the line anew.
+//
 // When the line cannot be opened, or disappears while open (an unplugged
 // adapter, a closed pty), the port counts as closed, a status message says
 // so, and the thread looks for it again every second, saying so too when
-// it is back (or why it is not taken).
+// it is back (or why it is not taken); whyNotConnected() keeps the reason
+// until the state changes.
 #pragma once
 
 #include <atomic>
