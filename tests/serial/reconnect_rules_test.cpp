@@ -39,21 +39,29 @@ TEST(ReconnectRules, AReusedPtyNumberIsNotTheBoardButALinkMadeAnewIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DeviceLink deviceLink("korv-reuse");
-    auto lost = std::make_unique<Board>();
-    const std::string number = lost->path();
-    deviceLink.pointAt(number);
-    const std::string named = c.throughLink ? deviceLink.path().string() : number;
-    DeviceSerialPort port([&](int) { return named; }, nullptr);
-    port.open(com1());
-    ASSERT_TRUE(port.isOpen());
-
-    lost->hangUp();
-    ASSERT_TRUE(eventually([&] { return !port.isOpen(); }));
-    lost.reset();
-    // Another program of ours gets the number; its pty is nobody's terminal.
+    std::string named;
+    std::unique_ptr<DeviceSerialPort> lostPort;
     std::vector<std::unique_ptr<Board>> others;
-    auto stranger = boardAt(number, others);
-    if (!stranger) GTEST_SKIP() << "the system gave " << number << " to no new pty";
+    std::unique_ptr<Board> stranger;
+    // Other tests make ptys meanwhile and may take the number first: a few
+    // tries with a new board each.
+    for (int attempt = 0; attempt < 10 && !stranger; ++attempt) {
+      others.clear();
+      auto lost = std::make_unique<Board>();
+      const std::string number = lost->path();
+      deviceLink.pointAt(number);
+      named = c.throughLink ? deviceLink.path().string() : number;
+      lostPort = std::make_unique<DeviceSerialPort>([&](int) { return named; }, nullptr);
+      lostPort->open(com1());
+      ASSERT_TRUE(lostPort->isOpen());
+      lost->hangUp();
+      ASSERT_TRUE(eventually([&] { return !lostPort->isOpen(); }));
+      lost.reset();
+      // Another program of ours gets the number; its pty is nobody's terminal.
+      stranger = boardAt(number, others);
+    }
+    if (!stranger) GTEST_SKIP() << "the system gave no lost number to a new pty";
+    DeviceSerialPort& port = *lostPort;
     std::string said;
     ASSERT_TRUE(saysEventually(port, "now belongs to another program", said)) << said;
     EXPECT_FALSE(port.isOpen());
