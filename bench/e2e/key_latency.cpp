@@ -150,7 +150,8 @@ bool waitForLine(int terminal, int line, Clock::time_point until) {
     pollfd fds[2] = {{terminal, POLLIN, 0}, {line, POLLIN, 0}};
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
     if (poll(fds, 2, static_cast<int>(std::max<long long>(left, 0))) <= 0) continue;
-    if (fds[0].revents & POLLIN) [[maybe_unused]] auto n = read(terminal, chunk, sizeof chunk);
+    if (fds[0].revents & POLLIN) [[maybe_unused]]
+      auto n = read(terminal, chunk, sizeof chunk);
     if (fds[1].revents & POLLIN) return true;
   }
   return false;
@@ -175,16 +176,19 @@ struct Figures {
 
 // Starts each program kStarts times, taking turns, so both see the same
 // load of the machine.
-bool startUps(const std::vector<const Program*>& programs, const std::string& link, std::vector<Figures>& figures) {
+bool startUps(const std::vector<const Program*>& programs, const std::string& link,
+              std::vector<Figures>& figures) {
   for (int i = 0; i < kStarts; ++i) {
     for (std::size_t p = 0; p < programs.size(); ++p) {
       const Program& program = *programs[p];
       Run run = start(program, link);
-      const bool drawn = waitForScreen(run.terminal, program.screenDone, run.started + std::chrono::seconds(5));
+      const bool drawn =
+          waitForScreen(run.terminal, program.screenDone, run.started + std::chrono::seconds(5));
       if (drawn) figures[p].starts.push_back(Milliseconds(Clock::now() - run.started).count());
       stop(run);
       if (!drawn) {
-        std::fprintf(stderr, "%s drew no \"%s\" within 5 s\n", program.name.c_str(), program.screenDone.c_str());
+        std::fprintf(stderr, "%s drew no \"%s\" within 5 s\n", program.name.c_str(),
+                     program.screenDone.c_str());
         return false;
       }
     }
@@ -232,13 +236,15 @@ bool keyLatencies(const std::vector<const Program*>& programs, const std::string
     }
   }
   for (Run& run : runs) stop(run);
-  return ready && std::all_of(figures.begin(), figures.end(), [](const Figures& f) { return !f.latencies.empty(); });
+  return ready &&
+         std::all_of(figures.begin(), figures.end(), [](const Figures& f) { return !f.latencies.empty(); });
 }
 
 void report(const std::string& name, const Figures& figures) {
   std::printf("%-9s key to line: median %.3f ms, 90th percentile %.3f ms, max %.3f ms over %zu keys\n",
               name.c_str(), percentile(figures.latencies, 0.5), percentile(figures.latencies, 0.9),
-              *std::max_element(figures.latencies.begin(), figures.latencies.end()), figures.latencies.size());
+              *std::max_element(figures.latencies.begin(), figures.latencies.end()),
+              figures.latencies.size());
   std::printf("%-9s start-up to first full screen: median %.1f ms of %zu starts\n", name.c_str(),
               percentile(figures.starts, 0.5), figures.starts.size());
 }

@@ -50,7 +50,8 @@ std::optional<dev_t> terminalOf(const std::string& statPath) {
 }  // namespace
 
 bool operator==(const NameIdentity& a, const NameIdentity& b) {
-  return a.link == b.link && a.fileSystem == b.fileSystem && a.file == b.file && sameTime(a.changed, b.changed);
+  return a.link == b.link && a.fileSystem == b.fileSystem && a.file == b.file &&
+         sameTime(a.changed, b.changed);
 }
 
 DeviceIdentity identityOf(const struct stat& status, long fileSystemType) {
@@ -110,7 +111,8 @@ bool mayBeATerminal(const DeviceIdentity& device) {
   if (!device.characterDevice) return false;
   if (device.pseudoTerminal) return true;
   char path[64];
-  std::snprintf(path, sizeof path, "/sys/dev/char/%u:%u/subsystem", major(device.device), minor(device.device));
+  std::snprintf(path, sizeof path, "/sys/dev/char/%u:%u/subsystem", major(device.device),
+                minor(device.device));
   char target[256];
   const ssize_t length = ::readlink(path, target, sizeof target - 1);
   if (length <= 0) return true;

@@ -17,7 +17,9 @@ namespace {
 
 // An open or stat that failed, as the message and the summary say it.
 Refusal systemError(int error) {
-  const char* brief = error == EACCES || error == EPERM ? "NO ACCESS" : error == EBUSY ? "IN USE" : "NOT CONNECTED";
+  const char* brief = error == EACCES || error == EPERM ? "NO ACCESS"
+                      : error == EBUSY                  ? "IN USE"
+                                                        : "NOT CONNECTED";
   return {std::strerror(error), brief};
 }
 

@@ -81,7 +81,8 @@ TEST(LineKept, WhatTheBoardSentWhileTheLineWasClosedIsReceivedOnReopen) {
   std::string got;
   ASSERT_TRUE(eventually([&] {
     std::uint8_t chunk[64];
-    while (const std::size_t n = port.readReceived(chunk, sizeof chunk)) got.append(reinterpret_cast<char*>(chunk), n);
+    while (const std::size_t n = port.readReceived(chunk, sizeof chunk))
+      got.append(reinterpret_cast<char*>(chunk), n);
     return got.size() >= 7;
   })) << got;
   EXPECT_EQ(got, "done\r\n>");

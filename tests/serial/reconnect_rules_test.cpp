@@ -90,7 +90,8 @@ TEST(ReconnectRules, KorvidansOwnTerminalIsRefusedAndTheReasonStays) {
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message, "COM1: cannot open /dev/tty: it is korvidan's own terminal; retrying");
   // The retries say nothing new, and the summary's reason stays.
-  EXPECT_TRUE(eventually([&] { return port.whyNotConnected() == "OWN TERMINAL" && !port.takeStatusMessage(); }));
+  EXPECT_TRUE(
+      eventually([&] { return port.whyNotConnected() == "OWN TERMINAL" && !port.takeStatusMessage(); }));
   EXPECT_FALSE(port.isOpen());
   port.close();
   EXPECT_EQ(port.whyNotConnected(), "") << "a port not wanted has nothing to explain";

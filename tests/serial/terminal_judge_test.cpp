@@ -24,8 +24,8 @@ class ProcessTable {
   // A process whose controlling terminal is `terminal` (0: none); its
   // command name holds blanks and a parenthesis, as names may.
   void add(int pid, dev_t terminal) {
-    const unsigned long encoded =
-        (minor(terminal) & 0xff) | (major(terminal) << 8) | (static_cast<unsigned long>(minor(terminal) & ~0xffu) << 12);
+    const unsigned long encoded = (minor(terminal) & 0xff) | (major(terminal) << 8) |
+                                  (static_cast<unsigned long>(minor(terminal) & ~0xffu) << 12);
     std::filesystem::create_directories(root_ / std::to_string(pid));
     std::ofstream(root_ / std::to_string(pid) / "stat")
         << pid << " (a (b) c) S 1 " << pid << " " << pid << " " << encoded << " -1 4194560 0 0 0\n";
@@ -86,7 +86,8 @@ TEST(TerminalJudge, AJudgedDeviceIsNotScannedAgainUntilForgotten) {
 
 TEST(TerminalJudge, AnUnreadableProcessTableRefusesTheDeviceAndSaysWhy) {
   Board board;
-  SerialReceiver port(std::make_unique<DeviceTransport>([&](int) { return board.path(); }, "/nonexistent/proc"), nullptr);
+  SerialReceiver port(
+      std::make_unique<DeviceTransport>([&](int) { return board.path(); }, "/nonexistent/proc"), nullptr);
   port.open(com1());
   EXPECT_FALSE(port.isOpen());
   const auto message = port.takeStatusMessage();

@@ -106,7 +106,7 @@ class TerminalJudge {
 struct OpenCheck {
   DeviceIdentity now;
   TerminalVerdict terminal = TerminalVerdict::Free;
-  std::optional<dev_t> ownTerminal;     // the terminal korvidan runs in
+  std::optional<dev_t> ownTerminal;      // the terminal korvidan runs in
   const DeviceIdentity* lost = nullptr;  // on a reopen: the device that was lost
   bool nameRemade = false;               // on a reopen: the path is not the name that led to it
   uid_t user = 0;                        // who we are

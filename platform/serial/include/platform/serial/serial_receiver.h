@@ -85,7 +85,7 @@ class SerialReceiver : public SerialPort {
   bool paused_ = false;  // the buffer filled up; the thread waits for room
   ReceiveBuffer buffer_;
   std::deque<std::string> messages_;
-  std::string lastFailure_;  // so a retry that fails the same way stays quiet
+  std::string lastFailure_;   // so a retry that fails the same way stays quiet
   std::string notConnected_;  // the brief reason of the last failed open or loss
 
   int wakeFd_ = -1;
