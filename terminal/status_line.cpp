@@ -47,8 +47,8 @@ std::string_view firstWord(std::string_view names) {
   return names.substr(0, names.find(' '));
 }
 
-std::string commField(const program::StringTable& strings, bool deviceMissing) {
-  if (deviceMissing) return strings.field(program::entry::kComm, 1) + " NOT CONNECTED";
+std::string commField(const program::StringTable& strings, const std::string& notConnected) {
+  if (!notConnected.empty()) return strings.field(program::entry::kComm, 1) + " " + notConnected;
   std::string text;
   for (int field = 1; field <= 5; ++field) text += strings.field(program::entry::kComm, field) + " ";
   return text + "HS=" + strings.field(program::entry::kComm, 6) + " ";
@@ -84,7 +84,7 @@ std::string statusSummary(const program::SettingsTable& settings, const program:
   const auto add = [&](std::string_view text, std::size_t width) { summary += fitted(text, width) + kBar; };
   add(strings.field(program::entry::kWorkingCopy, 1), 13);
   add(firstWord(strings.field(program::entry::kSource, 2)), 13);
-  add(commField(strings, state.deviceMissing), 30);
+  add(commField(strings, state.portNotConnected), 30);
   add(state.captureIndicator, 9);
   add(terminalFlags(settings), 7);
   return summary;

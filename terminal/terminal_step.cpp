@@ -88,7 +88,7 @@ void refresh(TerminalContext& ctx) {
   state.lastRefreshTime = now;
   if (noticeHeld(ctx)) return;
   state.noticeHeldUntil = 0;
-  state.deviceMissing = ctx.port.waitingForDevice();
+  state.portNotConnected = ctx.port.whyNotConnected();
   if (showPortNews(ctx)) return;
   if (isOn(ctx.settings, program::setting::kStatusLineShown))
     ctx.showStatus({}, ui::StatusMode::Summary);
@@ -100,7 +100,7 @@ bool showPortNews(TerminalContext& ctx) {
   if (noticeHeld(ctx)) return false;  // the news waits its turn
   const std::optional<std::string> message = ctx.port.takeStatusMessage();
   if (!message) return false;
-  ctx.state.deviceMissing = ctx.port.waitingForDevice();
+  ctx.state.portNotConnected = ctx.port.whyNotConnected();
   ctx.showStatus(fittedToStatusRow(*message), ui::StatusMode::Notice);
   return true;
 }

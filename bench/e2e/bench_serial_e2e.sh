@@ -6,7 +6,9 @@
 #      line on the screen (capture off) or to the last byte in the capture
 #      file (capture on);
 #   2. idle CPU of korvidan over 10 s, port open, nothing arriving;
-#   3. key-to-line latency (bench_key_latency, without tmux in the way);
+#   3. key-to-line latency and start-up to the first full screen
+#      (bench_key_latency, without tmux in the way), beside picocom's in the
+#      same run, with the ratios;
 #   4. upload of a 64 KB S19 file with zero delays, with the prompt
 #      handshake (">", the delivered options) and without it: lines per second.
 #

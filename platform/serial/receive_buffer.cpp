@@ -59,9 +59,7 @@ int ReceiveBuffer::take(Send& send) {
   return take(&byte, 1, send) == 1 ? byte : -1;
 }
 
-void ReceiveBuffer::clear() {
-  head_ = 0;
-  size_ = 0;
+void ReceiveBuffer::clearFlowState() {
   peerStopped_ = false;
   weStopped_ = false;
 }

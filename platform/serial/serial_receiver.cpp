@@ -46,15 +46,23 @@ void SerialReceiver::postLocked(std::string message) {
 
 void SerialReceiver::open(const LineSettings& settings) {
   std::unique_lock lock(mutex_);
-  closeLineLocked(true);
+  // A port opened again on the line it holds is set anew without letting go
+  // of the line: nothing else can have taken it meanwhile, so the line's own
+  // settings and its judgement stay, and the modem lines do not drop.
+  const bool setAnew = open_ && settings.port == settings_.port && transport_->setAnew(settings);
+  if (!setAnew) closeLineLocked(true);
   settings_ = settings;
-  buffer_.clear();
+  // What was received and not yet taken stays: the board sent it. Only the
+  // flow-control state starts afresh with the new line.
+  buffer_.clearFlowState();
   paused_ = false;
   buffer_.setXonXoff(settings.handshake == kHandshakeXonXoff || settings.handshake == kHandshakeBoth);
-  lastFailure_.clear();
-  openedSinceWanted_ = false;
-  wanted_ = settings.port >= 1 && settings.port <= 4;
-  if (wanted_) openLineLocked(false);
+  if (!setAnew) {
+    lastFailure_.clear();
+    openedSinceWanted_ = false;
+    wanted_ = settings.port >= 1 && settings.port <= 4;
+    if (wanted_) openLineLocked(false);
+  }
   lock.unlock();
   wakeThread();
 }
@@ -81,16 +89,25 @@ unsigned SerialReceiver::linesLost() const {
   return linesLost_;
 }
 
+std::string SerialReceiver::whyNotConnected() const {
+  std::lock_guard lock(mutex_);
+  if (!wanted_ || open_) return {};
+  return notConnected_.empty() ? std::string(kNotConnected) : notConnected_;
+}
+
 bool SerialReceiver::openLineLocked(bool announce) {
   using Attempt = SerialTransport::Attempt;
-  const std::string why = transport_->open(settings_, openedSinceWanted_ ? Attempt::Again : Attempt::First);
-  if (!why.empty()) {
-    const std::string message = portName() + " cannot open " + transport_->name() + ": " + why + "; retrying";
+  const Refusal refused = transport_->open(settings_, openedSinceWanted_ ? Attempt::Again : Attempt::First);
+  if (refused.refused()) {
+    const std::string message =
+        portName() + " cannot open " + transport_->name() + ": " + refused.why + "; retrying";
     if (message != lastFailure_) postLocked(message);
     lastFailure_ = message;
+    notConnected_ = refused.brief;
     return false;
   }
   open_ = true;
+  notConnected_.clear();
   openedSinceWanted_ = true;
   ++generation_;
   if (announce || !lastFailure_.empty()) postLocked(portName() + " " + transport_->name() + " connected");
@@ -111,6 +128,7 @@ void SerialReceiver::lineLostLocked(const std::string& why) {
   const std::string message =
       portName() + " " + transport_->name() + " " + why + "; reconnecting when it returns";
   lastFailure_ = message;
+  notConnected_ = kNotConnected;
   postLocked(message);
   xonArrived_.notify_all();
 }

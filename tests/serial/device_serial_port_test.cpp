@@ -1,105 +1,18 @@
 #include "platform/serial/device_serial_port.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <stdlib.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
 #include <future>
 #include <thread>
 
 #include "platform/serial/device_identity.h"
 #include "platform/serial/line_config.h"
+#include "pty_fixtures.h"
 
 namespace platform::serial {
 namespace {
-
-using namespace std::chrono_literals;
-
-// The board's end of a pseudo-terminal.
-class Board {
- public:
-  Board() {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    grantpt(master_);
-    unlockpt(master_);
-    path_ = ptsname(master_);
-    termios tio{};
-    // Keep the slave from opening in cooked mode before the driver sets it.
-    int slave = ::open(path_.c_str(), O_RDWR | O_NOCTTY);
-    tcgetattr(slave, &tio);
-    cfmakeraw(&tio);
-    tcsetattr(slave, TCSANOW, &tio);
-    ::close(slave);
-  }
-  ~Board() { hangUp(); }
-  const std::string& path() const { return path_; }
-  void send(std::string_view bytes) {
-    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), (ssize_t)bytes.size());
-  }
-  std::string receive(std::size_t count) {
-    std::string got;
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (got.size() < count && std::chrono::steady_clock::now() < end) {
-      pollfd p{master_, POLLIN, 0};
-      if (poll(&p, 1, 100) > 0) {
-        char chunk[256];
-        const ssize_t n = ::read(master_, chunk, std::min(sizeof chunk, count - got.size()));
-        if (n > 0) got.append(chunk, static_cast<std::size_t>(n));
-      }
-    }
-    return got;
-  }
-  void hangUp() {
-    if (master_ >= 0) ::close(master_);
-    master_ = -1;
-  }
-
- private:
-  int master_ = -1;
-  std::string path_;
-};
-
-// Waits for `done` to come true; false when it does not within 10 s.
-template <typename Predicate>
-bool eventually(Predicate done) {
-  const auto end = std::chrono::steady_clock::now() + 10s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
-}
-
-LineSettings com1() { return LineSettings{1, 8, Parity::None, 9600, kHandshakeNone, "1"}; }
-
-// The port's device path as a symbolic link in a folder of its own, so a
-// test can make the name point at another device, as a replugged adapter
-// or a reused pty number does.
-class DeviceLink {
- public:
-  explicit DeviceLink(const std::string& name)
-      : dir_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-    std::filesystem::create_directories(dir_);
-  }
-  ~DeviceLink() { std::filesystem::remove_all(dir_); }
-  void pointAt(const std::string& device) {
-    std::filesystem::remove(path());
-    std::filesystem::create_symlink(device, path());
-  }
-  std::filesystem::path path() const { return dir_ / "board"; }
-
- private:
-  std::filesystem::path dir_;
-};
 
 TEST(DeviceSerialPort, ReceivesAndSends) {
   Board board;
@@ -162,11 +75,16 @@ TEST(DeviceSerialPort, OpeningAgainIsNoDisconnection) {
   ASSERT_TRUE(eventually([&] { return port.dataWaiting(); }));
   port.open(com1());
   EXPECT_TRUE(port.isOpen());
-  // What comes now arrives through the new descriptor, so the receiver has
-  // left the old one behind by the time it is read.
+  // What was received before stays; what comes now arrives through the new
+  // descriptor, so the receiver has left the old one behind by the time it
+  // is read.
   board.send("k");
-  ASSERT_TRUE(eventually([&] { return port.dataWaiting(); }));
-  EXPECT_EQ(port.readCharacter(), 'k');
+  std::string got;
+  ASSERT_TRUE(eventually([&] {
+    while (port.dataWaiting()) got += static_cast<char>(port.readCharacter());
+    return got.size() >= 2;
+  }));
+  EXPECT_EQ(got, "jk");
   EXPECT_TRUE(port.isOpen());
   EXPECT_FALSE(port.takeStatusMessage().has_value());
 }
@@ -251,77 +169,18 @@ TEST(DeviceSerialPort, AMissingDeviceSaysSoOnce) {
   EXPECT_FALSE(port.takeStatusMessage().has_value()) << "a retry that fails the same way says nothing";
 }
 
-// A pseudo-terminal that is the controlling terminal of another session:
-// a child process makes a session of its own and takes the slave as its
-// terminal, as a shell in a terminal window does, and stays until the end.
-class SessionTerminal {
- public:
-  SessionTerminal() {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    grantpt(master_);
-    unlockpt(master_);
-    path_ = ptsname(master_);
-    int ready[2], hold[2];
-    if (pipe(ready) != 0 || pipe(hold) != 0) return;
-    child_ = fork();
-    if (child_ == 0) {
-      // Nothing of the parent's stays open here: a board's pty held by the
-      // child would never hang up.
-      for (int fd = 3; fd < 1024; ++fd)
-        if (fd != ready[1] && fd != hold[0]) ::close(fd);
-      setsid();
-      const int slave = ::open(path_.c_str(), O_RDWR);
-      const char ok = slave >= 0 && ioctl(slave, TIOCSCTTY, 0) == 0 ? 'y' : 'n';
-      [[maybe_unused]] auto n = ::write(ready[1], &ok, 1);
-      char end;
-      [[maybe_unused]] auto m = ::read(hold[0], &end, 1);  // until the parent closes its end
-      _exit(0);
-    }
-    ::close(ready[1]);
-    ::close(hold[0]);
-    hold_ = hold[1];
-    char ok = 'n';
-    [[maybe_unused]] auto n = ::read(ready[0], &ok, 1);
-    ::close(ready[0]);
-    taken_ = ok == 'y';
-  }
-  ~SessionTerminal() {
-    if (hold_ >= 0) ::close(hold_);
-    if (child_ > 0) waitpid(child_, nullptr, 0);
-    ::close(master_);
-  }
-  bool taken() const { return taken_; }
-  const std::string& path() const { return path_; }
-  // The line modes as anyone would see them.
-  termios modes() const {
-    termios tio{};
-    const int fd = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    tcgetattr(fd, &tio);
-    ::close(fd);
-    return tio;
-  }
-
- private:
-  int master_ = -1;
-  std::string path_;
-  pid_t child_ = -1;
-  int hold_ = -1;
-  bool taken_ = false;
-};
-
-bool sameModes(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag;
-}
 
 TEST(DeviceSerialPort, AnotherSessionsTerminalIsNeverTaken) {
   SessionTerminal shell;
   ASSERT_TRUE(shell.taken()) << "the child could not take its terminal";
-  struct stat named {};
-  ASSERT_EQ(::stat(shell.path().c_str(), &named), 0);
-  EXPECT_TRUE(isControllingTerminal(named.st_rdev));
+  const auto shellLine = identityOfPath(shell.path());
+  ASSERT_TRUE(shellLine);
+  EXPECT_TRUE(shellLine->pseudoTerminal);
+  EXPECT_EQ(TerminalJudge().judge(*shellLine), TerminalVerdict::Controlling);
   Board board;
-  ASSERT_EQ(::stat(board.path().c_str(), &named), 0);
-  EXPECT_FALSE(isControllingTerminal(named.st_rdev)) << "a board's pty is nobody's terminal";
+  const auto boardLine = identityOfPath(board.path());
+  ASSERT_TRUE(boardLine);
+  EXPECT_EQ(TerminalJudge().judge(*boardLine), TerminalVerdict::Free) << "a board's pty is nobody's terminal";
 
   const termios before = shell.modes();
   DeviceSerialPort port([&](int) { return shell.path(); }, nullptr);
@@ -363,12 +222,12 @@ TEST(DeviceSerialPort, TheReopenRefusesAnotherSessionsTerminal) {
   ASSERT_TRUE(eventually([&] { return port.isOpen(); })) << "a new board on the link is taken again";
 }
 
-TEST(DeviceIdentity, WhatAReopenTakes) {
-  const auto device = [](unsigned major, unsigned minor, uid_t owner = 0) {
+TEST(DeviceIdentity, WhatAnOpenTakes) {
+  const auto device = [](unsigned major, unsigned minor, bool pty = false, uid_t owner = 0) {
     DeviceIdentity id;
     id.characterDevice = true;
     id.device = makedev(major, minor);
-    id.pseudoTerminal = major >= 136 && major <= 143;
+    id.pseudoTerminal = pty;
     id.owner = owner;
     return id;
   };
@@ -377,34 +236,50 @@ TEST(DeviceIdentity, WhatAReopenTakes) {
   file.file = 1234;
   DeviceIdentity otherFile = file;
   otherFile.file = 99;
-  const DeviceIdentity adapter = device(188, 0), otherAdapter = device(188, 1), pty = device(136, 4),
-                       otherPty = device(136, 9), strangersPty = device(136, 9, 1000);
+  const DeviceIdentity adapter = device(188, 0), otherAdapter = device(188, 1), pty = device(136, 4, true),
+                       otherPty = device(136, 9, true), strangersPty = device(136, 9, true, 1000),
+                       devTty = device(5, 0), ownPty = device(136, 2, true),
+                       // a pty driver with other numbers: known by its file system
+                       farPty = device(3000, 7, true);
+  using V = TerminalVerdict;
   const struct Case {
     const char* name;
     DeviceIdentity now;
     const DeviceIdentity* lost;
-    bool someonesTerminal;
-    bool taken;
+    V terminal;
+    bool nameRemade;
+    const char* brief;  // empty: taken
   } cases[] = {
-      {"a first open takes what is named", otherAdapter, nullptr, false, true},
-      {"nobody's terminal is ever taken, first open or not", adapter, nullptr, true, false},
-      {"the adapter plugged back in", adapter, &adapter, false, true},
-      {"another adapter under the old name", otherAdapter, &adapter, false, false},
-      {"a pty where the adapter was", pty, &adapter, false, false},
-      {"a new pty of ours where a pty was", otherPty, &pty, false, true},
-      {"a pty of another user", strangersPty, &pty, false, false},
-      {"someone's shell on the lost pty's number", pty, &pty, true, false},
-      {"a real device where a pty was", adapter, &pty, false, false},
-      {"the same file again", file, &file, false, true},
-      {"another file", otherFile, &file, false, false},
+      {"a first open takes what is named", otherAdapter, nullptr, V::Free, false, ""},
+      {"someone's terminal is never taken, first open or not", adapter, nullptr, V::Controlling, false,
+       "SOMEONE'S TERMINAL"},
+      {"an unreadable process table takes no terminal", adapter, nullptr, V::Unknown, false, "/proc UNREADABLE"},
+      {"/dev/tty is korvidan's own terminal", devTty, nullptr, V::Free, false, "OWN TERMINAL"},
+      {"so is the pty korvidan runs in", ownPty, nullptr, V::Controlling, false, "OWN TERMINAL"},
+      {"the adapter plugged back in", adapter, &adapter, V::Free, false, ""},
+      {"another adapter under the old name", otherAdapter, &adapter, V::Free, false, "ANOTHER DEVICE"},
+      {"a pty where the adapter was", pty, &adapter, V::Free, false, "ANOTHER DEVICE"},
+      {"a pty of another number where a pty was", otherPty, &pty, V::Free, false, ""},
+      {"a pty of any driver where a pty was", farPty, &pty, V::Free, false, ""},
+      {"the lost pty's number reused, the name unchanged", pty, &pty, V::Free, false, "PTY NUMBER REUSED"},
+      {"the lost pty's number through a link made anew", pty, &pty, V::Free, true, ""},
+      {"a pty of another user", strangersPty, &pty, V::Free, true, "ANOTHER USER'S"},
+      {"someone's shell on the lost pty's number", pty, &pty, V::Controlling, true, "SOMEONE'S TERMINAL"},
+      {"a real device where a pty was", adapter, &pty, V::Free, true, "ANOTHER DEVICE"},
+      {"the same file again", file, &file, V::Free, false, ""},
+      {"another file", otherFile, &file, V::Free, false, "ANOTHER DEVICE"},
   };
   for (const Case& c : cases) {
     OpenCheck check;
     check.now = c.now;
     check.lost = c.lost;
-    check.someonesTerminal = c.someonesTerminal;
+    check.terminal = c.terminal;
+    check.ownTerminal = ownPty.device;
+    check.nameRemade = c.nameRemade;
     check.user = 0;
-    EXPECT_EQ(refusal(check).empty(), c.taken) << c.name << ": " << refusal(check);
+    const Refusal refused = refusal(check);
+    EXPECT_EQ(refused.brief, c.brief) << c.name << ": " << refused.why;
+    EXPECT_EQ(refused.why.empty(), refused.brief.empty()) << c.name;
   }
 }
 

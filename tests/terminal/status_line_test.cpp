@@ -245,14 +245,24 @@ TEST(StatusLine, PortMessagesAreCutToTheRow) {
   for (const auto& c : cases) EXPECT_EQ(fittedToStatusRow(c.message), c.shown) << c.message;
 }
 
-TEST(StatusLine, AMissingDeviceShowsInTheCommField) {
-  TerminalState state;
-  state.deviceMissing = true;
+TEST(StatusLine, WhyThePortIsNotConnectedShowsInTheCommField) {
   program::SettingsTable settings;
   program::StringTable strings;
   strings.field(program::entry::kComm, 1) = "COM2:";
-  EXPECT_EQ(statusSummary(settings, strings, state).substr(28, 32),
-            std::string(1, kBar) + "COM2: NOT CONNECTED           " + kBar);
+  const struct Case {
+    const char* why;
+    const char* field;
+  } cases[] = {
+      {"NOT CONNECTED", "COM2: NOT CONNECTED           "},
+      {"OWN TERMINAL", "COM2: OWN TERMINAL            "},
+      {"A REASON LONGER THAN THE FIELD", "COM2: A REASON LONGER THAN THE"},
+  };
+  for (const Case& c : cases) {
+    TerminalState state;
+    state.portNotConnected = c.why;
+    EXPECT_EQ(statusSummary(settings, strings, state).substr(28, 32), std::string(1, kBar) + c.field + kBar)
+        << c.why;
+  }
 }
 
 TEST(StatusLine, CaptureIndicator) {

@@ -64,9 +64,10 @@ struct TerminalState {
   // be sent to the board.
   std::string pendingKey;
   bool uploadInProgress = false;
-  // The port's device is wanted but not there (unplugged, or not found):
-  // the status line says so instead of the line settings.
-  bool deviceMissing = false;
+  // Why the port's device is wanted but not open ("NOT CONNECTED", "OWN
+  // TERMINAL"), empty while it is open: the status line says so instead of
+  // the line settings.
+  std::string portNotConnected;
   std::int32_t captureCounter = 0;  // characters received while capture was on
   std::string captureIndicator{kCaptureOff};
   std::unique_ptr<CaptureSink> captureFile;

@@ -47,7 +47,8 @@ class ReceiveBuffer {
   bool peerStopped() const { return peerStopped_; }
   // Sending goes on although the board never sent its XON.
   void forgetPeerStop() { peerStopped_ = false; }
-  void clear();
+  // Forgets XOFF sent or received, keeping what waits.
+  void clearFlowState();
 
  private:
   void append(const std::uint8_t* bytes, std::size_t count);

@@ -31,6 +31,9 @@ struct LineSettings {
   friend bool operator==(const LineSettings&, const LineSettings&) = default;
 };
 
+// The brief reason for a device that is not there (or gone).
+inline constexpr std::string_view kNotConnected = "NOT CONNECTED";
+
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
@@ -58,6 +61,10 @@ class SerialPort {
   // How often the open line has been lost since the port was made; a loss
   // and a return between two looks still show as a change.
   virtual unsigned linesLost() const { return 0; }
+  // While waiting for the device: why, briefly, for the status summary
+  // ("NOT CONNECTED", "OWN TERMINAL", "IN USE"); empty otherwise. It stays
+  // the same until the port's state changes.
+  virtual std::string whyNotConnected() const { return waitingForDevice() ? std::string(kNotConnected) : ""; }
 };
 
 }  // namespace platform::serial

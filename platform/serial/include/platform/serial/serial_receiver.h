@@ -10,10 +10,15 @@
 // byte is a memory copy. A full buffer stops the thread reading; it reads
 // again once the caller has taken half of it, not at every byte taken.
 //
+// Opening empties nothing: what waits in the buffer stays, and what the
+// board sent while the line was closed (around a tool run) is read first.
+// Opening a port again on the line it holds only sets the line anew.
+//
 // When the line cannot be opened, or disappears while open (an unplugged
 // adapter, a closed pty), the port counts as closed, a status message says
 // so, and the thread looks for it again every second, saying so too when
-// it is back (or why it is not taken).
+// it is back (or why it is not taken); whyNotConnected() keeps the reason
+// until the state changes.
 #pragma once
 
 #include <atomic>
@@ -42,6 +47,7 @@ class SerialReceiver : public SerialPort {
   bool isOpen() const override;
   bool waitingForDevice() const override;
   unsigned linesLost() const override;
+  std::string whyNotConnected() const override;
   bool dataWaiting() override;
   int readCharacter() override;
   std::size_t readReceived(std::uint8_t* into, std::size_t most) override;
@@ -81,7 +87,8 @@ class SerialReceiver : public SerialPort {
   bool paused_ = false;  // the buffer filled up; the thread waits for room
   ReceiveBuffer buffer_;
   std::deque<std::string> messages_;
-  std::string lastFailure_;  // so a retry that fails the same way stays quiet
+  std::string lastFailure_;   // so a retry that fails the same way stays quiet
+  std::string notConnected_;  // the brief reason of the last failed open or loss
 
   int wakeFd_ = -1;
   std::atomic<bool> stopping_{false};

@@ -23,6 +23,14 @@ struct Transfer {
   std::string lost;
 };
 
+// Why a line may not be opened: the text for the message, and a short
+// form for the status summary's port field ("IN USE").
+struct Refusal {
+  std::string why;
+  std::string brief;
+  bool refused() const { return !why.empty(); }
+};
+
 class SerialTransport {
  public:
   virtual ~SerialTransport() = default;
@@ -32,8 +40,12 @@ class SerialTransport {
   // now has its name).
   enum class Attempt { First, Again };
 
-  // Opens and configures the line; an empty answer when open, else why not.
-  virtual std::string open(const LineSettings& settings, Attempt attempt) = 0;
+  // Opens and configures the line; no refusal when open, else why not.
+  virtual Refusal open(const LineSettings& settings, Attempt attempt) = 0;
+  // Sets the open line to `settings` when the port still names it; false
+  // when it does not (or the line takes no such settings): the caller then
+  // closes and opens.
+  virtual bool setAnew(const LineSettings& settings) = 0;
   // Closes the line; `restore` puts back what open changed (false when the
   // line is gone and there is nothing to restore).
   virtual void close(bool restore) = 0;
