@@ -45,7 +45,7 @@ board_pid=$!
 for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
 [ -e "$link" ] || fail "the installed boardsim made no device"
 
-start_session "env -i HOME='$work' TERM=xterm-256color PATH='$root/bin:/usr/bin:/bin' PS1='$ ' bash --norc --noprofile"
+start_session "env -i HOME='$work' HISTFILE=/dev/null TERM=xterm-256color PATH='$root/bin:/usr/bin:/bin' PS1='$ ' bash --norc --noprofile"
 keys "cd '$home' && korvidan; echo EXIT=\$?" Enter
 expect "KORVIDANE 1\.3\.1"
 keys Space
