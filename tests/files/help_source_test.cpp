@@ -64,7 +64,7 @@ TEST(HelpSource, FaultsNameTheirLine) {
 // The help the build delivers: it builds cleanly, every topic lies inside
 // the text and every sub-entry opens on the page that starts with it.
 TEST(HelpSource, TheDeliveredHelpBuilds) {
-  const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "../../data/help";
+  const std::filesystem::path folder = KORV_HELP_SOURCE_DIR;
   std::vector<std::filesystem::path> paths;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() == ".help") paths.push_back(entry.path());
