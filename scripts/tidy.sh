@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Runs clang-tidy's high-signal checks (.clang-tidy) over the project's own
-# sources, using the compile commands of a configured build.
+# sources, using the compile commands of a configured build. Only what the
+# checks find is printed: clang's count of the warnings it generated (in
+# system headers, every one filtered) says nothing.
 # Usage: scripts/tidy.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
 root=$PWD
 run-clang-tidy -p "$build" -quiet -j "$(nproc)" \
-  "$root/(platform|ui|program|files|terminal|workflow|environment|launcher|xasm|srecconv|cpu|boardsim)/"
+  "$root/(platform|ui|program|files|terminal|workflow|environment|launcher|xasm|srecconv|cpu|boardsim|data)/" 2>&1 |
+  { grep -Ev '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' || true; }
