@@ -27,7 +27,7 @@ elapsed() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 
 # stage NAME COMMAND...: one check, its output shown only when it fails.
 stage() {
-  local name=$1 log=$logs/${1// /_}.log start=$SECONDS
+  local name=$1 log=$logs/${1//[^A-Za-z0-9]/_}.log start=$SECONDS
   shift
   if "$@" >"$log" 2>&1; then
     passed=$((passed + 1))
@@ -50,7 +50,7 @@ skip() {
 # by ctest's own summary: "N% tests passed, F tests failed out of T", the
 # skipped ones (exit 77) listed as "(Skipped)" and not counted as failed.
 test_stage() {
-  local name=$1 build=$2 log=$logs/${1// /_}.log start=$SECONDS
+  local name=$1 build=$2 log=$logs/${1//[^A-Za-z0-9]/_}.log start=$SECONDS
   shift 2
   env "$@" ctest --test-dir "$build" --output-on-failure -j "$jobs" >"$log" 2>&1
   local status=$? summary total failures skips
@@ -98,11 +98,14 @@ package() {
     share/man/man1/korvidan.1 share/man/man1/xasm.1 share/man/man5/korvidan.cnf.5 share/man/man5/korvidan.map.5; do
     grep -q "\./usr/$path\$" <<<"$contents" || { echo "the package has no /usr/$path"; return 1; }
   done
-  local page
-  for page in build/data/man/pages/man*/*; do
-    man --warnings -l "$page" 2>&1 >/dev/null | grep . && { echo "$page: the manual page has faults"; return 1; }
-  done
-  return 0
+  # From the pages' root, where a ".so man1/xasm.1" link page finds its target.
+  (
+    cd build/data/man/pages || exit 1
+    for page in man*/*; do
+      man --warnings -l "$page" 2>&1 >/dev/null | grep . && { echo "$page: the manual page has faults"; exit 1; }
+    done
+    exit 0
+  )
 }
 
 fuzz() {

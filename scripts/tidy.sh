@@ -8,6 +8,8 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 cd "$(dirname "$0")/.."
 root=$PWD
-run-clang-tidy -p "$build" -quiet -j "$(nproc)" \
+# The compile commands are GCC's: a warning option clang does not know
+# (GCC's own -Wno-restrict) is not a finding.
+run-clang-tidy -p "$build" -quiet -j "$(nproc)" -extra-arg=-Wno-unknown-warning-option \
   "$root/(platform|ui|program|files|terminal|workflow|environment|launcher|xasm|srecconv|cpu|boardsim|data)/" 2>&1 |
   { grep -Ev '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' || true; }
