@@ -71,7 +71,8 @@ test_stage() {
   else
     failed_stages+=("$name")
     report "$name" "FAILED: $counts"
-    cat "$log"
+    # What failed, whole; the lines of the tests that started and passed are in the log.
+    grep -Ev '^[[:space:]]+Start +[0-9]+: |Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log"
   fi
 }
 
