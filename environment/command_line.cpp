@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "about_box.h"
 #include "ui/number_text.h"
 
 #include <algorithm>
@@ -34,6 +35,39 @@ StartupSwitches parseCommandLine(std::string_view line) {
   s.unsortedTree = has("/NS");
   return s;
 }
+
+InfoRequest infoRequest(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--help" || argument == "/?") return InfoRequest::help;
+    if (argument == "--version") return InfoRequest::version;
+  }
+  return InfoRequest::none;
+}
+
+std::string usageText() {
+  return "Usage: korvidan [switches]\n"
+         "       korvidan --help | /? | --version\n"
+         "\n"
+         "The KORVIDANE environment: a menu bar over a serial terminal to a board.\n"
+         "Start it in a home directory, which holds KORVIDAN.CNF; make one with\n"
+         "  korvidane-setup DIR && cd DIR && korvidan\n"
+         "The terminal must be at least 80 columns by 25 rows.\n"
+         "\n"
+         "Switches, in any case and order, with or without blanks between them:\n"
+         "  /D<n>   tree capacity: at most n directories (1 to 5000, default 500)\n"
+         "  *ET*    tree capacity 50 and 50 lines per path-selector page\n"
+         "  /NS     keep the directory tree in the host's order\n"
+         "  /BW     monochrome colours      /LCD   colours for an LCD display\n"
+         "  /RS     no About box at start-up\n"
+         "  /IM     no mouse\n"
+         "  /LM     lite mode: tools run through the chain launcher korvchan\n"
+         "  /43     43 rows    /50  50 rows (the terminal must be that tall)\n"
+         "  --help, /?  this text     --version  the version\n"
+         "\n"
+         "More: man korvidan, and Help > Help Index in the environment.\n";
+}
+
+std::string versionText() { return "korvidan (" + std::string(kProductName) + ") " KORV_VERSION "\n"; }
 
 int chooseScreenRows(const StartupSwitches& switches, int adapter) {
   if (switches.rows50 && adapter >= 4) return 50;

@@ -5,7 +5,9 @@
 // word, and their order does not matter.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace environment {
 
@@ -23,6 +25,14 @@ struct StartupSwitches {
 };
 
 StartupSwitches parseCommandLine(std::string_view line);
+
+// --help (or /?) and --version are answered on standard output before the
+// terminal is taken, and the program ends. Only a whole argument counts, so
+// no switch found inside a longer word changes meaning.
+enum class InfoRequest { none, help, version };
+InfoRequest infoRequest(const std::vector<std::string>& arguments);
+std::string usageText();
+std::string versionText();
 
 // 43 rows need an EGA or VGA (adapter 3 or 4), 50 rows a VGA; 50 wins.
 int chooseScreenRows(const StartupSwitches& switches, int adapter);

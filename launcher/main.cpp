@@ -1,5 +1,9 @@
 // korvchan: runs the commands korvidan left in KORVCHAN.DAT, then starts
 // korvidan again, from beside this program, with the same arguments.
+//
+// Its arguments are korvidan's, passed on unchanged; --help and --version
+// are answered here, as korvidan answers them itself and so never hands
+// them on.
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -11,8 +15,28 @@
 #include "platform/dos/start_up.h"
 #include "platform/program_chain.h"
 
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: korvchan [korvidan's switches]\n"
+    "       korvchan --help | --version\n"
+    "\n"
+    "The chain launcher of KORVIDANE's lite mode (korvidan /LM): korvidan starts\n"
+    "it in its place in the home directory. It runs the commands korvidan left\n"
+    "in KORVCHAN.DAT, waits for a key when the file asks for it, and starts the\n"
+    "korvidan beside it again with the same switches. It is not started by hand.\n";
+constexpr char kVersion[] = "korvchan (KORVIDANE) " KORV_VERSION "\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  for (const std::string& argument : arguments) {
+    if (argument == "--help" || argument == "--version") {
+      std::cout << (argument == "--help" ? kUsage : kVersion) << std::flush;
+      return std::cout ? 0 : 1;
+    }
+  }
   std::error_code error;
   const std::string home = platform::dos::hostStartDirectory(error);
   if (error) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Replays each fuzz target's corpus, then fuzzes it for a short fixed time.
-# The targets run side by side, as many at once as there are cores.
+# The targets run side by side, as many at once as there are cores (or JOBS).
 # Usage: scripts/fuzz.sh BUILD_DIR SECONDS
 set -euo pipefail
 build=$1 seconds=$2
@@ -28,7 +28,7 @@ targets=()
 for target in "$build"/bin/fuzz_*; do
   [ -x "$target" ] && targets+=("$target")
 done
-slots=$(nproc)
+slots=${JOBS:-$(nproc)}
 failed=0
 running=0
 for target in "${targets[@]}"; do

@@ -1,26 +1,152 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build with clang-tidy's
-# checks, the same tests under AddressSanitizer + UndefinedBehaviorSanitizer,
-# and the fuzz targets (corpus replay plus a short run) when clang is present.
-set -euo pipefail
+# Builds everything and runs every test, as CI does:
+#   build     the Release build (as users and packagers build), warnings as errors
+#   tests     its tests
+#   tidy      clang-tidy's checks over it (when run-clang-tidy is installed)
+#   package   the Debian package of that build (cpack -G DEB), its contents checked
+#   asan      the tests again under AddressSanitizer + UndefinedBehaviorSanitizer
+#   fuzz      the fuzz targets: corpus replay plus a short run (when clang is installed)
+# One line per stage; the whole output of a stage that fails; a last line
+# with the verdict and the counts (each test of a test stage, each other
+# stage one). The logs stay in build-logs/. JOBS sets the parallel jobs
+# (default: every core), FUZZ_SECONDS the fuzz time of each target.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+logs=$PWD/build-logs
+rm -rf "$logs"
+mkdir -p "$logs"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_PARTS=
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
-if command -v run-clang-tidy >/dev/null; then
-  scripts/tidy.sh build
+passed=0 failed=0 skipped=0
+failed_stages=()
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+report() { printf 'test.sh: %-34s %s\n' "$1" "$2"; }
+elapsed() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+
+# stage NAME COMMAND...: one check, its output shown only when it fails.
+stage() {
+  local name=$1 log=$logs/${1//[^A-Za-z0-9]/_}.log start=$SECONDS
+  shift
+  if "$@" >"$log" 2>&1; then
+    passed=$((passed + 1))
+    report "$name" "ok ($(elapsed $((SECONDS - start))))"
+    return 0
+  fi
+  failed=$((failed + 1))
+  failed_stages+=("$name")
+  report "$name" "FAILED"
+  cat "$log"
+  return 1
+}
+
+skip() {
+  skipped=$((skipped + 1))
+  report "$1" "skipped ($2)"
+}
+
+# test_stage NAME BUILD_DIR [ENV=VALUE...]: every test of the build counts,
+# by ctest's own summary: "N% tests passed, F tests failed out of T", the
+# skipped ones (exit 77) listed as "(Skipped)" and not counted as failed.
+test_stage() {
+  local name=$1 build=$2 log=$logs/${1//[^A-Za-z0-9]/_}.log start=$SECONDS
+  shift 2
+  env "$@" ctest --test-dir "$build" --output-on-failure -j "$jobs" >"$log" 2>&1
+  local status=$? summary total failures skips
+  summary=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
+  total=$(sed -n 's/.* failed out of \([0-9]*\).*/\1/p' <<<"$summary")
+  failures=$(sed -n 's/.*, \([0-9]*\) tests\{0,1\} failed out of.*/\1/p' <<<"$summary")
+  skips=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$log")
+  total=${total:-0} failures=${failures:-0}
+  # A run that fails without a failed test (no tests found, a crash of
+  # ctest itself) is one failure of its own.
+  [ "$status" -ne 0 ] && [ "$failures" -eq 0 ] && failures=1
+  local ran=$((total - failures - skips))
+  [ "$ran" -lt 0 ] && ran=0
+  passed=$((passed + ran)) failed=$((failed + failures)) skipped=$((skipped + skips))
+  local counts="$ran passed, $failures failed, $skips skipped ($(elapsed $((SECONDS - start))))"
+  if [ "$failures" -eq 0 ]; then
+    report "$name" "ok: $counts"
+  else
+    failed_stages+=("$name")
+    report "$name" "FAILED: $counts"
+    # What failed, whole; the lines of the tests that started and passed are in the log.
+    grep -Ev '^[[:space:]]+Start +[0-9]+: |Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log"
+  fi
+}
+
+build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" -DKORV_WERROR=ON -DKORV_PARTS= "$@" && cmake --build "$dir" -j "$jobs"
+}
+
+# The package holds the programs and the manual pages.
+package() {
+  rm -f build/korvidane_*.deb
+  rm -f build/korvidane_*.deb
+  (cd build && cpack -G DEB) || return 1
+  local deb
+  deb=$(ls build/korvidane_*.deb) || return 1
+  dpkg-deb -I "$deb"
+  local contents
+  contents=$(dpkg-deb -c "$deb") || return 1
+  echo "$contents"
+  local path
+  for path in bin/korvidan bin/korvchan bin/xasm bin/xasm01 bin/xasm11 bin/srecconv bin/boardsim \
+    bin/korvidane-setup share/korvidane/KORVIDAN.CNF share/korvidane/KORVIDAN.HLC \
+    share/man/man1/korvidan.1 share/man/man1/xasm.1 share/man/man5/korvidan.cnf.5 share/man/man5/korvidan.map.5; do
+    grep -q "\./usr/$path\$" <<<"$contents" || { echo "the package has no /usr/$path"; return 1; }
+  done
+  # From the pages' root, where a ".so man1/xasm.1" link page finds its target.
+  (
+    cd build/data/man/pages || exit 1
+    for page in man*/*; do
+      man --warnings -l "$page" 2>&1 >/dev/null | grep . && { echo "$page: the manual page has faults"; exit 1; }
+    done
+    exit 0
+  )
+}
+
+fuzz() {
+  local targets
+  mapfile -t targets < <(ninja -C build-fuzz -t targets all | sed -n 's/^\(fuzz_[a-z_]*\): .*/\1/p' | sort -u)
+  # Only the fuzz targets (and what they link): the programs are built above.
+  cmake --build build-fuzz -j "$jobs" --target "${targets[@]}" && scripts/fuzz.sh build-fuzz "${FUZZ_SECONDS:-20}"
+}
+
+if stage "build (Release)" build build -DCMAKE_BUILD_TYPE=Release; then
+  test_stage "tests (Release)" build
+  if command -v run-clang-tidy >/dev/null; then
+    stage "tidy" scripts/tidy.sh build
+  else
+    skip "tidy" "run-clang-tidy is not installed"
+  fi
+  if command -v dpkg-deb >/dev/null; then
+    stage "package (cpack -G DEB)" package
+  else
+    skip "package (cpack -G DEB)" "dpkg-deb is not installed"
+  fi
 fi
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON -DKORV_BENCH=OFF -DKORV_PARTS=
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+if stage "build (ASan+UBSan)" build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON -DKORV_BENCH=OFF; then
+  test_stage "tests (ASan+UBSan)" build-asan ASAN_OPTIONS=detect_leaks=1
+fi
 
 if command -v clang++ >/dev/null; then
-  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_FUZZ=ON -DKORV_BENCH=OFF -DKORV_PARTS=
-  # Only the fuzz targets (and what they link): the programs are built above.
-  mapfile -t fuzz_targets < <(ninja -C build-fuzz -t targets all | sed -n 's/^\(fuzz_[a-z_]*\): .*/\1/p' | sort -u)
-  cmake --build build-fuzz -j "$jobs" --target "${fuzz_targets[@]}"
-  scripts/fuzz.sh build-fuzz "${FUZZ_SECONDS:-20}"
+  if stage "configure (fuzz, clang)" env CXX=clang++ cmake -S . -B build-fuzz -G Ninja "${launcher[@]}" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_FUZZ=ON -DKORV_BENCH=OFF -DKORV_PARTS=; then
+    stage "fuzz (${FUZZ_SECONDS:-20}s each)" fuzz
+  fi
+else
+  skip "fuzz" "clang++ is not installed"
 fi
+
+if [ "$failed" -eq 0 ]; then
+  echo "test.sh: PASSED"
+else
+  echo "test.sh: FAILED in: $(IFS=,; echo "${failed_stages[*]}" | sed 's/,/, /g')"
+fi
+echo "test.sh: $passed passed, $failed failed, $skipped skipped"
+[ "$failed" -eq 0 ]
