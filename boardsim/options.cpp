@@ -168,6 +168,6 @@ std::string usageText() {
   return text;
 }
 
-std::string versionText() { return "boardsim " BOARDSIM_VERSION "\n"; }
+std::string versionText() { return "boardsim (KORVIDANE) " KORV_VERSION "\n"; }
 
 }  // namespace boardsim

@@ -10,7 +10,7 @@
 namespace environment {
 
 inline constexpr std::string_view kProductName = "KORVIDANE";
-inline constexpr std::string_view kVersion = "1.3.1";
+inline constexpr std::string_view kVersion = KORV_VERSION;  // the project's version, from the build
 
 // The box alone; the caller saves and restores the screen around it.
 void showAboutBox(ui::Toolkit& tk);

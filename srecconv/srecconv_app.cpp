@@ -24,7 +24,7 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-constexpr const char* kVersionText = "srecconv (KORVIDANE) " SRECCONV_VERSION ", S19 to BUFFALO converter\n";
+constexpr const char* kVersionText = "srecconv (KORVIDANE) " KORV_VERSION ", S19 to BUFFALO converter\n";
 constexpr const char* kHelpText =
     "Usage:  srecconv [FILE.S19]\n"
     "        srecconv --help | --version\n"

@@ -61,7 +61,7 @@ void printHelp(const std::string& program, Cpu cpu, std::ostream& out) {
 }
 
 void printVersion(const std::string& program, Cpu cpu, std::ostream& out) {
-  out << baseName(program) << " (KORVIDANE) " << XASM_VERSION << ", cross assembler for the "
+  out << baseName(program) << " (KORVIDANE) " << KORV_VERSION << ", cross assembler for the "
       << cpuInfo(cpu).name << '\n';
 }
 
