@@ -282,8 +282,13 @@ frame   pulx                    our return address
 resume  jsr     frame
         rti
 
+* The compare is told to pull PA3 low only now: TCNT passes every TOC5
+* value in time, so a pin left set to fall would stop the program at once
+* on its next run.
 traced  jsr     frame
-arm     ldd     tcnt
+arm     ldaa    #$02            OM5:OL5 = 10: the compare clears PA3
+        staa    tctl1
+        ldd     tcnt
         addd    delay
         std     toc5
         rti
@@ -318,14 +323,11 @@ swi     tsx
         std     upc
         bra     stopped
 
-* PA3 high, so XIRQ is released; the next compare pulls it low.
+* PA3 high, so XIRQ is released, and kept high: the compares set it.
 lift    ldaa    #$03
         staa    tctl1
         ldaa    #oc5
         staa    cforc
-        ldaa    #$02
-        staa    tctl1
-        ldaa    #oc5
         staa    tflg1
         rts
 
