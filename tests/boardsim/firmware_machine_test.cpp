@@ -227,6 +227,40 @@ TEST(Firmware, AWaiLastsUntilATimerEndsItAndStopsWhenNothingCan) {
   }
 }
 
+// The clocks run on in WAI: the byte behind the SCI's shifter still goes
+// out, whether or not anything can end the wait.
+TEST(Firmware, TheSciSendsItsLastByteWhileTheCpuWaits) {
+  struct Case {
+    const char* what;
+    std::uint8_t sccr2;
+    std::uint8_t unmask;  // CLI, or NOP
+    Outcome outcome;
+    bool sleeping;
+  };
+  const Case kCases[] = {
+      {"every interrupt masked", 0x08, 0x01, Outcome::waitForInterrupt, false},
+      {"receive interrupts on", 0x2C, 0x0E, Outcome::sliceDone, true},
+  };
+  for (const Case& c : kCases) {
+    Board board(BoardKind::m68hc11);
+    board.boot({
+        0x8E, 0x00, 0xFF,  // LDS  #$00FF
+        0x86, c.sccr2,     // LDAA #sccr2
+        0xB7, 0x10, 0x2D,  // STAA SCCR2
+        0x86, 'a',         // LDAA #'a'
+        0xB7, 0x10, 0x2F,  // STAA SCDR: into the shifter
+        0x86, 'b',         // LDAA #'b'
+        0xB7, 0x10, 0x2F,  // STAA SCDR: waits for it
+        c.unmask,          // CLI or NOP
+        0x3E,              // WAI
+        0x20, 0xFE,        // BRA  *
+    });
+    EXPECT_EQ(board.machine.run(20000), c.outcome) << c.what;
+    EXPECT_EQ(board.machine.line().sent, "ab") << c.what;
+    EXPECT_EQ(board.machine.sleeping(), c.sleeping) << c.what;
+  }
+}
+
 TEST(Firmware, TheCopResetsThroughItsVectorOnceConfigEnablesIt) {
   Board board(BoardKind::m68hc11);
   board.boot({0x86, 0x09, 0xB7, 0x10, 0x3F, 0x20, 0xFE});  // LDAA #$09; STAA CONFIG; BRA *
