@@ -61,6 +61,12 @@ bool Machine::sleeping() const {
          device_->interruptsOnInput() && (ccr & cpu::kIrqMask) == 0;
 }
 
+void Machine::passIdleTime(std::uint64_t cycles) {
+  if (!core_.waiting()) return;
+  core_.addCycles(cycles);
+  serviceDevice();
+}
+
 void Machine::serviceDevice() {
   device_->advance();
   if (const std::uint16_t vector = device_->takeResetRequest(); vector != 0) {

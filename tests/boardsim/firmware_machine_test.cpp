@@ -180,6 +180,7 @@ constexpr std::initializer_list<std::uint8_t> kSciHandler = {
     0x97, 0x60,        // STAA $60
     0x3B,              // RTI
 };
+constexpr std::initializer_list<std::uint8_t> kRunning = {0x20, 0xFE};  // BRA *
 
 TEST(Firmware, ATypedByteInterruptsThroughTheSciVectorACharacterTimeLater) {
   Board board(BoardKind::m68hc11);
@@ -193,6 +194,28 @@ TEST(Firmware, ATypedByteInterruptsThroughTheSciVectorACharacterTimeLater) {
   EXPECT_EQ(board.at(0x60), 0) << "still on the wire";
   board.machine.run(200);
   EXPECT_EQ(board.at(0x60), 'k');
+}
+
+// While the host rests with the firmware in WAI, the board's clocks run on
+// and TCNT counts that time; a CPU that runs is not moved on.
+TEST(Firmware, TheHostsRestPassesOnlyWhileTheCpuWaits) {
+  struct Case {
+    const char* what;
+    const std::initializer_list<std::uint8_t>* program;
+    std::uint64_t passed;
+  };
+  const Case kCases[] = {
+      {"in WAI", &kSciReceiver, 100000},
+      {"running", &kRunning, 0},
+  };
+  for (const Case& c : kCases) {
+    Board board(BoardKind::m68hc11);
+    board.boot(*c.program);
+    board.machine.run(5000);
+    const std::uint64_t before = board.machine.cycles();
+    board.machine.passIdleTime(100000);
+    EXPECT_EQ(board.machine.cycles() - before, c.passed) << c.what;
+  }
 }
 
 TEST(Firmware, AWaiLastsUntilATimerEndsItAndStopsWhenNothingCan) {
