@@ -42,22 +42,24 @@ board_pid=$!
 for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
 [ -e "$link" ] || fail "boardsim made no device: $(cat "$work/boardsim.log")"
 
-# ask COMMAND PATTERN: types COMMAND and waits up to 20 s for its answer: the line after the
-# last ">COMMAND" on the screen matches PATTERN, and the prompt follows
-# it. An earlier command's same answer does not count, and the next
-# command waits for the prompt: the SCI holds one typed byte, so what is
-# typed while MON11 is busy would be lost in an overrun, as on the board.
+# ask COMMAND PATTERN: types COMMAND and waits up to 20 s for its answer:
+# at the foot of the screen ">COMMAND", a line that matches PATTERN, and
+# the empty prompt. An earlier command's same answer further up does not
+# count, and the next command waits for the prompt: the SCI holds one typed
+# byte, so what is typed while MON11 is busy is lost in an overrun, as on
+# the board.
 ask() {
   local typed=$1 pattern=$2
   keys "$typed" Enter
   for _ in $(seq 400); do
-    screen | awk -v typed=">$typed" '
-      { sub(/ +$/, "") }
-      seen == 2 { prompt = $0; seen = 0 }
-      seen == 1 { answer = $0; seen = 2 }
-      $0 == typed { seen = 1; answer = ""; prompt = "" }
-      END { print answer; print prompt }' >"$work/answer"
-    head -1 "$work/answer" | grep -Eq -- "$pattern" && sed -n 2p "$work/answer" | grep -q '^>' && return 0
+    screen | awk '
+      { sub(/ +$/, ""); line[NR] = $0 }
+      END {
+        for (i = NR; i > 2 && line[i] !~ /^>/; i--) {}
+        print line[i - 2]; print line[i - 1]; print line[i]
+      }' >"$work/answer"
+    [ "$(sed -n 1p "$work/answer")" = ">$typed" ] && sed -n 2p "$work/answer" | grep -Eq -- "$pattern" &&
+      [ "$(sed -n 3p "$work/answer")" = ">" ] && return 0
     sleep 0.05
   done
   fail "no '$pattern' after '>$typed' on the screen"
