@@ -30,6 +30,9 @@ class BoardProgram {
   // What the host should tell its user, once (the firmware's CPU halted);
   // empty when there is nothing.
   virtual std::string takeNotice() { return {}; }
+  // The host rested this many E cycles of real time while the program was
+  // not runnable.
+  virtual void rested(std::uint64_t /*cycles*/) {}
 
   virtual Machine& machine() = 0;
   std::uint64_t cycles() { return machine().cycles(); }

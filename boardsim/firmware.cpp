@@ -39,6 +39,10 @@ std::string Firmware::runSlice(std::uint64_t cycles) {
     }
     case Outcome::executed:
     case Outcome::sliceDone:
+      // A WAI only a typed byte can end spends its slices idle: rest
+      // until one comes rather than run them.
+      if (machine_.sleeping()) state_ = State::waitingForInterrupt;
+      break;
     case Outcome::softwareInterrupt:  // not in firmware mode: SWI goes through its vector
     case Outcome::breakpoint:         // none are set
       break;

@@ -34,6 +34,8 @@ class Firmware final : public BoardProgram {
 
   // Why the CPU halted.
   std::string takeNotice() override { return std::exchange(haltNotice_, {}); }
+  // The board's clocks ran on while its CPU waited.
+  void rested(std::uint64_t cycles) override { machine_.passIdleTime(cycles); }
 
  private:
   enum class State { running, waitingForInterrupt, halted };

@@ -70,6 +70,7 @@ class Hc11Registers final : public SerialDevice {
   std::uint16_t interruptVector() const override;
   bool xirqRequest() const override { return (timer_.portA() & 0x08) == 0; }
   bool timedWakeup(std::uint8_t ccr) const override;
+  std::uint64_t pendingOutputAt() const override { return sci_.pendingOutputAt(); }
   std::uint16_t takeResetRequest() override;
   void takePortWrites(std::vector<PortWrite>& into) override;
   void setAnalogInput(int channel, std::uint8_t value) override;

@@ -57,8 +57,14 @@ void Machine::setAnalogInput(int channel, std::uint8_t value) { device_->setAnal
 
 bool Machine::sleeping() const {
   const std::uint8_t ccr = core_.registers().ccr;
-  return core_.halted() && !device_->timedWakeup(ccr) && device_->interruptsOnInput() &&
-         (ccr & cpu::kIrqMask) == 0;
+  return core_.halted() && !device_->timedWakeup(ccr) && device_->pendingOutputAt() <= cycles() &&
+         device_->interruptsOnInput() && (ccr & cpu::kIrqMask) == 0;
+}
+
+void Machine::passIdleTime(std::uint64_t cycles) {
+  if (!core_.waiting()) return;
+  core_.addCycles(cycles);
+  serviceDevice();
 }
 
 void Machine::serviceDevice() {
@@ -138,12 +144,14 @@ Outcome Machine::unusualStep(cpu::StepResult result, std::uint64_t idleUntil) {
   return Outcome::illegalOpcode;
 }
 
-// The CPU sits in WAI. A timer that will wake it lets the cycles pass to
-// its next event; a typed character that would is waited for (under the
-// firmware the slice passes idle: the host sees sleeping()).
+// The CPU sits in WAI. A timer that will wake it, or a byte still to go
+// out on the line, lets the cycles pass to the chip's next event; a typed
+// character that would wake it is waited for (under the firmware the slice
+// passes idle: the host sees sleeping()).
 Outcome Machine::waitOutcome(std::uint64_t idleUntil) {
   const std::uint8_t ccr = core_.registers().ccr;
-  if (device_->timedWakeup(ccr) && nextEvent_ != SerialDevice::kNever) {
+  const bool timed = device_->timedWakeup(ccr) || device_->pendingOutputAt() > cycles();
+  if (timed && nextEvent_ != SerialDevice::kNever) {
     const std::uint64_t until = std::min(nextEvent_, idleUntil);
     if (until > cycles()) core_.addCycles(until - cycles());
     return Outcome::executed;

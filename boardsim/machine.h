@@ -72,6 +72,10 @@ class Machine {
   // mode, where run() then spends its slices idle): the host may sleep
   // until input comes.
   bool sleeping() const;
+  // Time the host rested while the CPU sat in WAI: the clocks ran on (TCNT
+  // counted, the SCI went quiet). Nothing after STOP, which stops the clock,
+  // nor while the CPU runs.
+  void passIdleTime(std::uint64_t cycles);
   Memory& memory() { return memory_; }
   const Memory& memory() const { return memory_; }
   cpu::Registers& registers() { return core_.registers(); }

@@ -40,6 +40,11 @@ RunPacer::Clock::duration RunPacer::waitBeforeNextSlice(Clock::time_point now, s
   return due > now ? due - now : Clock::duration::zero();
 }
 
+std::uint64_t RunPacer::cyclesIn(Clock::duration time) const {
+  if (mhz_ <= 0 || time <= Clock::duration::zero()) return 0;
+  return static_cast<std::uint64_t>(mhz_ * 1e6 * std::chrono::duration<double>(time).count());
+}
+
 std::string speedText(double mhz) {
   if (mhz <= 0) return "as fast as it can";
   char text[40];

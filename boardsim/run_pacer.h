@@ -22,6 +22,8 @@ class RunPacer {
   void restart(Clock::time_point now, std::uint64_t cycles);
   // The sleep before the next slice, `cycles` having run by `now`.
   Clock::duration waitBeforeNextSlice(Clock::time_point now, std::uint64_t cycles);
+  // The E cycles in a stretch of real time; none at full speed.
+  std::uint64_t cyclesIn(Clock::duration time) const;
 
  private:
   double mhz_;

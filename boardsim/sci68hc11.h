@@ -52,6 +52,8 @@ class Sci68hc11 final : public SerialDevice {
   void advance() override;
   std::uint64_t nextEvent() const override;
   bool timedWakeup(std::uint8_t ccr) const override;
+  // The byte behind the shifter starts when the shifter's ends.
+  std::uint64_t pendingOutputAt() const override { return waitingByte_ ? shiftEnd_ : 0; }
 
   // E-clock cycles of one character, start and stop bits included.
   std::uint64_t characterCycles() const;

@@ -55,6 +55,10 @@ class SerialDevice {
   // Some source that the CCR lets through will ask in time by itself (a
   // timer), so a CPU in WAI is woken without a typed character.
   virtual bool timedWakeup(std::uint8_t /*ccr*/) const { return false; }
+  // The cycle at which the last byte the program wrote reaches the line,
+  // for a transmitter that holds it back (a paced shifter); 0 when none
+  // waits. The clocks run on in WAI, so such a byte still goes out.
+  virtual std::uint64_t pendingOutputAt() const { return 0; }
   // A vector to reset the CPU through (a watchdog's), once; 0 for none.
   virtual std::uint16_t takeResetRequest() { return 0; }
   virtual void takePortWrites(std::vector<PortWrite>& /*into*/) {}

@@ -112,10 +112,16 @@ void BoardLoop::endBusyWhenDue() {
 bool BoardLoop::programMayRun() const { return program_.runnable() && !output_.full(); }
 
 void BoardLoop::runProgram() {
-  if (!program_.runnable()) paced_ = false;  // after a stop or a wait, count anew
+  if (!program_.runnable()) {
+    if (paced_) restingSince_ = Clock::now();
+    paced_ = false;  // after a stop or a wait, count anew
+  }
   if (!programMayRun()) return;
   Clock::time_point now = Clock::now();
   if (!paced_) {
+    // A board keeps time while its CPU waits: the rest, in E cycles, first.
+    if (restingSince_) program_.rested(pacer_.cyclesIn(now - *restingSince_));
+    restingSince_.reset();
     pacer_.restart(now, program_.cycles());
     paced_ = true;
     nextSlice_ = now;

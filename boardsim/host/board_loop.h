@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "board_program.h"
@@ -66,6 +67,7 @@ class BoardLoop {
   std::string replyAfterBusy_;
   RunPacer pacer_;
   bool paced_ = false;  // the pacer counts from the current run's start
+  std::optional<Clock::time_point> restingSince_;  // a paced run became not runnable then
   Clock::time_point nextSlice_{};
 };
 

@@ -180,6 +180,7 @@ constexpr std::initializer_list<std::uint8_t> kSciHandler = {
     0x97, 0x60,        // STAA $60
     0x3B,              // RTI
 };
+constexpr std::initializer_list<std::uint8_t> kRunning = {0x20, 0xFE};  // BRA *
 
 TEST(Firmware, ATypedByteInterruptsThroughTheSciVectorACharacterTimeLater) {
   Board board(BoardKind::m68hc11);
@@ -193,6 +194,28 @@ TEST(Firmware, ATypedByteInterruptsThroughTheSciVectorACharacterTimeLater) {
   EXPECT_EQ(board.at(0x60), 0) << "still on the wire";
   board.machine.run(200);
   EXPECT_EQ(board.at(0x60), 'k');
+}
+
+// While the host rests with the firmware in WAI, the board's clocks run on
+// and TCNT counts that time; a CPU that runs is not moved on.
+TEST(Firmware, TheHostsRestPassesOnlyWhileTheCpuWaits) {
+  struct Case {
+    const char* what;
+    const std::initializer_list<std::uint8_t>* program;
+    std::uint64_t passed;
+  };
+  const Case kCases[] = {
+      {"in WAI", &kSciReceiver, 100000},
+      {"running", &kRunning, 0},
+  };
+  for (const Case& c : kCases) {
+    Board board(BoardKind::m68hc11);
+    board.boot(*c.program);
+    board.machine.run(5000);
+    const std::uint64_t before = board.machine.cycles();
+    board.machine.passIdleTime(100000);
+    EXPECT_EQ(board.machine.cycles() - before, c.passed) << c.what;
+  }
 }
 
 TEST(Firmware, AWaiLastsUntilATimerEndsItAndStopsWhenNothingCan) {
@@ -224,6 +247,40 @@ TEST(Firmware, AWaiLastsUntilATimerEndsItAndStopsWhenNothingCan) {
     EXPECT_EQ(board.machine.run(20000), c.outcome) << c.what;
     EXPECT_EQ(board.at(0x62), c.mask != 0 ? 0xAA : 0) << c.what;
     EXPECT_FALSE(board.machine.sleeping()) << c.what;
+  }
+}
+
+// The clocks run on in WAI: the byte behind the SCI's shifter still goes
+// out, whether or not anything can end the wait.
+TEST(Firmware, TheSciSendsItsLastByteWhileTheCpuWaits) {
+  struct Case {
+    const char* what;
+    std::uint8_t sccr2;
+    std::uint8_t unmask;  // CLI, or NOP
+    Outcome outcome;
+    bool sleeping;
+  };
+  const Case kCases[] = {
+      {"every interrupt masked", 0x08, 0x01, Outcome::waitForInterrupt, false},
+      {"receive interrupts on", 0x2C, 0x0E, Outcome::sliceDone, true},
+  };
+  for (const Case& c : kCases) {
+    Board board(BoardKind::m68hc11);
+    board.boot({
+        0x8E, 0x00, 0xFF,  // LDS  #$00FF
+        0x86, c.sccr2,     // LDAA #sccr2
+        0xB7, 0x10, 0x2D,  // STAA SCCR2
+        0x86, 'a',         // LDAA #'a'
+        0xB7, 0x10, 0x2F,  // STAA SCDR: into the shifter
+        0x86, 'b',         // LDAA #'b'
+        0xB7, 0x10, 0x2F,  // STAA SCDR: waits for it
+        c.unmask,          // CLI or NOP
+        0x3E,              // WAI
+        0x20, 0xFE,        // BRA  *
+    });
+    EXPECT_EQ(board.machine.run(20000), c.outcome) << c.what;
+    EXPECT_EQ(board.machine.line().sent, "ab") << c.what;
+    EXPECT_EQ(board.machine.sleeping(), c.sleeping) << c.what;
   }
 }
 

@@ -20,6 +20,7 @@ TEST(RunPacer, SleepsUntilTheCyclesRunMatchTheTimePassed) {
   // Far behind: no catching up, counting starts again.
   EXPECT_EQ(pacer.waitBeforeNextSlice(start + 500ms, 41000), 0ms);
   EXPECT_EQ(pacer.waitBeforeNextSlice(start + 500ms, 61000), 10ms);
+  EXPECT_EQ(pacer.cyclesIn(1500ms), 3'000'000u) << "a rest in E cycles";
 }
 
 TEST(RunPacer, AtFullSpeedNeverSleeps) {
@@ -27,6 +28,7 @@ TEST(RunPacer, AtFullSpeedNeverSleeps) {
   pacer.restart(Clock::time_point{}, 0);
   EXPECT_GE(pacer.sliceCycles(), 100000u);
   EXPECT_EQ(pacer.waitBeforeNextSlice(Clock::time_point{}, 1u << 30), Clock::duration::zero());
+  EXPECT_EQ(pacer.cyclesIn(1s), 0u) << "no board time to keep";
 }
 
 TEST(RunPacer, NamesTheSpeed) {

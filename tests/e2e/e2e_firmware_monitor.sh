@@ -42,33 +42,48 @@ board_pid=$!
 for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
 [ -e "$link" ] || fail "boardsim made no device: $(cat "$work/boardsim.log")"
 
+# ask COMMAND PATTERN: types COMMAND and waits up to 20 s for its answer:
+# at the foot of the screen ">COMMAND", a line that matches PATTERN, and
+# the empty prompt. An earlier command's same answer further up does not
+# count, and the next command waits for the prompt: the SCI holds one typed
+# byte, so what is typed while MON11 is busy is lost in an overrun, as on
+# the board.
+ask() {
+  local typed=$1 pattern=$2
+  keys "$typed" Enter
+  for _ in $(seq 400); do
+    screen | awk '
+      { sub(/ +$/, ""); line[NR] = $0 }
+      END {
+        for (i = NR; i > 2 && line[i] !~ /^>/; i--) {}
+        print line[i - 2]; print line[i - 1]; print line[i]
+      }' >"$work/answer"
+    [ "$(sed -n 1p "$work/answer")" = ">$typed" ] && sed -n 2p "$work/answer" | grep -Eq -- "$pattern" &&
+      [ "$(sed -n 3p "$work/answer")" = ">" ] && return 0
+    sleep 0.05
+  done
+  fail "no '$pattern' after '>$typed' on the screen"
+}
+
 start_korvidan_at_terminal ""
 # The banner went out before the terminal opened the line: Enter shows the prompt.
 keys Enter
 expect "^>"
-keys "G 2000" Enter
-expect "^P-200D Y-0000 X-3001 A-11 B-22 C-90 S-00B0"
-keys "MD 3000" Enter
-expect "^3000 11 22 00"
-keys "BR 2007" Enter
-expect "^BR 2007"
-keys "G 2000" Enter
-expect "^P-2007 Y-0000 X-3000 A-11 B-22 C-90 S-00B0"
+ask "G 2000" "^P-200D Y-0000 X-3001 A-11 B-22 C-90 S-00B0"
+ask "MD 3000" "^3000 11 22 00"
+ask "BR 2007" "^BR 2007"
+ask "G 2000" "^P-2007 Y-0000 X-3000 A-11 B-22 C-90 S-00B0"
 
 if ! has_on_chip_timer; then
   echo "T and P need the 68HC11's on-chip timer, not in boardsim yet: skipped"
   exit 77
 fi
-keys T Enter
-expect "^P-2009 Y-0000 X-3000 A-11 B-22"
-keys "G 2000" Enter
-expect "^P-2007 Y-0000 X-3000 A-11 B-22 C-90 S-00B0"
+ask "T" "^P-2009 Y-0000 X-3000 A-11 B-22"
+ask "G 2000" "^P-2007 Y-0000 X-3000 A-11 B-22 C-90 S-00B0"
 # From the breakpoint: its instruction is traced, the SWI goes back in,
 # and the run ends at the program's own SWI.
-keys P Enter
-expect "^P-200D Y-0000 X-3001 A-11 B-22 C-90 S-00B0"
-keys "MD 2007" Enter
-expect "^2007 A7 00"
+ask "P" "^P-200D Y-0000 X-3001 A-11 B-22 C-90 S-00B0"
+ask "MD 2007" "^2007 A7 00"
 
 quit_korvidan
 stop_board

@@ -51,6 +51,8 @@ class Core {
   void addCycles(std::uint64_t cycles) { cycles_ += cycles; }
   // Held by WAI or STOP until an interrupt the CPU accepts.
   bool halted() const { return (attention_ & (kWaiting | kStopped)) != 0; }
+  // Held by WAI: unlike STOP, the clock and the chip's timers run on.
+  bool waiting() const { return (attention_ & kWaiting) != 0; }
   // Leaves WAI or STOP without an interrupt, the registers as they are.
   void resume() { attention_ &= ~(kWaiting | kStopped); }
 

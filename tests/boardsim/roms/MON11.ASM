@@ -67,7 +67,7 @@ start   lds     #stack
         clr     bpin
         ldaa    #$D0
         staa    uccr
-        ldd     #16
+        ldd     #20             surely after TCTL1 is set, before the program
         std     delay
         jsr     lift
         ldx     #hello
@@ -282,10 +282,16 @@ frame   pulx                    our return address
 resume  jsr     frame
         rti
 
+* The compare is told to pull PA3 low only now, once TOC5 holds the new
+* time: TCNT passes every TOC5 value in time, so a pin left set to fall
+* would stop the program at once on its next run, and the old TOC5 could
+* match while XIRQ is open (an SWI leaves X as the program had it).
 traced  jsr     frame
 arm     ldd     tcnt
         addd    delay
         std     toc5
+        ldaa    #$02            OM5:OL5 = 10: the compare clears PA3
+        staa    tctl1
         rti
 
 * The frame at X into the saved registers.
@@ -318,14 +324,11 @@ swi     tsx
         std     upc
         bra     stopped
 
-* PA3 high, so XIRQ is released; the next compare pulls it low.
+* PA3 high, so XIRQ is released, and kept high: the compares set it.
 lift    ldaa    #$03
         staa    tctl1
         ldaa    #oc5
         staa    cforc
-        ldaa    #$02
-        staa    tctl1
-        ldaa    #oc5
         staa    tflg1
         rts
 
