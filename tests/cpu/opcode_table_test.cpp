@@ -47,9 +47,10 @@ std::vector<ReferenceRow> readReference(const std::string& name) {
 }
 
 std::string modeName(cpu::Mode mode) {
-  static const char* const names[] = {"inh",      "imm8",         "imm16",        "dir",         "ext",
-                                      "idx",      "idy",          "rel",          "dir_mask",    "idx_mask",
+  static const char* const names[] = {"inh",      "imm8",         "imm16",        "dir",         "idx",
+                                      "ext",      "idy",          "rel",          "dir_mask",    "idx_mask",
                                       "idy_mask", "dir_mask_rel", "idx_mask_rel", "idy_mask_rel"};
+  static_assert(std::size(names) == isa::modeCount);
   return names[static_cast<int>(mode)];
 }
 
