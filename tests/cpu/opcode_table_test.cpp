@@ -1,5 +1,6 @@
 // The opcode tables against the reference instruction tables (read at test
-// time), and each row's cycles against what the core really counts.
+// time, kept apart from the family's table the cores are built from), and
+// each row's cycles against what the core really counts.
 #include "cpu/opcode_table.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,8 @@ void expectTableMatchesReference(Model model, const std::string& file) {
   }
   EXPECT_EQ(cpu::opcodeTable(model).size(), referenceCodes.size()) << "rows that the reference lacks";
 }
+
+TEST(OpcodeTable, The6800TableIsTheReference) { expectTableMatchesReference(Model::m6800, "6800.tsv"); }
 
 TEST(OpcodeTable, The6801TableIsTheReference) { expectTableMatchesReference(Model::m6801, "6801.tsv"); }
 
