@@ -9,6 +9,8 @@
 // lsl, lsla, lslb, the 16-bit subtract subd and jsr on a direct address.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 
@@ -28,7 +30,20 @@ static_assert(cpuCount == isa::modelCount && static_cast<int>(Cpu::m6800) == sta
               static_cast<int>(Cpu::m6801) == static_cast<int>(isa::Model::m6801) &&
               static_cast<int>(Cpu::m68hc11) == static_cast<int>(isa::Model::m68hc11));
 
+constexpr bool byMnemonicThenMode(const InstructionRow& a, const InstructionRow& b) {
+  return a.mnemonic < b.mnemonic || (a.mnemonic == b.mnemonic && a.mode < b.mode);
+}
+
+// The family's table, which runs in opcode order, sorted by name at compile
+// time: an instruction's forms then sit together for the index to gather.
+inline constexpr auto rowsByMnemonic = [] {
+  std::array<InstructionRow, isa::kRows.size()> sorted{};
+  std::copy(isa::kRows.begin(), isa::kRows.end(), sorted.begin());
+  std::sort(sorted.begin(), sorted.end(), byMnemonicThenMode);
+  return sorted;
+}();
+
 // Every row, in byte order of the mnemonics and by mode within one.
-std::span<const InstructionRow> instructionRows();
+constexpr std::span<const InstructionRow> instructionRows() { return rowsByMnemonic; }
 
 }  // namespace xasm
