@@ -438,4 +438,20 @@ inline constexpr Row all[] = {
 
 inline constexpr std::span<const Row> kRows = rows::all;
 
+// An alternative spelling is its canonical row under another name: same
+// opcode, mode and cycles, so the assembler's count matches what the core runs.
+constexpr bool aliasesMatchTheirRows() {
+  for (const Row& spelling : kRows) {
+    if (spelling.assemblerOnly != alias) continue;
+    bool found = false;
+    for (const Row& row : kRows) {
+      found = found || (row.assemblerOnly != alias && row.opcode.code() == spelling.opcode.code() &&
+                        row.mode == spelling.mode && row.cycles == spelling.cycles);
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+static_assert(aliasesMatchTheirRows());
+
 }  // namespace isa
