@@ -66,22 +66,22 @@ Disassembly disassemble(Model model, Bus& bus, std::uint16_t address) {
     case Mode::rel:
       text += " " + target(0);
       break;
-    case Mode::dirMask:
+    case Mode::bitDir:
       text += " " + byte(0) + " #" + byte(1);
       break;
-    case Mode::idxMask:
+    case Mode::bitIdx:
       text += " " + byte(0) + ",X #" + byte(1);
       break;
-    case Mode::idyMask:
+    case Mode::bitIdy:
       text += " " + byte(0) + ",Y #" + byte(1);
       break;
-    case Mode::dirMaskRel:
+    case Mode::bitBranchDir:
       text += " " + byte(0) + " #" + byte(1) + " " + target(2);
       break;
-    case Mode::idxMaskRel:
+    case Mode::bitBranchIdx:
       text += " " + byte(0) + ",X #" + byte(1) + " " + target(2);
       break;
-    case Mode::idyMaskRel:
+    case Mode::bitBranchIdy:
       text += " " + byte(0) + ",Y #" + byte(1) + " " + target(2);
       break;
   }

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "opcode_rows.h"
-
 namespace cpu {
 namespace {
 
@@ -18,21 +16,28 @@ constexpr int pageSelectedBy(std::uint8_t byte) {
 // The page of a table row's code, its prefix in the high byte.
 constexpr int pageOf(std::uint16_t code) { return pageSelectedBy(static_cast<std::uint8_t>(code >> 8)); }
 
+// The core's columns are the table's.
+static_assert(static_cast<int>(Model::m6800) == static_cast<int>(isa::Model::m6800) &&
+              static_cast<int>(Model::m6801) == static_cast<int>(isa::Model::m6801) &&
+              static_cast<int>(Model::m68hc11) == static_cast<int>(isa::Model::m68hc11));
+
+constexpr isa::Model columnOf(Model model) { return static_cast<isa::Model>(model); }
+
 constexpr std::size_t rowsOn(Model model) {
   std::size_t count = 0;
-  for (const OpcodeRow& row : kOpcodeRows) count += row.cycles[static_cast<std::size_t>(model)] != no ? 1 : 0;
+  for (const isa::Row& row : isa::kRows) count += row.coreCycles(columnOf(model)) != isa::no ? 1 : 0;
   return count;
 }
 
-// A model's own table: its rows of the shared one, in the same order, with
-// its cycles.
+// A model's own table: the rows of the family's table its core executes, in
+// the same (opcode) order, with its cycles.
 template <Model M>
 constexpr auto opcodesOn() {
   std::array<Opcode, rowsOn(M)> table{};
   std::size_t i = 0;
-  for (const OpcodeRow& row : kOpcodeRows) {
-    const std::uint8_t cycles = row.cycles[static_cast<std::size_t>(M)];
-    if (cycles != no) table[i++] = Opcode{row.code, row.mnemonic, row.mode, cycles};
+  for (const isa::Row& row : isa::kRows) {
+    const std::uint8_t cycles = row.coreCycles(columnOf(M));
+    if (cycles != isa::no) table[i++] = Opcode{row.opcode.code(), row.mnemonic.data(), row.mode, cycles};
   }
   return table;
 }

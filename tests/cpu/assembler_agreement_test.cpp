@@ -1,7 +1,6 @@
-// The 6800 core and the project's assembler keep separate tables; each 6800
-// row's disassembly, assembled again, must give the same bytes and the same
-// cycle count. This keeps the two tables and the disassembler's syntax
-// honest against each other.
+// Each 6800 row's disassembly, assembled again, must give the same bytes and
+// the same cycle count: the core's view of the family's table, the
+// assembler's view of it and the disassembler's syntax agree.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,5 +1,6 @@
 // The opcode tables against the reference instruction tables (read at test
-// time), and each row's cycles against what the core really counts.
+// time, kept apart from the family's table the cores are built from), and
+// each row's cycles against what the core really counts.
 #include "cpu/opcode_table.h"
 
 #include <gtest/gtest.h>
@@ -47,9 +48,10 @@ std::vector<ReferenceRow> readReference(const std::string& name) {
 }
 
 std::string modeName(cpu::Mode mode) {
-  static const char* const names[] = {"inh",      "imm8",         "imm16",        "dir",         "ext",
-                                      "idx",      "idy",          "rel",          "dir_mask",    "idx_mask",
+  static const char* const names[] = {"inh",      "imm8",         "imm16",        "dir",         "idx",
+                                      "ext",      "idy",          "rel",          "dir_mask",    "idx_mask",
                                       "idy_mask", "dir_mask_rel", "idx_mask_rel", "idy_mask_rel"};
+  static_assert(std::size(names) == isa::modeCount);
   return names[static_cast<int>(mode)];
 }
 
@@ -83,6 +85,8 @@ void expectTableMatchesReference(Model model, const std::string& file) {
   }
   EXPECT_EQ(cpu::opcodeTable(model).size(), referenceCodes.size()) << "rows that the reference lacks";
 }
+
+TEST(OpcodeTable, The6800TableIsTheReference) { expectTableMatchesReference(Model::m6800, "6800.tsv"); }
 
 TEST(OpcodeTable, The6801TableIsTheReference) { expectTableMatchesReference(Model::m6801, "6801.tsv"); }
 

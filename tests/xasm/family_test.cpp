@@ -190,10 +190,12 @@ const std::map<std::string, Mode> referenceModes = {
 
 // Each reference row assembled as a line with cycle counting on: the bytes
 // start with the row's opcode, have its length, and count its cycles.
-void expectReference(Cpu cpu, const std::string& file) {
+// `ownForms` counts the CPU's forms that are the assembler's alone, which the
+// reference of the chip does not list.
+void expectReference(Cpu cpu, const std::string& file, std::size_t ownForms = 0) {
   const std::vector<ReferenceRow> reference = readReference(file);
   ASSERT_FALSE(reference.empty()) << file;
-  EXPECT_EQ(reference.size(), rowsOf(cpu).size()) << file;
+  EXPECT_EQ(reference.size() + ownForms, rowsOf(cpu).size()) << file;
   const InstructionSet& set = InstructionSet::of(cpu);
   for (const ReferenceRow& ref : reference) {
     const Instruction* instruction = set.findInstruction(ref.mnemonic);
@@ -209,6 +211,7 @@ void expectReference(Cpu cpu, const std::string& file) {
 }
 
 TEST(Family, BytesAndCyclesMatchTheReferenceTables) {
+  expectReference(Cpu::m6800, "6800.tsv", 5);  // subd in four modes, jsr direct
   expectReference(Cpu::m6801, "6801.tsv");
   expectReference(Cpu::m68hc11, "68hc11.tsv");
 }

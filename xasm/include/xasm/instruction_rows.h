@@ -1,80 +1,49 @@
-// The instruction set of the family as data: one row per (mnemonic,
-// addressing mode) with the opcode bytes (page prefix first) and the cycles
-// on each CPU, `no` where the CPU does not have the form. The encoder looks a form up and emits what its row
-// says; it does no opcode or cycle arithmetic of its own.
+// The instruction set of the family as the assembler reads it: the rows of
+// the family's instruction table (isa/instructions.h), one per (mnemonic,
+// addressing mode), with the opcode bytes (page prefix first) and the cycles
+// on each CPU, `no` where the CPU does not have the form. The encoder looks a
+// form up and emits what its row says; it does no opcode or cycle arithmetic
+// of its own.
 //
 // The 6800 column is xasm's own set: the 6800 with the aliases bhs, blo,
 // lsl, lsla, lslb, the 16-bit subtract subd and jsr on a direct address.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <span>
-#include <string_view>
 
+#include "isa/instructions.h"
 #include "xasm/cpu.h"
 
 namespace xasm {
 
-enum class Mode : std::uint8_t {
-  inh,           // no operand
-  imm8,          // #value, one byte
-  imm16,         // #value, two bytes, high first
-  dir,           // address 0 to 255, one byte
-  idx,           // offset,x
-  ext,           // address, two bytes
-  idy,           // offset,y
-  rel,           // branch displacement
-  bitDir,        // address mask
-  bitIdx,        // offset,x mask
-  bitIdy,        // offset,y mask
-  bitBranchDir,  // address mask target
-  bitBranchIdx,  // offset,x mask target
-  bitBranchIdy,  // offset,y mask target
-};
-inline constexpr std::size_t modeCount = 14;
+using Mode = isa::Mode;
+using InstructionRow = isa::Row;
+using isa::no;
+using isa::operandBytes;
+inline constexpr std::size_t modeCount = isa::modeCount;
 
-// The bytes an operand of the mode takes after the opcode.
-constexpr std::uint8_t operandBytes(Mode mode) {
-  switch (mode) {
-    case Mode::inh:
-      return 0;
-    case Mode::imm16:
-    case Mode::ext:
-    case Mode::bitDir:
-    case Mode::bitIdx:
-    case Mode::bitIdy:
-      return 2;
-    case Mode::bitBranchDir:
-    case Mode::bitBranchIdx:
-    case Mode::bitBranchIdy:
-      return 3;
-    default:
-      return 1;
-  }
+// The assembler's cycle columns are the table's.
+static_assert(cpuCount == isa::modelCount && static_cast<int>(Cpu::m6800) == static_cast<int>(isa::Model::m6800) &&
+              static_cast<int>(Cpu::m6801) == static_cast<int>(isa::Model::m6801) &&
+              static_cast<int>(Cpu::m68hc11) == static_cast<int>(isa::Model::m68hc11));
+
+constexpr bool byMnemonicThenMode(const InstructionRow& a, const InstructionRow& b) {
+  return a.mnemonic < b.mnemonic || (a.mnemonic == b.mnemonic && a.mode < b.mode);
 }
 
-struct Opcode {
-  std::array<std::uint8_t, 2> bytes{};
-  std::uint8_t count = 0;
+// The family's table, which runs in opcode order, sorted by name at compile
+// time: an instruction's forms then sit together for the index to gather.
+inline constexpr auto rowsByMnemonic = [] {
+  std::array<InstructionRow, isa::kRows.size()> sorted{};
+  std::copy(isa::kRows.begin(), isa::kRows.end(), sorted.begin());
+  std::sort(sorted.begin(), sorted.end(), byMnemonicThenMode);
+  return sorted;
+}();
 
-  constexpr Opcode(std::uint8_t only) : bytes{only, 0}, count(1) {}
-  constexpr Opcode(std::uint8_t prefix, std::uint8_t code) : bytes{prefix, code}, count(2) {}
-};
-
-struct InstructionRow {
-  std::string_view mnemonic;
-  Mode mode;
-  Opcode opcode;
-  std::array<std::uint8_t, cpuCount> cycles;  // by Cpu; `no`: not on that CPU
-
-  // The whole instruction: opcode and operand bytes.
-  constexpr std::uint8_t length() const { return static_cast<std::uint8_t>(opcode.count + operandBytes(mode)); }
-};
-
-inline constexpr std::uint8_t no = 0;
-
-std::span<const InstructionRow> instructionRows();
+// Every row, in byte order of the mnemonics and by mode within one.
+constexpr std::span<const InstructionRow> instructionRows() { return rowsByMnemonic; }
 
 }  // namespace xasm

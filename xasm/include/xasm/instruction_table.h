@@ -1,13 +1,13 @@
 // The instructions of one CPU, found by name in constant time, and the
 // directives, which every CPU shares. An instruction gathers the rows of the
-// instruction table that the CPU has for its mnemonic, one per mode.
+// instruction table that the CPU has for its mnemonic, one per mode; each
+// CPU's list of them is gathered at compile time.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "xasm/cpu.h"
 #include "xasm/instruction_rows.h"
@@ -64,7 +64,7 @@ struct Instruction {
 
 class InstructionSet {
  public:
-  // Built once per CPU, on first use.
+  // One per CPU; its name index is built on first use.
   static const InstructionSet& of(Cpu cpu);
 
   Cpu cpu() const { return cpu_; }
@@ -81,7 +81,7 @@ class InstructionSet {
   explicit InstructionSet(Cpu cpu);
 
   Cpu cpu_;
-  std::vector<Instruction> instructions_;
+  std::span<const Instruction> instructions_;
   NameIndex instructionIndex_;
 };
 
