@@ -14,12 +14,10 @@ namespace {
 constexpr int kParityTitle = 4;
 constexpr int kParityHotLetter = 2;  // "Parity": its "a" opens it
 constexpr int kCommMainMenuTitle = 7;
-constexpr std::uint16_t kClearPressCount = 5;
 constexpr int kShadow = 4;
 
 void clearLeftPresses(ui::Toolkit& tk) {
-  std::uint16_t ax = kClearPressCount, bx = 0, cx = 0, dx = 0;
-  ui::MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
+  if (tk.mouseFlag == 1) ui::mouse::takePresses(tk, ui::mouse::kLeft);
 }
 
 bool barLocked(const Environment& env) { return env.settings[setting::kMenuBarUnlocked] != 1; }

@@ -32,10 +32,7 @@ std::string trimmed(const std::string& text) {
 }
 
 void clearButtonPressCounts(ui::Toolkit& tk) {
-  for (std::uint16_t button : {0, 1}) {
-    std::uint16_t ax = 5, bx = button, cx = 0, dx = 0;
-    ui::MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
-  }
+  if (tk.mouseFlag == 1) ui::mouse::forgetPresses(tk);
 }
 
 class HelpWindow {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "ui/mouse.h"
 
-#include <cstdint>
+#include <gtest/gtest.h>
 
 #include "platform/headless_pc.h"
 #include "ui/primitives.h"
@@ -33,13 +33,12 @@ TEST(MouseTest, MouseInitWithoutDriverClearsTheFlag) {
 TEST(MouseTest, IgnoredMouseIsNeverCalled) {
   HeadlessPc pc;
   ui::Toolkit tk(pc);
+  pc.mouse().buttonEvent(platform::MouseDriver::kLeft, true, 1, 1);  // a reset would forget this press
   tk.mouseFlag = 0;  // the start-up's "ignore the mouse" switch
   ui::MouseInit(tk);
   EXPECT_EQ(tk.mouseFlag, 0);
-  pc.mouse().buttonEvent(0, true, 3, 3);
-  std::uint16_t ax = 3, bx = 9, cx = 9, dx = 9;
-  ui::MOUSE(tk, ax, bx, cx, dx, 0);
-  EXPECT_EQ(ax | bx | cx | dx, 0);
+  EXPECT_EQ(pc.mouse().takePresses(platform::MouseDriver::kLeft).count, 1) << "the driver was reset";
+  EXPECT_EQ(pc.mouse().status().at.x, 0) << "the driver was given the screen's limits";
   ui::MouseShow(tk, 0);
   EXPECT_FALSE(pc.mouse().pointerShown());
 }

@@ -1,5 +1,5 @@
 // Screen primitives: the fast string writer, boxes with frames, titles and
-// shadows, saved screen regions, the mouse access layer, the wait for a key
+// shadows, saved screen regions, the mouse (ui/mouse.h), the wait for a key
 // or a mouse button, and the small routines for the menu-bar line.
 //
 // Rows and columns are 1-based. These routines trust their callers:
@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/mouse.h"
 #include "ui/save_area.h"
 #include "ui/toolkit.h"
 
@@ -46,15 +47,6 @@ void SaveAndDrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, 
 // keyboard buffer before and after; a press is reported once all buttons are
 // up again (a click that came and went between two looks counts too).
 int WaitKeyOrMouse(Toolkit& tk, int ticks);
-
-// The mouse access layer: calls the driver when mouseFlag is 1, otherwise
-// returns zeros in all four registers.
-void MOUSE(Toolkit& tk, std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx,
-           int mouseFlag);
-void MouseShow(Toolkit& tk, int mouseFlag);
-void MouseHide(Toolkit& tk, int mouseFlag);
-void MouseInit(Toolkit& tk);
-void MouseSetup(Toolkit& tk, int mouseFlag);
 
 // -1 when the user asks for the menu bar (Alt held, or the left button alone
 // on row 1 over the bar text), else 0.
