@@ -50,7 +50,7 @@ TEST(MouseTest, WritesLeaveTheShownPointerShown) {
   ui::MouseShow(tk, 1);
   ui::FastPrint(tk, "x", 1, 1, 7);
   ui::SaveArea area(50);
-  ui::SaveAndDrawBox(tk, "t", 1, 2, 2, 5, 10, 0x1F, 1, 4, area);
+  ui::SaveAndDrawBox(tk, "t", 1, 2, 2, 5, 10, 0x1F, ui::Frame::Double, 4, area);
   ui::RestoreRegion(tk, area);
   EXPECT_TRUE(pc.mouse().pointerShown());
   ui::MouseHide(tk, 1);  // a caller's own hide stays in force through the writes

@@ -16,15 +16,12 @@
 #include <string>
 #include <string_view>
 
+#include "ui/frame.h"
 #include "ui/mouse.h"
 #include "ui/save_area.h"
 #include "ui/toolkit.h"
 
 namespace ui {
-
-// Frame styles: 0 blank, 1 double, 2 single, 3 double horizontal with single
-// vertical, 4 single horizontal with double vertical, 5 solid blocks.
-inline constexpr int kShadow = 4;  // the shadow code that draws a drop shadow
 
 // WaitKeyOrMouse results: 0 time-out, 1..255 a key, 256 + scan code an
 // extended key, 512 + button mask a mouse press.
@@ -34,7 +31,7 @@ inline constexpr int kMouseButton = 512;
 void FastPrint(Toolkit& tk, std::string_view text, int row, int col, int attr);
 int VideoAdapter(Toolkit& tk);
 void DrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int left, int bottom, int right,
-             int attr, int frame, int shadow);
+             int attr, Frame frame, int shadow);
 // Pushes the rectangle onto the area (growing it when full; throws
 // std::length_error only when saves without restores have piled up past the
 // 16-bit offsets of the layout). RestoreRegion pops the last block back onto
@@ -42,7 +39,7 @@ void DrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int lef
 void SaveRegion(Toolkit& tk, int top, int left, int bottom, int right, SaveArea& area);
 void RestoreRegion(Toolkit& tk, SaveArea& area);
 void SaveAndDrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int left, int bottom,
-                    int right, int attr, int frame, int shadow, SaveArea& area);
+                    int right, int attr, Frame frame, int shadow, SaveArea& area);
 // ticks of the 18.2 Hz clock; 0 waits without a time-out. Empties the
 // keyboard buffer before and after; a press is reported once all buttons are
 // up again (a click that came and went between two looks counts too).
