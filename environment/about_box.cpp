@@ -15,7 +15,6 @@ constexpr int kLeft = 17;
 constexpr int kBottom = 18;
 constexpr int kRight = 65;
 constexpr int kTitleCol = 24;
-constexpr int kSingleFrame = 2;
 constexpr int kInnerWidth = kRight - kLeft - 1;
 
 constexpr std::array<std::string_view, 7> kLines = {
@@ -42,7 +41,8 @@ std::string centred(std::string_view text) {
 void showAboutBox(ui::Toolkit& tk) {
   const ui::NamedColours& c = tk.colours;
   ui::MouseHide(tk, tk.mouseFlag);
-  ui::DrawBox(tk, "", 0, kTop, kLeft, kBottom, kRight, ui::on(c.blue, c.white), kSingleFrame, ui::kShadow);
+  ui::DrawBox(tk, "", 0, kTop, kLeft, kBottom, kRight, ui::on(c.blue, c.white), ui::Frame::Single,
+              ui::kShadow);
   const std::string title = " " + std::string(kProductName) + " " + std::string(kVersion) + " ";
   ui::FastPrint(tk, title, kTop, kTitleCol, ui::on(c.black, c.white));
   for (std::size_t i = 0; i < kLines.size(); ++i) {

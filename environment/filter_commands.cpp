@@ -13,7 +13,6 @@ namespace environment {
 
 namespace {
 
-constexpr int kSingleFrame = 2;
 constexpr int kFieldLength = 12;
 constexpr char kFillChar = '\xB0';  // ░
 constexpr int kInsertCursor = 7;
@@ -43,7 +42,7 @@ void filterCommand(Environment& env, program::Command command) {
   ui::MouseHide(tk, tk.mouseFlag);
   ui::HighlightBarTitle(tk, " Paths ", filter->message);
   ui::SaveScreen(tk);
-  ui::DrawBox(tk, "", 0, 2, 42, 5, 57, ui::on(c.blue, c.white), kSingleFrame, ui::kShadow);
+  ui::DrawBox(tk, "", 0, 2, 42, 5, 57, ui::on(c.blue, c.white), ui::Frame::Single, ui::kShadow);
   std::string& stored = env.strings.field(filter->entry, filter->field);
   const std::string initial = stored;
   std::string result;

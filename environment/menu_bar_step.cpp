@@ -14,12 +14,9 @@ namespace {
 constexpr int kParityTitle = 4;
 constexpr int kParityHotLetter = 2;  // "Parity": its "a" opens it
 constexpr int kCommMainMenuTitle = 7;
-constexpr std::uint16_t kClearPressCount = 5;
-constexpr int kShadow = 4;
 
 void clearLeftPresses(ui::Toolkit& tk) {
-  std::uint16_t ax = kClearPressCount, bx = 0, cx = 0, dx = 0;
-  ui::MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
+  if (tk.mouseFlag == 1) ui::mouse::takePresses(tk, ui::mouse::kLeft);
 }
 
 bool barLocked(const Environment& env) { return env.settings[setting::kMenuBarUnlocked] != 1; }
@@ -61,9 +58,9 @@ MenuChoice menuBarStep(Environment& env, Bar bar) {
   const ui::BarParameters& p = env.menus.bar;
   // The main bar flashes the chosen item before it closes.
   choice.item = bar == Bar::Main ? -1 : 0;
-  ui::PULLDOWN(tk, tk.menuBarText, p.row, p.col, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr, env.menus,
-               tk.mouseFlag, env.lastChosenMenu > 0 ? env.lastChosenMenu : 1, kShadow, choice.menu, choice.item,
-               &choice.escaped);
+  ui::PULLDOWN(tk, tk.menuBarText, p.row, p.col, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr,
+               env.menus, tk.mouseFlag, env.lastChosenMenu > 0 ? env.lastChosenMenu : 1, ui::kShadow,
+               choice.menu, choice.item, &choice.escaped);
   env.lastChosenMenu = choice.menu > 0 ? choice.menu : 1;
 
   ui::MouseHide(tk, tk.mouseFlag);

@@ -19,7 +19,6 @@ constexpr int kForegroundMenu = 1;
 constexpr int kBackgroundMenu = 2;
 constexpr int kMainMenuTitle = 3;
 constexpr int kLastCol = 80;
-constexpr int kShadow = 4;
 
 void drawColourBar(Environment& env) {
   ui::Toolkit& tk = env.tk;
@@ -55,7 +54,7 @@ void screenAttributes(Environment& env) {
     int choice = 0;
     bool escaped = false;
     ui::PULLDOWN(tk, tk.menuBarText, 1, 1, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr, env.menus,
-                 tk.mouseFlag, 1, kShadow, chosenMenu, choice, &escaped);
+                 tk.mouseFlag, 1, ui::kShadow, chosenMenu, choice, &escaped);
     drawColourBar(env);
     // Only Main-Menu itself leaves: Esc never does, wherever the highlight is.
     if (choice == 0 && chosenMenu == kMainMenuTitle && !escaped) break;

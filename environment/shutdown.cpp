@@ -12,14 +12,12 @@
 namespace environment {
 
 namespace {
-constexpr std::uint16_t kResetMouse = 0;
 constexpr int kFullScreenRows = 25;
 }  // namespace
 
 void shutdown(Environment& env) {
   ui::Toolkit& tk = env.tk;
-  std::uint16_t ax = kResetMouse, bx = 0, cx = 0, dx = 0;
-  ui::MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
+  if (tk.mouseFlag == 1) ui::mouse::reset(tk);
   ui::MouseHide(tk, tk.mouseFlag);
   env.port.close();
   terminal::endCapture(env.terminal);

@@ -1,7 +1,6 @@
 #include "files/file_selector.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "drive_test.h"
 #include "listed_names.h"
@@ -18,26 +17,17 @@ constexpr int kPathColumns = 66;
 constexpr std::size_t kPathWithFilter = 70;
 constexpr int kLabelColumn = 67;
 constexpr std::string_view kCutMark = "... \\";
-constexpr std::uint16_t kButtonStatus = 3;
-constexpr std::uint16_t kPressCount = 5;
 
 // The list widget's title: the filter between blanks, kept inside the box.
 std::string listTitle(const std::string& filter) { return " " + filter.substr(0, kListWidth - 4) + " "; }
 
 void clearPressCounts(ui::Toolkit& tk) {
-  for (std::uint16_t button : {0, 1}) {
-    std::uint16_t ax = kPressCount, bx = button, cx = 0, dx = 0;
-    ui::MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
-  }
+  if (tk.mouseFlag == 1) ui::mouse::forgetPresses(tk);
 }
 
 // A drive entry chosen with the mouse: its release must not reach the next list.
 void waitForButtonsUp(ui::Toolkit& tk) {
-  for (;;) {
-    std::uint16_t ax = kButtonStatus, bx = 0, cx = 0, dx = 0;
-    ui::MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
-    if (bx == 0) return;
-  }
+  if (tk.mouseFlag == 1) ui::mouse::waitForButtonsUp(tk);
 }
 
 // The number of the entry the user chose from `entries`, 0 after Escape.

@@ -32,10 +32,7 @@ std::string trimmed(const std::string& text) {
 }
 
 void clearButtonPressCounts(ui::Toolkit& tk) {
-  for (std::uint16_t button : {0, 1}) {
-    std::uint16_t ax = 5, bx = button, cx = 0, dx = 0;
-    ui::MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
-  }
+  if (tk.mouseFlag == 1) ui::mouse::forgetPresses(tk);
 }
 
 class HelpWindow {
@@ -50,7 +47,8 @@ class HelpWindow {
     const ui::NamedColours& c = tk_.colours;
     ui::SetBorderColour(tk_, c.red);
     ui::MouseHide(tk_, tk_.mouseFlag);
-    ui::DrawBox(tk_, "", 1, 1, 1, kViewerRows, kColumns, ui::on(c.red, c.black), 0, 0);
+    ui::DrawBox(tk_, "", 1, 1, 1, kViewerRows, kColumns, ui::on(c.red, c.black), ui::Frame::Blank,
+                ui::kNoShadow);
     ui::FastPrint(tk_, std::string(kColumns, ' '), kViewerRows, 1, bar_);
     const int column = ui::roundHalfEven((kColumns - static_cast<double>(title.size())) / 2 + 1);
     ui::FastPrint(tk_, title, 1, column, ui::on(c.yellow, c.red));

@@ -25,11 +25,7 @@ std::string shownDrive(const TreeTable& table, const FileContext& context) {
 }
 
 void waitUntilNoButtonHeld(ui::Toolkit& tk) {
-  for (;;) {
-    std::uint16_t ax = 3, bx = 0, cx = 0, dx = 0;
-    ui::MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
-    if (bx == 0) return;
-  }
+  if (tk.mouseFlag == 1) ui::mouse::waitForButtonsUp(tk);
 }
 
 std::vector<std::string> tooLongMessage(const std::string& path) {

@@ -35,7 +35,8 @@ bool MouseDriver::takeNewEvents() {
   return any;
 }
 
-void MouseDriver::reset() {
+bool MouseDriver::reset() {
+  if (!present_) return false;
   showLevel_ = 0;
   buttons_ = 0;
   presses_ = {};
@@ -44,6 +45,56 @@ void MouseDriver::reset() {
   maxX_ = 639;
   minY_ = 0;
   maxY_ = 199;
+  return true;
+}
+
+void MouseDriver::showPointer() {
+  if (present_ && showLevel_ < 1) ++showLevel_;
+}
+
+void MouseDriver::hidePointer() {
+  if (present_) --showLevel_;
+}
+
+MouseDriver::Status MouseDriver::status() const {
+  if (!present_) return {};
+  return {buttons_, {x_, y_}};
+}
+
+MouseDriver::Clicks MouseDriver::take(std::array<Counter, kButtons>& counters, int button) {
+  if (!present_) return {};
+  Counter& counter = counters[button >= 0 && button < kButtons ? static_cast<std::size_t>(button) : kLeft];
+  const Clicks clicks{counter.count, {counter.x, counter.y}};
+  counter.count = 0;
+  return clicks;
+}
+
+MouseDriver::Clicks MouseDriver::takePresses(int button) { return take(presses_, button); }
+MouseDriver::Clicks MouseDriver::takeReleases(int button) { return take(releases_, button); }
+
+void MouseDriver::setHorizontalLimits(std::uint16_t first, std::uint16_t last) {
+  if (!present_) return;
+  minX_ = std::min(first, last);
+  maxX_ = std::max(first, last);
+  x_ = clampX(x_);
+}
+
+void MouseDriver::setVerticalLimits(std::uint16_t first, std::uint16_t last) {
+  if (!present_) return;
+  minY_ = std::min(first, last);
+  maxY_ = std::max(first, last);
+  y_ = clampY(y_);
+}
+
+void MouseDriver::setTextCursor(std::uint16_t screenMask, std::uint16_t cursorMask) {
+  if (!present_) return;
+  cursorScreenMask_ = screenMask;
+  cursorMask_ = cursorMask;
+}
+
+MouseDriver::Kind MouseDriver::kind() const {
+  if (!present_) return {};
+  return {kTypePs2, kIrqPs2};
 }
 
 void MouseDriver::call(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx) {
@@ -51,52 +102,52 @@ void MouseDriver::call(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, 
     ax = bx = cx = dx = 0;
     return;
   }
+  const auto answer = [&](const Clicks& clicks) {
+    ax = buttons_;
+    bx = clicks.count;
+    cx = clicks.at.x;
+    dx = clicks.at.y;
+  };
   switch (ax) {
     case 0x00:  // reset: AX = FFFFh when installed, BX = number of buttons
       reset();
       ax = 0xFFFF;
       bx = kButtons;
       break;
-    case 0x01:  // show cursor
-      if (showLevel_ < 1) ++showLevel_;
+    case 0x01:
+      showPointer();
       break;
-    case 0x02:  // hide cursor
-      --showLevel_;
+    case 0x02:
+      hidePointer();
       break;
-    case 0x03:  // buttons and position
-      bx = buttons_;
-      cx = x_;
-      dx = y_;
-      break;
-    case 0x05:    // press data of button BX
-    case 0x06: {  // release data of button BX
-      const int button = bx < kButtons ? bx : 0;
-      Counter& counter = (ax == 0x05 ? presses_ : releases_)[button];
-      ax = buttons_;
-      bx = counter.count;
-      cx = counter.x;
-      dx = counter.y;
-      counter.count = 0;
+    case 0x03: {
+      const Status now = status();
+      bx = now.buttons;
+      cx = now.at.x;
+      dx = now.at.y;
       break;
     }
-    case 0x07:  // horizontal limits
-      minX_ = std::min(cx, dx);
-      maxX_ = std::max(cx, dx);
-      x_ = clampX(x_);
+    case 0x05:  // AX = the buttons down now
+      answer(takePresses(bx));
       break;
-    case 0x08:  // vertical limits
-      minY_ = std::min(cx, dx);
-      maxY_ = std::max(cx, dx);
-      y_ = clampY(y_);
+    case 0x06:
+      answer(takeReleases(bx));
       break;
-    case 0x0A:  // text cursor: masks kept; the renderer inverts the cell
-      cursorScreenMask_ = cx;
-      cursorMask_ = dx;
+    case 0x07:
+      setHorizontalLimits(cx, dx);
       break;
-    case 0x24:  // version, type and interrupt line
+    case 0x08:
+      setVerticalLimits(cx, dx);
+      break;
+    case 0x0A:  // BX (software or hardware cursor) is not looked at
+      setTextCursor(cx, dx);
+      break;
+    case 0x24: {  // BX = version 6.26, CH = type, CL = interrupt line
+      const Kind k = kind();
       bx = 0x0626;
-      cx = static_cast<std::uint16_t>(kTypePs2 << 8 | kIrqPs2);
+      cx = static_cast<std::uint16_t>(k.type << 8 | k.irq);
       break;
+    }
     default:
       break;
   }

@@ -6,9 +6,10 @@ namespace platform {
 namespace {
 
 constexpr int kKeyPoll = 0;
+constexpr std::uint16_t kStatus = 0x03, kPresses = 0x05, kReleases = 0x06;
 // A mouse poll is known by its function and, for the counters, its button.
-int mousePoll(std::uint16_t function, std::uint16_t button) {
-  return 1 + function * 4 + (function == 3 ? 0 : button);
+int mousePoll(std::uint16_t function, int button) {
+  return 1 + function * 4 + (function == kStatus ? 0 : button);
 }
 
 }  // namespace
@@ -46,16 +47,38 @@ std::uint8_t Pc::readKeyByte() {
   return static_cast<std::uint8_t>(keyboard_.readByte());
 }
 
-void Pc::mouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx) {
+void Pc::beforeMousePoll(int what) {
   pollInput();
-  const bool isPoll = ax == 0x03 || ax == 0x05 || ax == 0x06;
   // Typed-ahead keys are work to do: a mouse poll only sleeps when the
   // keyboard is quiet too, so a paste is not slowed to one key per idle.
-  const int what = mousePoll(ax, bx);
-  if (isPoll && mouse_.present() && !mouse_.takeNewEvents() && !keyboard_.waiting() && idleFor(what)) {
+  if (mouse_.present() && !mouse_.takeNewEvents() && !keyboard_.waiting() && idleFor(what)) {
     idleAfterEmptyPoll(what);
     pollInput();
     mouse_.takeNewEvents();
+  }
+}
+
+MouseDriver::Status Pc::mouseStatus() {
+  beforeMousePoll(mousePoll(kStatus, 0));
+  return mouse_.status();
+}
+
+MouseDriver::Clicks Pc::mousePresses(int button) {
+  beforeMousePoll(mousePoll(kPresses, button));
+  return mouse_.takePresses(button);
+}
+
+MouseDriver::Clicks Pc::mouseReleases(int button) {
+  beforeMousePoll(mousePoll(kReleases, button));
+  return mouse_.takeReleases(button);
+}
+
+void Pc::mouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx) {
+  const bool isPoll = ax == kStatus || ax == kPresses || ax == kReleases;
+  if (isPoll) {
+    beforeMousePoll(mousePoll(ax, bx));
+  } else {
+    pollInput();
   }
   mouse_.call(ax, bx, cx, dx);
 }

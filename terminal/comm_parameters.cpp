@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "ui/mouse.h"
 #include "ui/number_text.h"
-#include "ui/primitives.h"
 
 namespace terminal {
 
@@ -43,13 +43,12 @@ LineSettings deriveLineSettings(const program::StringTable& strings, const LineS
 }
 
 int mouseInterruptCheck(ui::Toolkit& tk) {
-  std::uint16_t ax = 0x24, bx = 0, cx = 0, dx = 0;
-  ui::MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
-  const int type = cx >> 8;
-  const int irq = cx & 0xFF;
-  if (type == 4) return 0;  // PS/2
-  if (irq == 4) return 1;
-  if (irq == 3) return 2;
+  constexpr int kCom1Irq = 4, kCom2Irq = 3;
+  if (tk.mouseFlag != 1) return 0;
+  const ui::mouse::Kind found = ui::mouse::kind(tk);
+  if (found.type == platform::MouseDriver::kTypePs2) return 0;
+  if (found.irq == kCom1Irq) return 1;
+  if (found.irq == kCom2Irq) return 2;
   return 0;
 }
 

@@ -12,7 +12,6 @@ namespace terminal {
 namespace {
 constexpr int kNameLength = 12;
 constexpr int kFillCharacter = 176;
-constexpr int kSingleFrame = 2;
 constexpr char kEscape = platform::key::kEscape;
 }  // namespace
 
@@ -28,7 +27,7 @@ NameAnswer askName(TerminalContext& ctx, const NameQuestion& question) {
   ui::MouseHide(tk, tk.mouseFlag);
   ui::SaveBarLine(tk);
   ui::HighlightBarTitle(tk, " File ", question.barMessage);
-  ui::DrawBox(tk, "", 0, 2, 3, 6, w + 4, ui::on(c.blue, c.white), kSingleFrame, ui::kShadow);
+  ui::DrawBox(tk, "", 0, 2, 3, 6, w + 4, ui::on(c.blue, c.white), ui::Frame::Single, ui::kShadow);
   ui::FastPrint(tk, centred, 3, 4, ui::on(c.brightWhite, c.black));
   ui::FastPrint(tk, "\xC3" + std::string(static_cast<std::size_t>(w), '\xC4') + "\xB4", 4, 3,
                 ui::on(c.blue, c.white));

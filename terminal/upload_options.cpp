@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kValueColumn = 30;
 constexpr int kFillCharacter = 176;
-constexpr int kSingleFrame = 2;
 constexpr char kEscape = platform::key::kEscape;
 // GETFIELD answers Up and Down by their scan codes alone.
 constexpr char kUp = platform::key::kUp, kDown = platform::key::kDown;
@@ -102,7 +101,7 @@ void drawDialog(TerminalContext& ctx) {
   ui::HighlightBarTitle(tk, " File ", " File Upload Options ");
   ui::FastPrint(tk, " File ", 1, 3, ui::on(c.yellow, c.red));
   const int box = ui::on(c.blue, c.white), heading = ui::on(c.brightWhite, c.black);
-  ui::DrawBox(tk, "", 0, 2, 3, kBoxBottom, 42, box, kSingleFrame, ui::kShadow);
+  ui::DrawBox(tk, "", 0, 2, 3, kBoxBottom, 42, box, ui::Frame::Single, ui::kShadow);
   ui::FastPrint(tk, "        Delays in 1/100 sec...        ", 3, 4, heading);
   ui::FastPrint(tk, "        Target Upload Options...      ", 8, 4, heading);
   for (int field = 1; field <= kFieldCount; ++field) {

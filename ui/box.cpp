@@ -21,6 +21,7 @@ constexpr std::array<std::array<std::uint8_t, 8>, 6> kFrames = {{
     {0xD6, 0xC4, 0xB7, 0xBA, 0xBD, 0xC4, 0xD3, 0xBA},  // 4 single horizontal, double vertical
     {0xDB, 0xDF, 0xDB, 0xDB, 0xDB, 0xDC, 0xDB, 0xDB},  // 5 solid blocks
 }};
+static_assert(kFrames.size() == static_cast<std::size_t>(Frame::Solid) + 1, "a row for every Frame");
 
 // The characters left and right of a title, by frame style.
 struct Brackets {
@@ -44,9 +45,12 @@ constexpr int kCentredTitle = 2;
 // clears in about 15 ms, one frame.
 constexpr double kRowPause = 0.00015;
 
-// An unknown style draws single lines rather than reading past the table.
-std::size_t styleIndex(int frame) {
-  return frame >= 0 && frame < static_cast<int>(kFrames.size()) ? static_cast<std::size_t>(frame) : 2;
+// A Frame made from an unknown number draws single lines rather than
+// reading past the table.
+std::size_t styleIndex(Frame frame) {
+  const int style = static_cast<int>(frame);
+  return style >= 0 && style < static_cast<int>(kFrames.size()) ? static_cast<std::size_t>(style)
+                                                                : static_cast<std::size_t>(Frame::Single);
 }
 
 void clearPaced(Toolkit& tk, int top, int left, int bottom, int right, std::uint8_t attr) {
@@ -95,7 +99,7 @@ void drawTitle(platform::VideoMemory& video, std::string_view title, int titlePo
 }  // namespace
 
 void DrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int left, int bottom, int right,
-             int attr, int frame, int shadow) {
+             int attr, Frame frame, int shadow) {
   PointerHidden hidden(tk);
   platform::VideoMemory& video = tk.pc.video();
   const auto a = static_cast<std::uint8_t>(attr & 0xFF);
@@ -107,7 +111,7 @@ void DrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int lef
 }
 
 void SaveAndDrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int left, int bottom,
-                    int right, int attr, int frame, int shadow, SaveArea& area) {
+                    int right, int attr, Frame frame, int shadow, SaveArea& area) {
   const bool shadowed = shadow == kShadow;
   SaveRegion(tk, top < 1 ? 1 : top, left < 1 ? 1 : left, bottom + (shadowed ? 1 : 0), right + (shadowed ? 2 : 0),
              area);

@@ -72,7 +72,6 @@ BoxColours coloursOf(const Toolkit& tk, Palette palette) {
 
 constexpr int kButtons = 4;
 constexpr int kButtonHot = 2;  // the letter after "<"
-constexpr int kSingleFrame = 2;
 
 }  // namespace
 
@@ -117,7 +116,7 @@ void ChoiceBox(Toolkit& tk, int row, int col, ChoiceBoxType type, MessageLines& 
       SaveRegion(tk, top, left, bottom + 1, right + 2, tk.screenSaveStack);
       SaveBottomLines(tk);
     }
-    DrawBox(tk, "", 1, top, left, bottom, right, colours.box, kSingleFrame, kShadow);
+    DrawBox(tk, "", 1, top, left, bottom, right, colours.box, Frame::Single, kShadow);
     for (int k = 1; k <= lineCount; ++k)
       FastPrint(tk, lines[static_cast<std::size_t>(k)], top + k, left + 2, colours.lines);
     if (kind.doubleSeparator) {

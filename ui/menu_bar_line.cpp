@@ -1,6 +1,5 @@
 // The menu-bar line: the request test, the message field, a highlighted
 // title and the repaint of the bar.
-#include <cstdint>
 #include <string>
 
 #include "ui/centred_text.h"
@@ -10,7 +9,6 @@
 namespace ui {
 namespace {
 
-constexpr std::uint16_t kButtonsAndPosition = 0x03;
 constexpr int kLeftAlone = 1;
 constexpr int kBarRow = 1;
 constexpr int kMessageCol = 58;
@@ -42,13 +40,15 @@ int MenuBarRequested(Toolkit& tk) {
   platform::Keyboard& keyboard = tk.pc.keyboard();
   // Without a mouse no driver call takes the terminal's input in: the Alt
   // bit must be read from input taken in now, or a wait on it never ends.
-  // With one, the driver's poll below takes it in.
-  if (tk.mouseFlag != 1) tk.pc.pollInput();
-  std::uint16_t ax = kButtonsAndPosition, bx = 0, cx = 0, dx = 0;
-  MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
-  const int row = dx / 8 + 1;
-  const int col = cx / 8 + 1;
-  const bool clicked = bx == kLeftAlone && row == kBarRow && overBarText(tk.menuBarText, col);
+  // With one, the driver's poll takes it in.
+  bool clicked = false;
+  if (tk.mouseFlag == 1) {
+    const mouse::Status now = mouse::status(tk);
+    clicked =
+        now.buttons == kLeftAlone && now.at.row() == kBarRow && overBarText(tk.menuBarText, now.at.col());
+  } else {
+    tk.pc.pollInput();
+  }
   if (!clicked && !keyboard.altHeld()) return 0;
   keyboard.flush();
   return -1;

@@ -1,65 +1,87 @@
-// MOUSE, the mouse access layer, and the calls built on it.
+// The mouse driver by name, and the toolkit's pointer and set-up on it.
+#include "ui/mouse.h"
+
 #include <cstdint>
 
-#include "ui/primitives.h"
-
 namespace ui {
+
+namespace mouse {
+
+// Every operation takes the terminal's input in first, as a driver call
+// through the PC does; the polls may idle inside the PC.
+bool reset(Toolkit& tk) {
+  tk.pc.pollInput();
+  return tk.pc.mouse().reset();
+}
+
+Status status(Toolkit& tk) { return tk.pc.mouseStatus(); }
+Clicks takePresses(Toolkit& tk, int button) { return tk.pc.mousePresses(button); }
+Clicks takeReleases(Toolkit& tk, int button) { return tk.pc.mouseReleases(button); }
+
+void setHorizontalLimits(Toolkit& tk, std::uint16_t firstPixel, std::uint16_t lastPixel) {
+  tk.pc.pollInput();
+  tk.pc.mouse().setHorizontalLimits(firstPixel, lastPixel);
+}
+
+void setVerticalLimits(Toolkit& tk, std::uint16_t firstPixel, std::uint16_t lastPixel) {
+  tk.pc.pollInput();
+  tk.pc.mouse().setVerticalLimits(firstPixel, lastPixel);
+}
+
+void setTextCursor(Toolkit& tk, std::uint16_t screenMask, std::uint16_t cursorMask) {
+  tk.pc.pollInput();
+  tk.pc.mouse().setTextCursor(screenMask, cursorMask);
+}
+
+Kind kind(Toolkit& tk) {
+  tk.pc.pollInput();
+  return tk.pc.mouse().kind();
+}
+
+void waitForButtonsUp(Toolkit& tk) {
+  while (status(tk).buttons != 0) {
+    // each look sleeps until the mouse reports something
+  }
+}
+
+void forgetPresses(Toolkit& tk) {
+  for (const int button : {kLeft, kRight}) takePresses(tk, button);
+}
+
+}  // namespace mouse
+
 namespace {
 
-constexpr std::uint16_t kReset = 0x00;
-constexpr std::uint16_t kShowCursor = 0x01;
-constexpr std::uint16_t kHideCursor = 0x02;
-constexpr std::uint16_t kHorizontalLimits = 0x07;
-constexpr std::uint16_t kVerticalLimits = 0x08;
-constexpr std::uint16_t kTextCursor = 0x0A;
-
-// A software text cursor: the cell under the pointer keeps its character,
-// its colours are swapped and its blink and intensity bits cleared.
-constexpr std::uint16_t kSoftwareCursor = 0;
+// Inverts the cell under the pointer: its character stays, its colours are
+// swapped and its blink and intensity bits cleared.
 constexpr std::uint16_t kScreenMask = 0x77FF;
 constexpr std::uint16_t kCursorMask = 0x7700;
 constexpr std::uint16_t kLeftPixel = 1;
 constexpr std::uint16_t kRightPixel = 632;  // column 80
 
+}  // namespace
+
 // Show and hide bracket writes to video memory and need no input, so they
 // go to the driver directly: the PC's input poll could send a frame between
 // a hide and its show and make the pointer flicker.
-void cursorCall(Toolkit& tk, std::uint16_t function, int mouseFlag) {
-  if (mouseFlag != 1) return;
-  std::uint16_t ax = function, bx = 0, cx = 0, dx = 0;
-  tk.pc.mouse().call(ax, bx, cx, dx);
+void MouseShow(Toolkit& tk, int mouseFlag) {
+  if (mouseFlag == 1) tk.pc.mouse().showPointer();
 }
 
-}  // namespace
-
-void MOUSE(Toolkit& tk, std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx,
-           int mouseFlag) {
-  if (mouseFlag != 1) {
-    ax = bx = cx = dx = 0;
-    return;
-  }
-  tk.pc.mouseCall(ax, bx, cx, dx);
+void MouseHide(Toolkit& tk, int mouseFlag) {
+  if (mouseFlag == 1) tk.pc.mouse().hidePointer();
 }
-
-void MouseShow(Toolkit& tk, int mouseFlag) { cursorCall(tk, kShowCursor, mouseFlag); }
-void MouseHide(Toolkit& tk, int mouseFlag) { cursorCall(tk, kHideCursor, mouseFlag); }
 
 void MouseInit(Toolkit& tk) {
-  if (tk.mouseFlag > 0) {
-    std::uint16_t ax = kReset, bx = 0, cx = 0, dx = 0;
-    MOUSE(tk, ax, bx, cx, dx, 1);
-    tk.mouseFlag = ax != 0 ? 1 : 0;
-  }
+  if (tk.mouseFlag > 0) tk.mouseFlag = mouse::reset(tk) ? 1 : 0;
   MouseSetup(tk, tk.mouseFlag);
 }
 
 void MouseSetup(Toolkit& tk, int mouseFlag) {
-  std::uint16_t ax = kTextCursor, bx = kSoftwareCursor, cx = kScreenMask, dx = kCursorMask;
-  MOUSE(tk, ax, bx, cx, dx, mouseFlag);
-  ax = kHorizontalLimits, cx = kLeftPixel, dx = kRightPixel;
-  MOUSE(tk, ax, bx, cx, dx, mouseFlag);
-  ax = kVerticalLimits, cx = kLeftPixel, dx = static_cast<std::uint16_t>(tk.rows() * 8 - 8);
-  MOUSE(tk, ax, bx, cx, dx, mouseFlag);
+  if (mouseFlag != 1) return;
+  mouse::setTextCursor(tk, kScreenMask, kCursorMask);
+  mouse::setHorizontalLimits(tk, kLeftPixel, kRightPixel);
+  mouse::setVerticalLimits(tk, kLeftPixel, static_cast<std::uint16_t>(tk.rows() * 8 - 8));
 }
 
 }  // namespace ui

@@ -11,7 +11,6 @@
 namespace ui {
 namespace {
 
-constexpr int kDoubleFrame = 1;
 constexpr int kMinimumWidth = 6;
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
@@ -28,7 +27,7 @@ void OKBOX(Toolkit& tk, int top, int left, int boxAttr, int textAttr, int hotAtt
   const int bottom = top + 5;
   const int w = std::max({static_cast<int>(line1.size()), static_cast<int>(line2.size()), kMinimumWidth});
   const int right = left + w + 1;
-  SaveAndDrawBox(tk, "", 1, top, left, bottom, right, boxAttr, kDoubleFrame, shadow, area);
+  SaveAndDrawBox(tk, "", 1, top, left, bottom, right, boxAttr, Frame::Double, shadow, area);
   writeRule(tk, top + 3, left, w + 2, '\xC7', '\xC4', '\xB6', boxAttr);
   FastPrint(tk, line1, top + 1, left + 1, textAttr);
   FastPrint(tk, line2, top + 2, left + 1, textAttr);

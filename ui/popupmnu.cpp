@@ -8,8 +8,6 @@
 namespace ui {
 namespace {
 
-constexpr int kSingleFrame = 2;
-
 class PopupMenu {
  public:
   PopupMenu(Toolkit& tk, int top, int left, int count, int width, std::vector<std::string>& items,
@@ -18,7 +16,7 @@ class PopupMenu {
         items_(items), normal_(normalAttr), highlight_(highlightAttr), mouseFlag_(mouseFlag) {}
 
   void draw(const std::string& title, int titleAttr, int width, int shadow, SaveArea& area) {
-    drawListBox(tk_, {top_, left_, bottom_, width, kSingleFrame, normal_}, title, titleAttr, shadow, area,
+    drawListBox(tk_, {top_, left_, bottom_, width, Frame::Single, normal_}, title, titleAttr, shadow, area,
                 mouseFlag_);
     for (int k = 1; k <= count_; ++k) writeItem(k, normal_);
   }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::size_t kMaxTitles = 20;
 constexpr std::size_t kEngineSaveWords = 2001;
-constexpr int kSingleFrame = 2;
 // A pull-down ends in column 78 at the latest, so its two shadow columns
 // stay on the screen.
 constexpr int kLastBoxColumn = 78;
@@ -196,7 +195,7 @@ class Engine {
     }
     shownItem_ = 0;
     if (n == 0) return;
-    SaveAndDrawBox(tk_, "", 1, top_, left_, top_ + n + 1, right_, c_.menu, kSingleFrame, shadow_, area_);
+    SaveAndDrawBox(tk_, "", 1, top_, left_, top_ + n + 1, right_, c_.menu, Frame::Single, shadow_, area_);
     for (int j = 1; j <= n; ++j) drawItem(j, itemAttr(j));
     drawItemHotLetters();
   }

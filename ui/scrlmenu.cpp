@@ -11,7 +11,6 @@
 namespace ui {
 namespace {
 
-constexpr int kDoubleHorizontalFrame = 3;
 constexpr char kDoubleLine = '\xCD';
 
 class ScrollMenu {
@@ -24,8 +23,8 @@ class ScrollMenu {
         bar_{right_, top + 3, bottom_ - 1}, last_(rows) {}
 
   void draw(const std::string& title, int titleAttr, int width, int shadow, SaveArea& area) {
-    drawListBox(tk_, {top_, left_, bottom_, width, kDoubleHorizontalFrame, normal_}, title, titleAttr, shadow,
-                area, mouseFlag_);
+    drawListBox(tk_, {top_, left_, bottom_, width, Frame::DoubleHorizontal, normal_}, title, titleAttr,
+                shadow, area, mouseFlag_);
     drawWindow();
     MouseShow(tk_, mouseFlag_);
   }

@@ -13,7 +13,6 @@
 namespace ui {
 namespace {
 
-constexpr int kSingleFrame = 2;
 constexpr char kTagMark = '\x10';  // ►
 
 enum class Outcome { Going, Confirmed, Cancelled };
@@ -30,7 +29,7 @@ class TagList {
   void draw(std::string_view title, int titleAttr, std::string_view button, int hotPosition, int hotAttr,
             int shadow, SaveArea& area) {
     MouseHide(tk_, mouseFlag_);
-    SaveAndDrawBox(tk_, "", 1, top_, left_, bottom_, right_, normal_, kSingleFrame, shadow, area);
+    SaveAndDrawBox(tk_, "", 1, top_, left_, bottom_, right_, normal_, Frame::Single, shadow, area);
     writeRule(tk_, top_ + 2, left_, width_, '\xC6', kUpperRule, '\xB5', normal_);
     writeRule(tk_, bottom_ - 2, left_, width_, '\xC3', kLowerRule, '\xB4', normal_);
     const int titleLength = static_cast<int>(title.size());

@@ -11,7 +11,6 @@
 namespace ui {
 namespace {
 
-constexpr int kSingleFrame = 2;
 constexpr int kCentredTitle = 2;
 constexpr char kUpperHalfBlock = '\xDF';
 constexpr char kLowerHalfBlock = '\xDC';
@@ -158,7 +157,8 @@ void SIDEMENU(Toolkit& tk, int top, int left, int bottom, int right, std::string
   if (count == 0) return;
   clearMouseCounts(tk, mouseFlag, false);
   MouseHide(tk, mouseFlag);
-  if (drawBox == 1) DrawBox(tk, title, kCentredTitle, top, left, bottom, right, boxAttr, kSingleFrame, shadow);
+  if (drawBox == 1)
+    DrawBox(tk, title, kCentredTitle, top, left, bottom, right, boxAttr, Frame::Single, shadow);
   SideMenu menu(tk, top, left, right, items, count, hotPositions, boxAttr, buttonAttr, highlightColour, hotAttr,
                 mouseFlag);
   menu.drawButtons();

@@ -6,14 +6,13 @@
 // time-out, which the PC is told as a deadline.
 #include <cstdint>
 
+#include "ui/mouse.h"
 #include "ui/primitives.h"
 
 namespace ui {
 namespace {
 
-constexpr std::uint16_t kButtonsAndPosition = 0x03;
-constexpr std::uint16_t kReleaseData = 0x06;
-constexpr std::uint16_t kButtons = 3;  // left, right, middle: mask bits 0, 1, 2
+constexpr int kButtons = platform::MouseDriver::kButtons;  // left, right, middle: mask bits 0, 1, 2
 // The BIOS tick count starts again from 0 at midnight.
 constexpr std::uint32_t kTicksPerDay = 0x1800B0;
 
@@ -24,34 +23,25 @@ std::uint32_t ticksSince(std::uint32_t start, std::uint32_t now) {
 // Release counts are read straight from the driver: they need no input
 // poll of their own (the caller has just polled) and so no idle wait in
 // which a fresh click could be counted and forgotten.
-std::uint16_t takeReleases(Toolkit& tk, std::uint16_t button) {
-  std::uint16_t ax = kReleaseData, bx = button, cx = 0, dx = 0;
-  tk.pc.mouse().call(ax, bx, cx, dx);
-  return bx;
-}
+int takeReleases(Toolkit& tk, int button) { return tk.pc.mouse().takeReleases(button).count; }
 
 void forgetReleases(Toolkit& tk) {
-  for (std::uint16_t b = 0; b < kButtons; ++b) takeReleases(tk, b);
+  for (int b = 0; b < kButtons; ++b) takeReleases(tk, b);
 }
 
 // The buttons pressed since the last look, 0 for none. A button found down
 // is reported once all are up again; a click whose press and release both
 // fell between two looks is found by its release count.
 int buttonsPressed(Toolkit& tk) {
-  std::uint16_t ax = kButtonsAndPosition, bx = 0, cx = 0, dx = 0;
-  MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);  // the poll: idles when nothing happened
-  if (bx == 0) {
+  const int seen = mouse::status(tk).buttons;  // the poll: idles when nothing happened
+  if (seen == 0) {
     int clicked = 0;
-    for (std::uint16_t b = 0; b < kButtons; ++b) {
+    for (int b = 0; b < kButtons; ++b) {
       if (takeReleases(tk, b) > 0) clicked |= 1 << b;
     }
     return clicked;
   }
-  const int seen = bx;
-  do {
-    ax = kButtonsAndPosition;
-    MOUSE(tk, ax, bx, cx, dx, tk.mouseFlag);
-  } while (bx != 0);
+  mouse::waitForButtonsUp(tk);
   return seen;
 }
 

@@ -21,7 +21,6 @@ constexpr int kBottom = 17;
 constexpr int kRight = 74;
 constexpr int kFieldRow = 16;
 constexpr int kExtensionLength = 3;
-constexpr int kSingleFrame = 2;
 constexpr std::size_t kShortestExtensionField = 35;
 
 struct ExtensionField {
@@ -44,7 +43,7 @@ std::string letters(const std::string& extensions, const ExtensionField& field) 
 void drawBox(ui::Toolkit& tk) {
   const ui::NamedColours& c = tk.colours;
   const int boxAttr = ui::on(c.black, c.cyan);
-  ui::DrawBox(tk, "", 0, kTop, kLeft, kBottom, kRight, boxAttr, kSingleFrame, ui::kShadow);
+  ui::DrawBox(tk, "", 0, kTop, kLeft, kBottom, kRight, boxAttr, ui::Frame::Single, ui::kShadow);
   ui::FastPrint(tk, " Enter File Extensions  ", kTop + 1, kLeft + 2, ui::on(c.brightWhite, c.black));
   ui::FastPrint(tk, "\xC6" + std::string(kRight - kLeft - 1, '\xCD') + "\xB5", kTop + 2, kLeft, boxAttr);
   ui::FastPrint(tk, "OBJECT:   LIST:   OUTPUT:", kTop + 3, kLeft + 2, boxAttr);

@@ -6,9 +6,7 @@ namespace workflow {
 
 namespace {
 
-constexpr int kDoubleRuleFrame = 3;  // double horizontal, single vertical lines
 constexpr int kCentredTitle = 2;
-constexpr int kNoShadow = 0;
 constexpr int kPositionColumn = 29;
 constexpr int kUtilitiesForRow = 3;
 constexpr int kLetterColumn = 32;  // blank, letter, bar; or blank and bar from column 33
@@ -51,9 +49,9 @@ void drawEditorScreen(MenuEditor& editor) {
   ui::Toolkit& tk = editor.context.tk();
   const EditorColours colours = editorColours(tk);
   ui::DrawBox(tk, editor.mode.boxTitle, kCentredTitle, 1, kRecordBoxLeft, kEditorBoxBottom, 80, colours.box,
-              kDoubleRuleFrame, kNoShadow);
-  ui::DrawBox(tk, "", kCentredTitle, 1, 1, kEditorBoxBottom, kCommandBoxRight, colours.box, kDoubleRuleFrame,
-              kNoShadow);
+              ui::Frame::DoubleHorizontal, ui::kNoShadow);
+  ui::DrawBox(tk, "", kCentredTitle, 1, 1, kEditorBoxBottom, kCommandBoxRight, colours.box,
+              ui::Frame::DoubleHorizontal, ui::kNoShadow);
   const std::string blankRow(80, ' ');
   for (int row = kEditorMessageRow + 1; row <= tk.rows(); ++row)
     ui::FastPrint(tk, blankRow, row, 1, colours.preview);

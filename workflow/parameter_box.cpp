@@ -13,7 +13,6 @@ constexpr int kTop = 2;
 constexpr int kLeft = 15;
 constexpr int kBottom = 6;
 constexpr int kRight = 57;
-constexpr int kSingleFrame = 2;
 constexpr int kFillCharacter = 0xB0;
 constexpr int kUnderlineCursor = 7;
 constexpr int kBlockCursor = 1;
@@ -35,7 +34,8 @@ std::string parameterBox(WorkflowContext& context, int record) {
   ui::FastPrint(tk, " Utilities ", 1, kLeft, ui::on(c.yellow, c.red));
   const std::string name = centredProgramName(context.strings().field(record, utility::kProgram),
                                               context.strings().field(record, utility::kExtension));
-  ui::DrawBox(tk, "", 0, kTop, kLeft, kBottom, kRight, ui::on(c.blue, c.white), kSingleFrame, ui::kShadow);
+  ui::DrawBox(tk, "", 0, kTop, kLeft, kBottom, kRight, ui::on(c.blue, c.white), ui::Frame::Single,
+              ui::kShadow);
   ui::FastPrint(tk, name, kTop + 1, kLeft + 1, ui::on(c.brightWhite, c.black));
   const std::string separator = "\xC3" + std::string(kParameterWidth, '\xC4') + "\xB4";
   ui::FastPrint(tk, separator, kTop + 2, kLeft, ui::on(c.blue, c.white));

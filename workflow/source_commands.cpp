@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kTop = 2;
 constexpr int kLeft = 3;
-constexpr int kSingleFrame = 2;
 constexpr int kFillCharacter = 176;
 constexpr int kYes = 2;
 constexpr int kSourceFileItem = 2;  // Edit > View/Edit Current Source File
@@ -30,7 +29,8 @@ std::string askName(WorkflowContext& context) {
   ui::MouseHide(tk, tk.mouseFlag);
   ui::SaveBarLine(tk);
   ui::HighlightBarTitle(tk, " File ", "Enter Source Filename");
-  ui::DrawBox(tk, "", 0, kTop, kLeft, kTop + 4, w + 4, ui::on(c.blue, c.white), kSingleFrame, ui::kShadow);
+  ui::DrawBox(tk, "", 0, kTop, kLeft, kTop + 4, w + 4, ui::on(c.blue, c.white), ui::Frame::Single,
+              ui::kShadow);
   ui::FastPrint(tk, directory, kTop + 1, kLeft + 1, ui::on(c.brightWhite, c.black));
   ui::FastPrint(tk, "\xC3" + std::string(static_cast<std::size_t>(w), '\xC4') + "\xB4", kTop + 2, kLeft,
                 ui::on(c.blue, c.white));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/pc.h"
 
@@ -80,6 +81,32 @@ TEST(EmptyPolls, PendingWorkIsNotAnEmptyPoll) {
     pc.ask(3);  // typed-ahead keys keep the mouse polls awake too
   }
   EXPECT_EQ(pc.idles, 0);
+}
+
+// A poll asked by name and the same poll in its register form are one
+// question; another button's count is another.
+TEST(EmptyPolls, NamedPollsAreTheQuestionsOfTheirRegisterForm) {
+  struct Case {
+    const char* name;
+    std::function<void(CountingPc&)> named;
+    std::uint16_t function, button;
+    int idles;
+  };
+  const Case cases[] = {
+      {"status", [](CountingPc& pc) { pc.mouseStatus(); }, 3, 0, 1},
+      {"left presses", [](CountingPc& pc) { pc.mousePresses(MouseDriver::kLeft); }, 5, 0, 1},
+      {"right releases", [](CountingPc& pc) { pc.mouseReleases(MouseDriver::kRight); }, 6, 1, 1},
+      {"left releases, then the right's", [](CountingPc& pc) { pc.mouseReleases(MouseDriver::kLeft); }, 6, 1,
+       0},
+      {"presses, then releases", [](CountingPc& pc) { pc.mousePresses(MouseDriver::kLeft); }, 6, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountingPc pc;
+    c.named(pc);
+    pc.ask(c.function, c.button);
+    EXPECT_EQ(pc.idles, c.idles);
+  }
 }
 
 }  // namespace

@@ -8,18 +8,26 @@ namespace {
 
 using platform::HeadlessPc;
 
+using ui::Frame;
+
 struct BoxCase {
   const char* title;
-  int titlePos, top, left, bottom, right, attr, frame, shadow;
+  int titlePos, top, left, bottom, right, attr;
+  Frame frame;
+  int shadow;
 };
 
 // Every frame style, titles at both positions (0 acts as 1), with and
 // without shadow, a box of one row, and a shadowed box ending in column 78.
 constexpr BoxCase kBoxes[] = {
-    {"Blank", 1, 2, 2, 6, 20, 0x1F, 0, 4},    {"Double", 2, 2, 26, 6, 46, 0x70, 1, 4},
-    {"Single", 1, 2, 52, 6, 72, 0x4E, 2, 0},  {"Mixed", 2, 10, 2, 14, 20, 0x1F, 3, 4},
-    {"Other", 0, 10, 26, 14, 46, 0x2F, 4, 4}, {"Solid", 2, 10, 52, 14, 72, 0x70, 5, 4},
-    {"", 1, 18, 2, 18, 30, 0x1F, 1, 0},       {"Edge", 2, 17, 50, 21, 78, 0x3F, 2, 4},
+    {"Blank", 1, 2, 2, 6, 20, 0x1F, Frame::Blank, 4},
+    {"Double", 2, 2, 26, 6, 46, 0x70, Frame::Double, 4},
+    {"Single", 1, 2, 52, 6, 72, 0x4E, Frame::Single, 0},
+    {"Mixed", 2, 10, 2, 14, 20, 0x1F, Frame::DoubleHorizontal, 4},
+    {"Other", 0, 10, 26, 14, 46, 0x2F, Frame::DoubleVertical, 4},
+    {"Solid", 2, 10, 52, 14, 72, 0x70, Frame::Solid, 4},
+    {"", 1, 18, 2, 18, 30, 0x1F, Frame::Double, 0},
+    {"Edge", 2, 17, 50, 21, 78, 0x3F, Frame::Single, 4},
 };
 
 class BoxTest : public testing::Test {
@@ -56,7 +64,7 @@ TEST_F(BoxTest, SaveAndDrawBoxIsUndoneWithItsShadowByOneRestore) {
   fillBackground();
   const std::string before = goldenScreenText(pc.video());
   ui::SaveArea area(100);
-  SaveAndDrawBox(tk, "Edge", 1, 17, 50, 21, 78, 0x3F, 2, 4, area);
+  SaveAndDrawBox(tk, "Edge", 1, 17, 50, 21, 78, 0x3F, Frame::Single, 4, area);
   EXPECT_EQ(area.top(), (6 * 31 + 3) * 2);  // 5 rows + shadow row, 29 columns + 2 of shadow
   RestoreRegion(tk, area);
   EXPECT_TRUE(area.empty());

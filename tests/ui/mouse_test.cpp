@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "ui/mouse.h"
 
-#include <cstdint>
+#include <gtest/gtest.h>
 
 #include "platform/headless_pc.h"
 #include "ui/primitives.h"
@@ -33,13 +33,12 @@ TEST(MouseTest, MouseInitWithoutDriverClearsTheFlag) {
 TEST(MouseTest, IgnoredMouseIsNeverCalled) {
   HeadlessPc pc;
   ui::Toolkit tk(pc);
+  pc.mouse().buttonEvent(platform::MouseDriver::kLeft, true, 1, 1);  // a reset would forget this press
   tk.mouseFlag = 0;  // the start-up's "ignore the mouse" switch
   ui::MouseInit(tk);
   EXPECT_EQ(tk.mouseFlag, 0);
-  pc.mouse().buttonEvent(0, true, 3, 3);
-  std::uint16_t ax = 3, bx = 9, cx = 9, dx = 9;
-  ui::MOUSE(tk, ax, bx, cx, dx, 0);
-  EXPECT_EQ(ax | bx | cx | dx, 0);
+  EXPECT_EQ(pc.mouse().takePresses(platform::MouseDriver::kLeft).count, 1) << "the driver was reset";
+  EXPECT_EQ(pc.mouse().status().at.x, 0) << "the driver was given the screen's limits";
   ui::MouseShow(tk, 0);
   EXPECT_FALSE(pc.mouse().pointerShown());
 }
@@ -51,7 +50,7 @@ TEST(MouseTest, WritesLeaveTheShownPointerShown) {
   ui::MouseShow(tk, 1);
   ui::FastPrint(tk, "x", 1, 1, 7);
   ui::SaveArea area(50);
-  ui::SaveAndDrawBox(tk, "t", 1, 2, 2, 5, 10, 0x1F, 1, 4, area);
+  ui::SaveAndDrawBox(tk, "t", 1, 2, 2, 5, 10, 0x1F, ui::Frame::Double, 4, area);
   ui::RestoreRegion(tk, area);
   EXPECT_TRUE(pc.mouse().pointerShown());
   ui::MouseHide(tk, 1);  // a caller's own hide stays in force through the writes

@@ -20,7 +20,7 @@ class SaveRegionTest : public testing::Test {
     }
   }
   void scribble(int top, int left, int bottom, int right, int attr) {
-    DrawBox(tk, "", 1, top, left, bottom, right, attr, 1, 0);
+    DrawBox(tk, "", 1, top, left, bottom, right, attr, ui::Frame::Double, 0);
   }
 
   platform::HeadlessPc pc;

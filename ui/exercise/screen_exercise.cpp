@@ -33,15 +33,24 @@ Options parse(int argc, char** argv) {
   return o;
 }
 
+using ui::Frame;
+
 struct Box {
   const char* title;
-  int titlePos, top, left, bottom, right, frame, shadow;
+  int titlePos, top, left, bottom, right;
+  Frame frame;
+  int shadow;
 };
 
 constexpr Box kBoxes[] = {
-    {"Blank", 1, 3, 3, 7, 22, 0, 4},   {"Double", 2, 3, 29, 7, 50, 1, 4}, {"Single", 1, 3, 56, 7, 77, 2, 4},
-    {"Mixed", 2, 10, 3, 14, 22, 3, 4}, {"Other", 1, 10, 29, 14, 50, 4, 4}, {"Solid", 2, 10, 56, 14, 77, 5, 4},
-    {"", 1, 17, 3, 17, 40, 1, 0},      {"Edge", 2, 17, 50, 21, 78, 2, 4},
+    {"Blank", 1, 3, 3, 7, 22, Frame::Blank, 4},
+    {"Double", 2, 3, 29, 7, 50, Frame::Double, 4},
+    {"Single", 1, 3, 56, 7, 77, Frame::Single, 4},
+    {"Mixed", 2, 10, 3, 14, 22, Frame::DoubleHorizontal, 4},
+    {"Other", 1, 10, 29, 14, 50, Frame::DoubleVertical, 4},
+    {"Solid", 2, 10, 56, 14, 77, Frame::Solid, 4},
+    {"", 1, 17, 3, 17, 40, Frame::Double, 0},
+    {"Edge", 2, 17, 50, 21, 78, Frame::Single, 4},
 };
 
 std::string describe(int code) {
@@ -74,7 +83,8 @@ void drawScreen(ui::Toolkit& tk) {
 
 void popUp(ui::Toolkit& tk) {
   const ui::NamedColours& c = tk.colours;
-  SaveAndDrawBox(tk, "Saved box", 2, 8, 20, 16, 60, ui::on(c.blue, c.white), 1, ui::kShadow, tk.screenSaveStack);
+  SaveAndDrawBox(tk, "Saved box", 2, 8, 20, 16, 60, ui::on(c.blue, c.white), Frame::Double, ui::kShadow,
+                 tk.screenSaveStack);
   FastPrint(tk, "Any key or click closes this box", 12, 24, ui::on(c.blue, c.white));
   WaitKeyOrMouse(tk, 0);
   RestoreRegion(tk, tk.screenSaveStack);

@@ -83,8 +83,13 @@ class Pc {
   Key readKey();
   // DOS read without echo: waits for the next key byte.
   std::uint8_t readKeyByte();
-  // The mouse driver call; a poll of buttons or counters that shows nothing
-  // new idles first, so a loop waiting for a release sleeps.
+  // The driver's polls (MouseDriver::status, takePresses, takeReleases)
+  // after the terminal's input is taken in; a poll that shows nothing new
+  // idles first, so a loop waiting for a release sleeps.
+  MouseDriver::Status mouseStatus();
+  MouseDriver::Clicks mousePresses(int button);
+  MouseDriver::Clicks mouseReleases(int button);
+  // Any driver function in its register form, with the same rule for polls.
   void mouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx);
 
  protected:
@@ -111,6 +116,9 @@ class Pc {
   // True when the empty poll `what` should idle now.
   bool idleFor(int what);
   void idleAfterEmptyPoll(int what);
+  // Takes the input in and, when the mouse poll `what` would show nothing
+  // new, idles and takes it in again.
+  void beforeMousePoll(int what);
 
   VideoMemory video_;
   Keyboard keyboard_;

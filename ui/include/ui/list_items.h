@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/frame.h"
 #include "ui/save_area.h"
 #include "ui/toolkit.h"
 
@@ -48,7 +49,7 @@ void flashChoice(Toolkit& tk, std::string_view text, int row, int col, int highl
 // the frame, the (centred) title on its first row, the double rule under it.
 struct ListBox {
   int top, left, bottom, width;
-  int frame;
+  Frame frame;
   int normalAttr;
 };
 void drawListBox(Toolkit& tk, const ListBox& box, const std::string& title, int titleAttr, int shadow,

@@ -1,5 +1,5 @@
 // Screen primitives: the fast string writer, boxes with frames, titles and
-// shadows, saved screen regions, the mouse access layer, the wait for a key
+// shadows, saved screen regions, the mouse (ui/mouse.h), the wait for a key
 // or a mouse button, and the small routines for the menu-bar line.
 //
 // Rows and columns are 1-based. These routines trust their callers:
@@ -16,14 +16,12 @@
 #include <string>
 #include <string_view>
 
+#include "ui/frame.h"
+#include "ui/mouse.h"
 #include "ui/save_area.h"
 #include "ui/toolkit.h"
 
 namespace ui {
-
-// Frame styles: 0 blank, 1 double, 2 single, 3 double horizontal with single
-// vertical, 4 single horizontal with double vertical, 5 solid blocks.
-inline constexpr int kShadow = 4;  // the shadow code that draws a drop shadow
 
 // WaitKeyOrMouse results: 0 time-out, 1..255 a key, 256 + scan code an
 // extended key, 512 + button mask a mouse press.
@@ -33,7 +31,7 @@ inline constexpr int kMouseButton = 512;
 void FastPrint(Toolkit& tk, std::string_view text, int row, int col, int attr);
 int VideoAdapter(Toolkit& tk);
 void DrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int left, int bottom, int right,
-             int attr, int frame, int shadow);
+             int attr, Frame frame, int shadow);
 // Pushes the rectangle onto the area (growing it when full; throws
 // std::length_error only when saves without restores have piled up past the
 // 16-bit offsets of the layout). RestoreRegion pops the last block back onto
@@ -41,20 +39,11 @@ void DrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int lef
 void SaveRegion(Toolkit& tk, int top, int left, int bottom, int right, SaveArea& area);
 void RestoreRegion(Toolkit& tk, SaveArea& area);
 void SaveAndDrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, int left, int bottom,
-                    int right, int attr, int frame, int shadow, SaveArea& area);
+                    int right, int attr, Frame frame, int shadow, SaveArea& area);
 // ticks of the 18.2 Hz clock; 0 waits without a time-out. Empties the
 // keyboard buffer before and after; a press is reported once all buttons are
 // up again (a click that came and went between two looks counts too).
 int WaitKeyOrMouse(Toolkit& tk, int ticks);
-
-// The mouse access layer: calls the driver when mouseFlag is 1, otherwise
-// returns zeros in all four registers.
-void MOUSE(Toolkit& tk, std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx,
-           int mouseFlag);
-void MouseShow(Toolkit& tk, int mouseFlag);
-void MouseHide(Toolkit& tk, int mouseFlag);
-void MouseInit(Toolkit& tk);
-void MouseSetup(Toolkit& tk, int mouseFlag);
 
 // -1 when the user asks for the menu bar (Alt held, or the left button alone
 // on row 1 over the bar text), else 0.
