@@ -30,7 +30,7 @@ bool isQuitUnderNotice(const InputEvent& event) {
 
 }  // namespace
 
-HostLoop::HostLoop(const HostOptions& options, const std::function<TerminalBackend()>& open)
+HostLoop::HostLoop(const HostOptions& options, const std::function<TtyBackend()>& open)
     : Pc(options.rows, options.mouse, EmptyPolls::IdleWhenRepeated) {
   tty_guard::arm(options.terminalFd, [this] { shutDown(); });
   try {

@@ -1,4 +1,4 @@
-// The PC on a host terminal: one loop that owns waiting, wake-ups, resize
+// The PC on the host's tty: one loop that owns waiting, wake-ups, resize
 // and lending the terminal, over a backend's display and input sources.
 //
 // pollInput() reads what the sources have and sends the screen at most once
@@ -19,7 +19,7 @@
 
 #include "platform/pc.h"
 #include "screen_renderer.h"
-#include "terminal_backend.h"
+#include "tty_backend.h"
 
 namespace platform {
 
@@ -32,7 +32,7 @@ struct HostOptions {
 class HostLoop final : public Pc {
  public:
   // Arms the terminal guard, then opens the backend (which may throw).
-  HostLoop(const HostOptions& options, const std::function<TerminalBackend()>& open);
+  HostLoop(const HostOptions& options, const std::function<TtyBackend()>& open);
   ~HostLoop() override;
 
   int adapterCode() const override {
@@ -59,7 +59,7 @@ class HostLoop final : public Pc {
   [[noreturn]] void quitUnderNotice();
   void shutDown();
 
-  TerminalBackend backend_;
+  TtyBackend backend_;
   ScreenRenderer renderer_{true};
   bool suspended_ = false;
   bool closed_ = false;

@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal_pc.h"
+#include "platform/tty_pc.h"
 #include "ui/primitives.h"
 
 namespace {
 
 struct Options {
-  platform::TerminalOptions terminal;
+  platform::TtyOptions terminal;
   bool lcd = false;
 };
 
@@ -105,7 +105,7 @@ void run(platform::Pc& pc, bool lcd) {
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
   try {
-    auto pc = platform::makeTerminalPc(options.terminal);
+    auto pc = platform::makeTtyPc(options.terminal);
     run(*pc, options.lcd);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "screen-exercise: %s\n", e.what());
