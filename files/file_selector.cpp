@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "drive_test.h"
+#include "drive_access.h"
 #include "listed_names.h"
 #include "ui/primitives.h"
 #include "ui/scrlmenu.h"
