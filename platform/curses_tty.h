@@ -7,7 +7,7 @@
 // mouse events. Mouse reports are enabled here (button-event tracking with
 // SGR reports) and decoded by the input decoder, not by ncurses.
 //
-// Needs the terminal guard armed first (its signal handlers must be in
+// Needs the tty guard armed first (its signal handlers must be in
 // place before ncurses looks, so ncurses installs none of its own).
 #pragma once
 

@@ -7,7 +7,7 @@
 // the wake-up pipe until an event or the next deadline of the waiting rule
 // (wait_plan.h), so an idle program uses no CPU and wakes only for the clock.
 //
-// Ownership. The loop owns the terminal while it exists; the terminal guard
+// Ownership. The loop owns the terminal while it exists; the tty guard
 // (tty_guard.h) restores it on every way out, signals and fatal errors
 // included. Only one exists at a time. Its functions are for one thread,
 // except wake().
@@ -26,12 +26,12 @@ namespace platform {
 struct HostOptions {
   int rows = 25;
   bool mouse = true;
-  int terminalFd = 1;  // the descriptor whose modes the guard saves and restores
+  int ttyFd = 1;  // the descriptor whose modes the guard saves and restores
 };
 
 class HostLoop final : public Pc {
  public:
-  // Arms the terminal guard, then opens the backend (which may throw).
+  // Arms the tty guard, then opens the backend (which may throw).
   HostLoop(const HostOptions& options, const std::function<TtyBackend()>& open);
   ~HostLoop() override;
 
@@ -54,8 +54,8 @@ class HostLoop final : public Pc {
   void resume() override;
 
  private:
-  void followTerminalSize();
-  [[noreturn]] void terminalGone();
+  void followTtySize();
+  [[noreturn]] void ttyGone();
   [[noreturn]] void quitUnderNotice();
   void shutDown();
 
