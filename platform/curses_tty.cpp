@@ -95,9 +95,7 @@ void CursesTty::teachKeys() {
   }
 }
 
-void CursesTty::setMouseTracking(bool on) const {
-  writeAll(options_.outputFd, on ? kMouseOn : kMouseOff);
-}
+void CursesTty::setMouseTracking(bool on) const { writeAll(options_.outputFd, on ? kMouseOn : kMouseOff); }
 
 void CursesTty::giveBackToShell() {
   if (options_.mouse) setMouseTracking(false);

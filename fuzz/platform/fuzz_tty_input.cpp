@@ -15,8 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  platform::TtyInputDecoder decoder(
-      platform::TtyInputDecoder::Options{(data[0] & 1) != 0, 25, 250});
+  platform::TtyInputDecoder decoder(platform::TtyInputDecoder::Options{(data[0] & 1) != 0, 25, 250});
   platform::Keyboard keyboard;
   platform::MouseDriver mouse(true);
   const platform::ScreenPlacement placement{3, 11, 25, 80};
