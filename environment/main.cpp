@@ -16,7 +16,7 @@
 #include "platform/dos/drive_map.h"
 #include "platform/dos/start_up.h"
 #include "platform/serial/device_serial_port.h"
-#include "platform/terminal_pc.h"
+#include "platform/tty_pc.h"
 #include "start_up.h"
 #include "workflow_link.h"
 
@@ -36,7 +36,7 @@ FirstRunHint firstRunHint;
 
 void printFirstRunHint() {
   if (firstRunHint.fatalError != platform::dos::number(platform::dos::DosError::FileNotFound)) return;
-  platform::emergencyRestoreTerminal();
+  platform::emergencyRestoreTty();
   std::fprintf(stderr,
                "korvidan: no KORVIDAN.CNF in %s: not a KORVIDANE home directory.\n"
                "korvidan: make one with: korvidane-setup DIR && cd DIR && korvidan\n",
@@ -67,10 +67,10 @@ int main(int argc, char** argv) {
     const std::string home = platform::dos::hostStartDirectory();
     platform::dos::DriveMapReading driveMap = platform::dos::loadDriveMap(home);
 
-    platform::TerminalOptions options;
+    platform::TtyOptions options;
     options.ignoreMouse = switches.ignoreMouse;
     options.monochrome = switches.monochrome;
-    std::unique_ptr<platform::Pc> pc = platform::makeTerminalPc(options);
+    std::unique_ptr<platform::Pc> pc = platform::makeTtyPc(options);
     platform::serial::DeviceSerialPort port(
         [map = driveMap.map](int number) { return map.comDevice(number); }, [&pc] { pc->wake(); });
     environment::Environment env(*pc, port, home, std::move(driveMap));
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     environment::startUp(env, switches);
     return environment::runMainLoop(env);
   } catch (const std::exception& e) {
-    platform::emergencyRestoreTerminal();
+    platform::emergencyRestoreTty();
     std::fprintf(stderr, "korvidan: %s\n", e.what());
     return 1;
   }

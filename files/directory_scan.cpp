@@ -1,6 +1,6 @@
 #include "files/directory_scan.h"
 
-#include "drive_test.h"
+#include "drive_access.h"
 #include "platform/dos/find.h"
 
 namespace files {

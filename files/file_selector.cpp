@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "drive_test.h"
+#include "drive_access.h"
 #include "listed_names.h"
 #include "ui/primitives.h"
 #include "ui/scrlmenu.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "drive_test.h"
+#include "drive_access.h"
 #include "files/tree_reader.h"
 #include "files/tree_record.h"
 #include "ui/dialogs.h"

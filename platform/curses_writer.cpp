@@ -1,6 +1,6 @@
 #include "curses_writer.h"
 
-#include "terminal_output.h"
+#include "tty_output.h"
 
 #include <unistd.h>
 
@@ -31,7 +31,7 @@ CursesWriter::CursesWriter(bool forceMonochrome, int outputFd)
   assume_default_colors(7, 0);
   for (int background = 0; background < colours; ++background) {
     for (int foreground = 0; foreground < colours; ++foreground) {
-      TerminalStyle style;
+      TtyStyle style;
       style.foreground = static_cast<std::uint8_t>(foreground);
       style.background = static_cast<std::uint8_t>(background);
       const short pair = pairFor(style);
@@ -40,7 +40,7 @@ CursesWriter::CursesWriter(bool forceMonochrome, int outputFd)
   }
 }
 
-short CursesWriter::pairFor(const TerminalStyle& style) const {
+short CursesWriter::pairFor(const TtyStyle& style) const {
   switch (depth_) {
     case ColourDepth::Sixteen:
       return static_cast<short>((style.foreground ^ 7) + style.background * 16);
@@ -55,7 +55,7 @@ short CursesWriter::pairFor(const TerminalStyle& style) const {
 int CursesWriter::lines() const { return getmaxy(stdscr); }
 int CursesWriter::columns() const { return getmaxx(stdscr); }
 
-void CursesWriter::put(int line, int column, char32_t glyph, const TerminalStyle& style) {
+void CursesWriter::put(int line, int column, char32_t glyph, const TtyStyle& style) {
   attr_t attributes = A_NORMAL;
   if (style.bold) attributes |= A_BOLD;
   if (style.underline) attributes |= A_UNDERLINE;
@@ -69,7 +69,7 @@ void CursesWriter::put(int line, int column, char32_t glyph, const TerminalStyle
   dirty_ = true;
 }
 
-void CursesWriter::clear(const TerminalStyle& style) {
+void CursesWriter::clear(const TtyStyle& style) {
   cchar_t blank;
   const wchar_t space[2] = {L' ', L'\0'};
   setcchar(&blank, space, style.reverse ? A_REVERSE : A_NORMAL, pairFor(style), nullptr);

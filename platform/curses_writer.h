@@ -1,4 +1,4 @@
-// The terminal writer over ncursesw: cells go into stdscr, present() sends
+// The tty writer over ncursesw: cells go into stdscr, present() sends
 // the difference with wnoutrefresh + doupdate.
 //
 // Colours are colour pairs numbered from the ANSI foreground and background,
@@ -8,11 +8,11 @@
 // has them and 256 pairs, 8 otherwise. Needs a current ncurses screen.
 #pragma once
 
-#include "terminal_writer.h"
+#include "tty_writer.h"
 
 namespace platform {
 
-class CursesWriter : public TerminalWriter {
+class CursesWriter : public TtyWriter {
  public:
   // `outputFd` is the terminal ncurses writes to (the cursor shape goes there).
   CursesWriter(bool forceMonochrome, int outputFd);
@@ -21,8 +21,8 @@ class CursesWriter : public TerminalWriter {
   int columns() const override;
   ColourDepth depth() const override { return depth_; }
 
-  void put(int line, int column, char32_t glyph, const TerminalStyle& style) override;
-  void clear(const TerminalStyle& style) override;
+  void put(int line, int column, char32_t glyph, const TtyStyle& style) override;
+  void clear(const TtyStyle& style) override;
   void setCursor(int line, int column, CursorLook look) override;
   void present() override;
   void requestSize(int lines, int columns) override;
@@ -34,7 +34,7 @@ class CursesWriter : public TerminalWriter {
   }
 
  private:
-  short pairFor(const TerminalStyle& style) const;
+  short pairFor(const TtyStyle& style) const;
 
   void showCursor() const;
 

@@ -30,9 +30,9 @@ bool isQuitUnderNotice(const InputEvent& event) {
 
 }  // namespace
 
-HostLoop::HostLoop(const HostOptions& options, const std::function<TerminalBackend()>& open)
+HostLoop::HostLoop(const HostOptions& options, const std::function<TtyBackend()>& open)
     : Pc(options.rows, options.mouse, EmptyPolls::IdleWhenRepeated) {
-  tty_guard::arm(options.terminalFd, [this] { shutDown(); });
+  tty_guard::arm(options.ttyFd, [this] { shutDown(); });
   try {
     backend_ = open();
   } catch (...) {
@@ -56,7 +56,7 @@ void HostLoop::shutDown() {
   backend_.display->close();
 }
 
-void HostLoop::followTerminalSize() {
+void HostLoop::followTtySize() {
   backend_.display->followSize();
   renderer_.invalidate();
   flush();  // the screen's new place on the terminal counts for the input that follows
@@ -64,13 +64,13 @@ void HostLoop::followTerminalSize() {
 
 void HostLoop::pollInput() {
   if (closed_ || suspended_) return;
-  if (tty_guard::takeResize()) followTerminalSize();
+  if (tty_guard::takeResize()) followTtySize();
   events_.clear();
   for (InputSource* source : backend_.inputs) source->read(events_);
   if (!events_.empty()) lastStirMs_ = steadyMilliseconds();
   for (const InputEvent& event : events_) {
     if (event.kind == InputEvent::Kind::Resize) {
-      followTerminalSize();
+      followTtySize();
     } else if (!renderer_.tooSmall()) {
       deliver(event, keyboard(), mouse(), renderer_.placement());
     } else if (isQuitUnderNotice(event)) {
@@ -112,7 +112,7 @@ void HostLoop::idle(int milliseconds) {
   lastStirMs_ = steadyMilliseconds();
   if (fds[0].revents) tty_guard::drainWake();
   for (nfds_t k = 1; k < count; ++k) {
-    if (fds[k].revents & (POLLHUP | POLLERR | POLLNVAL)) terminalGone();
+    if (fds[k].revents & (POLLHUP | POLLERR | POLLNVAL)) ttyGone();
   }
 }
 
@@ -132,7 +132,7 @@ void HostLoop::quitUnderNotice() {
   std::exit(128 + SIGINT);
 }
 
-void HostLoop::terminalGone() {
+void HostLoop::ttyGone() {
   // The window was closed or the line dropped: end as a hang-up does.
   raise(SIGHUP);
   tty_guard::restoreNow();
@@ -172,7 +172,7 @@ void HostLoop::resume() {
   tty_guard::takeResize();
   backend_.display->takeBack();
   for (InputSource* source : backend_.inputs) source->restart();
-  followTerminalSize();  // repaints too; the window may have changed while it was lent
+  followTtySize();  // repaints too; the window may have changed while it was lent
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// The PC on a host terminal: one loop that owns waiting, wake-ups, resize
+// The PC on the host's tty: one loop that owns waiting, wake-ups, resize
 // and lending the terminal, over a backend's display and input sources.
 //
 // pollInput() reads what the sources have and sends the screen at most once
@@ -7,7 +7,7 @@
 // the wake-up pipe until an event or the next deadline of the waiting rule
 // (wait_plan.h), so an idle program uses no CPU and wakes only for the clock.
 //
-// Ownership. The loop owns the terminal while it exists; the terminal guard
+// Ownership. The loop owns the terminal while it exists; the tty guard
 // (tty_guard.h) restores it on every way out, signals and fatal errors
 // included. Only one exists at a time. Its functions are for one thread,
 // except wake().
@@ -19,20 +19,20 @@
 
 #include "platform/pc.h"
 #include "screen_renderer.h"
-#include "terminal_backend.h"
+#include "tty_backend.h"
 
 namespace platform {
 
 struct HostOptions {
   int rows = 25;
   bool mouse = true;
-  int terminalFd = 1;  // the descriptor whose modes the guard saves and restores
+  int ttyFd = 1;  // the descriptor whose modes the guard saves and restores
 };
 
 class HostLoop final : public Pc {
  public:
-  // Arms the terminal guard, then opens the backend (which may throw).
-  HostLoop(const HostOptions& options, const std::function<TerminalBackend()>& open);
+  // Arms the tty guard, then opens the backend (which may throw).
+  HostLoop(const HostOptions& options, const std::function<TtyBackend()>& open);
   ~HostLoop() override;
 
   int adapterCode() const override {
@@ -54,12 +54,12 @@ class HostLoop final : public Pc {
   void resume() override;
 
  private:
-  void followTerminalSize();
-  [[noreturn]] void terminalGone();
+  void followTtySize();
+  [[noreturn]] void ttyGone();
   [[noreturn]] void quitUnderNotice();
   void shutDown();
 
-  TerminalBackend backend_;
+  TtyBackend backend_;
   ScreenRenderer renderer_{true};
   bool suspended_ = false;
   bool closed_ = false;

@@ -21,7 +21,7 @@ char32_t ScreenRenderer::glyph(std::uint8_t code) const {
   return utf8_ ? kCp437ToUnicode[code] : static_cast<char32_t>(cp437ToAscii(code));
 }
 
-void ScreenRenderer::render(const VideoMemory& video, const MouseDriver& mouse, TerminalWriter& out) {
+void ScreenRenderer::render(const VideoMemory& video, const MouseDriver& mouse, TtyWriter& out) {
   const bool resized = out.lines() != lines_ || out.columns() != columns_ || video.rows() != rows_;
   if (resized || video.borderColour() != border_) valid_ = false;
   lines_ = out.lines();
@@ -68,7 +68,7 @@ void ScreenRenderer::render(const VideoMemory& video, const MouseDriver& mouse, 
   out.present();
 }
 
-void ScreenRenderer::repaintFrame(const VideoMemory& video, TerminalWriter& out) {
+void ScreenRenderer::repaintFrame(const VideoMemory& video, TtyWriter& out) {
   placement_ =
       ScreenPlacement{(lines_ - rows_) / 2 + 1, (columns_ - video.columns()) / 2 + 1, rows_, video.columns()};
   // A monochrome display had no border colour.
@@ -78,8 +78,8 @@ void ScreenRenderer::repaintFrame(const VideoMemory& video, TerminalWriter& out)
   valid_ = false;  // every cell goes out in this render
 }
 
-void ScreenRenderer::showNotice(const VideoMemory& video, TerminalWriter& out) {
-  const TerminalStyle plain = styleForAttribute(0x07, out.depth());
+void ScreenRenderer::showNotice(const VideoMemory& video, TtyWriter& out) {
+  const TtyStyle plain = styleForAttribute(0x07, out.depth());
   out.clear(plain);
   const std::string lines[] = {
       "The terminal is too small.",

@@ -15,7 +15,7 @@
 
 #include "input_event.h"
 #include "platform/mouse_driver.h"
-#include "terminal_writer.h"
+#include "tty_writer.h"
 #include "platform/video_memory.h"
 
 namespace platform {
@@ -27,15 +27,15 @@ class ScreenRenderer {
   // The next render repaints everything (after resume, resize, or when the
   // terminal's contents are unknown).
   void invalidate() { valid_ = false; }
-  void render(const VideoMemory& video, const MouseDriver& mouse, TerminalWriter& out);
+  void render(const VideoMemory& video, const MouseDriver& mouse, TtyWriter& out);
 
   // Where the screen lies on the terminal since the last render.
   const ScreenPlacement& placement() const { return placement_; }
   bool tooSmall() const { return tooSmall_; }
 
  private:
-  void repaintFrame(const VideoMemory& video, TerminalWriter& out);
-  void showNotice(const VideoMemory& video, TerminalWriter& out);
+  void repaintFrame(const VideoMemory& video, TtyWriter& out);
+  void showNotice(const VideoMemory& video, TtyWriter& out);
   char32_t glyph(std::uint8_t code) const;
 
   bool utf8_;

@@ -1,6 +1,6 @@
 #include "tty_guard.h"
 
-#include "terminal_output.h"
+#include "tty_output.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,7 +1,6 @@
 #include "program/menu_sets.h"
 
-#include <cstdio>
-
+#include "program/date_time_field.h"
 #include "program/menu_tables.h"
 #include "ui/primitives.h"
 
@@ -9,7 +8,6 @@ namespace program {
 namespace {
 
 constexpr int kTitleField = 1;
-constexpr int kDateTimeCol = 64;
 
 // A slot of Utilities or CPU/MCU takes the title of its string-table entry
 // when there is one; a title beginning with a blank marks a free entry.
@@ -100,21 +98,6 @@ void PrepareMainBar(ui::Toolkit& tk, ui::MenuArrays& menus, const SettingsTable&
     RedrawMenuBar(tk);
     ShowDateTime(tk);
   }
-  MouseShow(tk, tk.mouseFlag);
-}
-
-void ShowDateTime(ui::Toolkit& tk) {
-  const std::tm now = tk.pc.localTime();
-  char text[64];
-  std::snprintf(text, sizeof text, " %02d/%02d %02d:%02d:%02d ", now.tm_mon + 1, now.tm_mday, now.tm_hour,
-                now.tm_min, now.tm_sec);
-  const ui::NamedColours& c = tk.colours;
-  const int attr = tk.colour && !tk.lcd ? ui::on(c.brightWhite, c.green) : ui::on(c.black, c.white);
-  MouseHide(tk, tk.mouseFlag);
-  tk.console.showCursor(false);
-  FastPrint(tk, text, 1, kDateTimeCol, attr);
-  tk.console.setWindow(tk.firstWorkRow(), tk.lastWorkRow());
-  tk.console.setColours(tk.workForeground, tk.workBackground);
   MouseShow(tk, tk.mouseFlag);
 }
 

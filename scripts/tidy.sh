@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 # The compile commands are GCC's: a warning option clang does not know
 # (GCC's own -Wno-restrict) is not a finding.
+# Keep these folders and .clang-tidy's header filter in step: a new one goes in both.
 run-clang-tidy -p "$build" -quiet -j "${JOBS:-$(nproc)}" -extra-arg=-Wno-unknown-warning-option \
-  "$root/(platform|ui|program|files|terminal|workflow|environment|launcher|xasm|srecconv|cpu|boardsim|data)/" 2>&1 |
+  "$root/(platform|ui|program|files|terminal|workflow|environment|launcher|xasm|srecconv|cpu|dosname|boardsim|data)/" 2>&1 |
   { grep -Ev '^([0-9]+ warnings? (and [0-9]+ errors? )?generated\.|clang-tidy(-[0-9]+)? .*)$' || true; }

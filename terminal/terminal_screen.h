@@ -24,7 +24,6 @@ class TerminalScreen {
   int top() const { return top_; }
   int bottom() const { return bottom_; }
   std::uint8_t attribute() const { return attr_; }
-  void setAttribute(std::uint8_t attr) { attr_ = attr; }
   // The cursor, held inside the window.
   void moveTo(int row, int col);
 

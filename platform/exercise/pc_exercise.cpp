@@ -1,4 +1,4 @@
-// pc-exercise: a tiny program on the terminal PC. It draws boxes in CP437
+// pc-exercise: a tiny program on the tty PC. It draws boxes in CP437
 // line drawing and colours, then shows every key, Alt chord, menu-bar
 // request and mouse event the keyboard and mouse models see. q ends it.
 //
@@ -9,7 +9,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/terminal_pc.h"
+#include "platform/tty_pc.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void run(Pc& pc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::TerminalOptions options;
+  platform::TtyOptions options;
   for (int i = 1; i < argc; ++i) {
     if (strcasecmp(argv[i], "/IM") == 0)
       options.ignoreMouse = true;
@@ -131,10 +131,10 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    auto pc = platform::makeTerminalPc(options);
+    auto pc = platform::makeTtyPc(options);
     run(*pc);
   } catch (const std::exception& e) {
-    platform::emergencyRestoreTerminal();
+    platform::emergencyRestoreTty();
     std::fprintf(stderr, "pc-exercise: %s\n", e.what());
     return 1;
   }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/directory_scan.h"
-#include "files/drive_test.h"
+#include "files/drive_access.h"
 #include "files/file_lookup.h"
 #include "files/sort_texts.h"
 #include "tests/files/file_fixture.h"

@@ -1,4 +1,4 @@
-// A pseudo-terminal for driving a real terminal PC: the PC gets the slave
+// A pseudo-terminal for driving a real tty PC: the PC gets the slave
 // side, the test types into the master side, and a thread collects what the
 // PC sends so ncurses never blocks on a full pty.
 #pragma once

@@ -4,19 +4,19 @@
 #include <vector>
 
 #include "platform/screen_renderer.h"
-#include "platform/terminal_output.h"
-#include "platform/terminal_style.h"
+#include "platform/tty_output.h"
+#include "platform/tty_style.h"
 
 namespace platform {
 namespace {
 
 // A terminal in memory: records every cell the renderer sends.
-class RecordingWriter : public TerminalWriter {
+class RecordingWriter : public TtyWriter {
  public:
   struct Put {
     int line, column;
     char32_t glyph;
-    TerminalStyle style;
+    TtyStyle style;
   };
 
   RecordingWriter(int lines, int columns, ColourDepth depth = ColourDepth::Sixteen)
@@ -25,10 +25,10 @@ class RecordingWriter : public TerminalWriter {
   int lines() const override { return lines_; }
   int columns() const override { return columns_; }
   ColourDepth depth() const override { return depth_; }
-  void put(int line, int column, char32_t glyph, const TerminalStyle& style) override {
+  void put(int line, int column, char32_t glyph, const TtyStyle& style) override {
     puts.push_back({line, column, glyph, style});
   }
-  void clear(const TerminalStyle& style) override { clears.push_back(style); }
+  void clear(const TtyStyle& style) override { clears.push_back(style); }
   void setCursor(int line, int column, CursorLook look) override {
     cursorLine = line;
     cursorColumn = column;
@@ -54,7 +54,7 @@ class RecordingWriter : public TerminalWriter {
   }
 
   std::vector<Put> puts;
-  std::vector<TerminalStyle> clears;
+  std::vector<TtyStyle> clears;
   int cursorLine = -1, cursorColumn = -1;
   CursorLook cursorLook = CursorLook::Hidden;
   int presents = 0;
@@ -107,9 +107,9 @@ TEST_F(RendererFixture, PointerCellIsInvertedAndRestoredWhenItMoves) {
   mouse.moveTo(2, 4);
   renderer.render(video, mouse, out);
   ASSERT_EQ(out.puts.size(), 2u);
-  const TerminalStyle normal = styleForAttribute(0x1F, ColourDepth::Sixteen);
+  const TtyStyle normal = styleForAttribute(0x1F, ColourDepth::Sixteen);
   // Screen mask 77FF clears intensity and blink, cursor mask 7700 inverts: 1F -> 60.
-  const TerminalStyle inverted = styleForAttribute(0x60, ColourDepth::Sixteen);
+  const TtyStyle inverted = styleForAttribute(0x60, ColourDepth::Sixteen);
   EXPECT_EQ(out.puts[0].column, 2);
   EXPECT_EQ(out.puts[0].style, normal);
   EXPECT_EQ(out.puts[1].column, 3);
@@ -139,7 +139,7 @@ TEST_F(RendererFixture, MonochromeHasNoBorderColour) {
   video.setBorderColour(4);
   renderer.render(video, mouse, big);
   ASSERT_EQ(big.clears.size(), 1u);
-  EXPECT_EQ(big.clears[0], TerminalStyle{});
+  EXPECT_EQ(big.clears[0], TtyStyle{});
 }
 
 TEST_F(RendererFixture, SmallerTerminalShowsANoticeUntilResized) {
@@ -217,11 +217,11 @@ TEST(Renderer, AsciiStandInsOutsideUtf8) {
   EXPECT_EQ(out.text().substr(0, 3), "+-|");
 }
 
-TEST(TerminalStyle, TranslatesPcColoursForEachDepth) {
+TEST(TtyStyle, TranslatesPcColoursForEachDepth) {
   struct Row {
     std::uint8_t attr;
     ColourDepth depth;
-    TerminalStyle expected;
+    TtyStyle expected;
   };
   const Row rows[] = {
       {0x07, ColourDepth::Sixteen, {7, 0, false, false, false}},

@@ -1,4 +1,4 @@
-// screen-exercise: the toolkit primitives on the real terminal, to look at
+// screen-exercise: the toolkit primitives on the host's tty, to look at
 // by hand or under tmux. It draws boxes of every frame style with titles
 // and shadows, the menu-bar line with its message field and a highlighted
 // title, then shows the code of every key or mouse press (WaitKeyOrMouse).
@@ -10,13 +10,23 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal_pc.h"
+#include "platform/tty_pc.h"
 #include "ui/primitives.h"
 
 namespace {
 
+constexpr char kUsage[] =
+    "Usage: screen-exercise [/IM] [/BW] [/LCD] [/43 | /50]\n"
+    "       screen-exercise --help | --version\n"
+    "\n"
+    "Draws the toolkit's boxes, shadows and menu-bar line on this terminal and\n"
+    "shows the code of every key or mouse press. Space opens a box, the next key\n"
+    "closes it; Esc or q ends. /IM: no mouse, /BW: no colours, /LCD: the LCD\n"
+    "colours, /43 and /50: that many rows.\n";
+constexpr char kVersion[] = "screen-exercise (KORVIDANE) " KORV_VERSION "\n";
+
 struct Options {
-  platform::TerminalOptions terminal;
+  platform::TtyOptions terminal;
   bool lcd = false;
 };
 
@@ -113,9 +123,16 @@ void run(platform::Pc& pc, bool lcd) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view a = argv[k];
+    if (a == "--help" || a == "--version") {
+      std::fputs(a == "--help" ? kUsage : kVersion, stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+  }
   const Options options = parse(argc, argv);
   try {
-    auto pc = platform::makeTerminalPc(options.terminal);
+    auto pc = platform::makeTtyPc(options.terminal);
     run(*pc, options.lcd);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "screen-exercise: %s\n", e.what());

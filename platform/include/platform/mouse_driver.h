@@ -50,7 +50,6 @@ class MouseDriver {
   explicit MouseDriver(bool present = false) : present_(present) {}
 
   bool present() const { return present_; }
-  void setPresent(bool present) { present_ = present; }
 
   // --- fed by the backend (1-based text cells) ---
   void buttonEvent(int button, bool pressed, int row, int col);

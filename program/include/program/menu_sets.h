@@ -8,6 +8,8 @@
 // settings table is the only place states survive a change of set.
 #pragma once
 
+// The bar's date-and-time field, which the bar's users redraw with it.
+#include "program/date_time_field.h"
 #include "program/tables.h"
 #include "ui/menu_arrays.h"
 #include "ui/toolkit.h"
@@ -40,9 +42,5 @@ void StoreMainStates(ui::MenuArrays& menus, SettingsTable& settings, const Strin
 // start title 1); with the bar locked and the main set loaded it also
 // redraws the bar and its date-and-time field.
 void PrepareMainBar(ui::Toolkit& tk, ui::MenuArrays& menus, const SettingsTable& settings);
-
-// The date-and-time field at the right end of the menu bar: " MM/DD
-// hh:mm:ss " at row 1, column 64.
-void ShowDateTime(ui::Toolkit& tk);
 
 }  // namespace program

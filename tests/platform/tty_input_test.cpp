@@ -1,4 +1,4 @@
-#include "platform/terminal_input.h"
+#include "platform/tty_input.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ struct Case {
 };
 
 std::string decode(const Case& c) {
-  TerminalInputDecoder decoder(TerminalInputDecoder::Options{c.utf8, 25, 250});
+  TtyInputDecoder decoder(TtyInputDecoder::Options{c.utf8, 25, 250});
   for (const Burst& burst : c.input) {
     for (int unit : burst.units) decoder.feed(unit, burst.at);
   }
@@ -43,7 +43,7 @@ std::string decode(const Case& c) {
   return describe(decoder.takeEvents());
 }
 
-TEST(TerminalInputDecoder, DecodesTheTableOfInputs) {
+TEST(TtyInputDecoder, DecodesTheTableOfInputs) {
   const Case cases[] = {
       // Plain keys and the control keys the toolkit compares with.
       {"letters", {{bytes("aZ1 ")}}, 0, "ascii 97, ascii 90, ascii 49, ascii 32"},
@@ -136,8 +136,8 @@ TEST(TerminalInputDecoder, DecodesTheTableOfInputs) {
   for (const Case& c : cases) EXPECT_EQ(decode(c), c.expected) << c.name;
 }
 
-TEST(TerminalInputDecoder, DeadlineSaysWhenAnEscMustBeDecided) {
-  TerminalInputDecoder decoder(TerminalInputDecoder::Options{true, 25, 250});
+TEST(TtyInputDecoder, DeadlineSaysWhenAnEscMustBeDecided) {
+  TtyInputDecoder decoder(TtyInputDecoder::Options{true, 25, 250});
   EXPECT_FALSE(decoder.deadline());
   decoder.feed(0x1B, 100);
   EXPECT_EQ(decoder.deadline(), 125);

@@ -1,13 +1,13 @@
-// The terminal backend over ncursesw: display and keyboard/mouse input of
-// one terminal.
+// The tty backend over ncursesw: display and keyboard/mouse input of one
+// terminal.
 //
 // ncurses sets the terminal up (raw mode, no echo, the alternate screen,
 // keypad mode) and decodes the keys terminfo names; the input decoder
-// (terminal_input.h) turns what ncurses reads into DOS keys, Alt chords and
+// (tty_input.h) turns what ncurses reads into DOS keys, Alt chords and
 // mouse events. Mouse reports are enabled here (button-event tracking with
 // SGR reports) and decoded by the input decoder, not by ncurses.
 //
-// Needs the terminal guard armed first (its signal handlers must be in
+// Needs the tty guard armed first (its signal handlers must be in
 // place before ncurses looks, so ncurses installs none of its own).
 #pragma once
 
@@ -16,8 +16,8 @@
 #include <string>
 
 #include "curses_writer.h"
-#include "terminal_backend.h"
-#include "terminal_input.h"
+#include "tty_backend.h"
+#include "tty_input.h"
 
 // ncurses' types, without its macros in every includer.
 struct screen;
@@ -33,16 +33,16 @@ struct CursesOptions {
   bool monochrome = false;
 };
 
-class CursesTerminal final : public TerminalDisplay, public InputSource {
+class CursesTty final : public TtyDisplay, public InputSource {
  public:
   // Throws std::runtime_error, with what the user can do, for an unknown
   // terminal type.
-  explicit CursesTerminal(const CursesOptions& options);
-  ~CursesTerminal() override;
-  CursesTerminal(const CursesTerminal&) = delete;
-  CursesTerminal& operator=(const CursesTerminal&) = delete;
+  explicit CursesTty(const CursesOptions& options);
+  ~CursesTty() override;
+  CursesTty(const CursesTty&) = delete;
+  CursesTty& operator=(const CursesTty&) = delete;
 
-  TerminalWriter& writer() override { return *writer_; }
+  TtyWriter& writer() override { return *writer_; }
   bool utf8() const override { return utf8_; }
   std::string resetSequence() const override;
   void beep() override;
@@ -70,7 +70,7 @@ class CursesTerminal final : public TerminalDisplay, public InputSource {
   screen* screen_ = nullptr;
   _win_st* keys_ = nullptr;  // a pad: reading from it never refreshes the screen
   std::unique_ptr<CursesWriter> writer_;
-  TerminalInputDecoder decoder_;
+  TtyInputDecoder decoder_;
   bool lent_ = false;
   bool closed_ = false;
 };

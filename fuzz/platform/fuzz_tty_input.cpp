@@ -8,15 +8,14 @@
 #include <cstdlib>
 
 #include "platform/input_event.h"
-#include "platform/terminal_input.h"
+#include "platform/tty_input.h"
 
 #define NCURSES_NOMACROS
 #include <curses.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  platform::TerminalInputDecoder decoder(
-      platform::TerminalInputDecoder::Options{(data[0] & 1) != 0, 25, 250});
+  platform::TtyInputDecoder decoder(platform::TtyInputDecoder::Options{(data[0] & 1) != 0, 25, 250});
   platform::Keyboard keyboard;
   platform::MouseDriver mouse(true);
   const platform::ScreenPlacement placement{3, 11, 25, 80};

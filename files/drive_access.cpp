@@ -1,4 +1,4 @@
-#include "drive_test.h"
+#include "drive_access.h"
 
 #include <string>
 

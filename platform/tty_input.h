@@ -1,4 +1,4 @@
-// Terminal input decoding: the units ncurses reads, as DOS keys and mouse
+// Tty input decoding: the units ncurses reads, as DOS keys and mouse
 // events.
 //
 // ncurses (keypad mode) turns the key sequences named by terminfo into
@@ -28,7 +28,7 @@
 
 namespace platform {
 
-class TerminalInputDecoder {
+class TtyInputDecoder {
  public:
   struct Options {
     bool utf8 = true;             // the locale's character set
@@ -36,8 +36,8 @@ class TerminalInputDecoder {
     int sequenceTimeoutMs = 250;  // a mouse report cut off longer than this is dropped
   };
 
-  TerminalInputDecoder() : TerminalInputDecoder(Options{}) {}
-  explicit TerminalInputDecoder(Options options) : options_(options) {}
+  TtyInputDecoder() : TtyInputDecoder(Options{}) {}
+  explicit TtyInputDecoder(Options options) : options_(options) {}
 
   // One unit: a byte 0..255 or an ncurses KEY_* code (256 and above).
   void feed(int unit, std::int64_t nowMs);

@@ -1,8 +1,11 @@
-// The PC on a real terminal: the host loop (host_loop.h) over the ncursesw
-// backend (curses_terminal.h).
+// The PC on the host's tty: the host loop (host_loop.h) over the ncursesw
+// backend (curses_tty.h).
 //
-// The terminal is restored on every way out, signals and fatal errors
-// included (tty_guard.h). Only one terminal PC exists at a time. Its
+// "Tty" is the host's terminal, the one the user runs the environment in; a
+// "terminal" (terminal/) is the board's terminal the environment emulates
+// over a serial line, and the toolkit's "console" (ui/console.h) prints
+// into video memory. The tty is restored on every way out, signals and fatal errors
+// included (tty_guard.h). Only one tty PC exists at a time. Its
 // functions are for one thread, except wake().
 #pragma once
 
@@ -13,7 +16,7 @@
 
 namespace platform {
 
-struct TerminalOptions {
+struct TtyOptions {
   bool ignoreMouse = false;  // /IM: no mouse tracking, the driver reports no mouse
   bool monochrome = false;   // /BW: no colours, adapter code 0
   int rows = 25;
@@ -26,11 +29,11 @@ struct TerminalOptions {
 
 // Throws std::runtime_error, with what the user can do, when the streams are
 // not a terminal or the terminal type is unknown.
-std::unique_ptr<Pc> makeTerminalPc(const TerminalOptions& options = {});
+std::unique_ptr<Pc> makeTtyPc(const TtyOptions& options = {});
 
-// Puts the terminal back as it was before the terminal PC took it; for code
+// Puts the terminal back as it was before the tty PC took it; for code
 // that is about to end the program on a fatal error. Harmless when there is
-// no terminal PC or it was already restored.
-void emergencyRestoreTerminal();
+// no tty PC or it was already restored.
+void emergencyRestoreTty();
 
 }  // namespace platform

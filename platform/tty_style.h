@@ -1,4 +1,4 @@
-// PC attributes as terminal styles.
+// PC attributes as tty styles.
 //
 // A PC attribute holds a foreground (bits 0-3), a background (bits 4-6) and
 // bit 7, shown here as a bright background rather than blink. The PC orders
@@ -16,19 +16,19 @@ namespace platform {
 
 enum class ColourDepth { Monochrome, Eight, Sixteen };
 
-struct TerminalStyle {
+struct TtyStyle {
   std::uint8_t foreground = 7;  // ANSI colour number
   std::uint8_t background = 0;
   bool bold = false;
   bool underline = false;
   bool reverse = false;
-  friend bool operator==(const TerminalStyle&, const TerminalStyle&) = default;
+  friend bool operator==(const TtyStyle&, const TtyStyle&) = default;
 };
 
 // ANSI colour number of PC colour 0..15.
 std::uint8_t ansiColour(std::uint8_t pcColour);
 
-TerminalStyle styleForAttribute(std::uint8_t attribute, ColourDepth depth);
+TtyStyle styleForAttribute(std::uint8_t attribute, ColourDepth depth);
 
 // The attribute that paints a border in PC colour `colour` (0..15).
 constexpr std::uint8_t borderAttribute(std::uint8_t colour) {

@@ -1,4 +1,4 @@
-#include "curses_terminal.h"
+#include "curses_tty.h"
 
 #include <langinfo.h>
 #include <sys/ioctl.h>
@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "key_map.h"
-#include "terminal_output.h"
+#include "tty_output.h"
 #include "wall_clock.h"
 
 #define NCURSES_NOMACROS
@@ -32,7 +32,7 @@ std::string capabilityText(const char* name) {
 }
 
 // What the input decoder is built with, at the start and at each restart.
-TerminalInputDecoder::Options decoderOptions(bool utf8) { return {utf8, kEscDelayMilliseconds}; }
+TtyInputDecoder::Options decoderOptions(bool utf8) { return {utf8, kEscDelayMilliseconds}; }
 
 bool localeIsUtf8() {
   std::setlocale(LC_CTYPE, "");  // only the character set: numbers keep their C format
@@ -41,7 +41,7 @@ bool localeIsUtf8() {
 
 }  // namespace
 
-CursesTerminal::CursesTerminal(const CursesOptions& options)
+CursesTty::CursesTty(const CursesOptions& options)
     : options_(options), utf8_(localeIsUtf8()), decoder_(decoderOptions(utf8_)) {
   input_ = fdopen(dup(options_.inputFd), "r");
   output_ = fdopen(dup(options_.outputFd), "w");
@@ -68,7 +68,7 @@ CursesTerminal::CursesTerminal(const CursesOptions& options)
   if (options_.mouse) setMouseTracking(true);
 }
 
-CursesTerminal::~CursesTerminal() {
+CursesTty::~CursesTty() {
   close();
   delwin(keys_);
   delscreen(screen_);
@@ -76,14 +76,14 @@ CursesTerminal::~CursesTerminal() {
   std::fclose(output_);
 }
 
-std::string CursesTerminal::resetSequence() const {
+std::string CursesTty::resetSequence() const {
   return std::string(kMouseOff) + capabilityText("sgr0") + capabilityText("cnorm") + capabilityText("Se") +
          capabilityText("rmkx") + capabilityText("rmcup");
 }
 
-void CursesTerminal::beep() { ::beep(); }
+void CursesTty::beep() { ::beep(); }
 
-void CursesTerminal::teachKeys() {
+void CursesTty::teachKeys() {
   // Mouse reports are ours: ncurses must not swallow them as KEY_MOUSE.
   const std::string mouseKey = capabilityText("kmous");
   if (!mouseKey.empty()) define_key(mouseKey.c_str(), 0);
@@ -95,18 +95,16 @@ void CursesTerminal::teachKeys() {
   }
 }
 
-void CursesTerminal::setMouseTracking(bool on) const {
-  writeAll(options_.outputFd, on ? kMouseOn : kMouseOff);
-}
+void CursesTty::setMouseTracking(bool on) const { writeAll(options_.outputFd, on ? kMouseOn : kMouseOff); }
 
-void CursesTerminal::giveBackToShell() {
+void CursesTty::giveBackToShell() {
   if (options_.mouse) setMouseTracking(false);
   endwin();
   // The shell gets its own cursor shape back, not the PC's.
   writeAll(options_.outputFd, capabilityText("Se"));
 }
 
-void CursesTerminal::followSize() {
+void CursesTty::followSize() {
   // resizeterm queues a KEY_RESIZE even for an unchanged size, and that key
   // comes back here as a resize: only a real change may resize, or every
   // poll would repaint the screen from then on.
@@ -117,13 +115,13 @@ void CursesTerminal::followSize() {
   }
 }
 
-void CursesTerminal::lend() {
+void CursesTty::lend() {
   if (lent_ || closed_) return;
   giveBackToShell();
   lent_ = true;
 }
 
-void CursesTerminal::takeBack() {
+void CursesTty::takeBack() {
   if (!lent_ || closed_) return;
   lent_ = false;
   clearok(curscr, TRUE);  // the outside program left the screen in a state we do not know
@@ -131,14 +129,14 @@ void CursesTerminal::takeBack() {
   if (options_.mouse) setMouseTracking(true);
 }
 
-void CursesTerminal::close() {
+void CursesTty::close() {
   if (closed_) return;
   closed_ = true;
   if (lent_) return;
   giveBackToShell();
 }
 
-void CursesTerminal::read(std::vector<InputEvent>& events) {
+void CursesTty::read(std::vector<InputEvent>& events) {
   if (lent_ || closed_) return;
   for (int n = 0; n < kMaxUnitsPerRead; ++n) {
     int unit = wgetch(keys_);
@@ -155,6 +153,6 @@ void CursesTerminal::read(std::vector<InputEvent>& events) {
   for (InputEvent& event : decoder_.takeEvents()) events.push_back(event);
 }
 
-void CursesTerminal::restart() { decoder_ = TerminalInputDecoder(decoderOptions(utf8_)); }
+void CursesTty::restart() { decoder_ = TtyInputDecoder(decoderOptions(utf8_)); }
 
 }  // namespace platform

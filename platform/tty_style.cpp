@@ -1,4 +1,4 @@
-#include "terminal_style.h"
+#include "tty_style.h"
 
 #include <array>
 
@@ -9,11 +9,11 @@ std::uint8_t ansiColour(std::uint8_t pcColour) {
   return static_cast<std::uint8_t>(kAnsiOfPc[pcColour & 7] + (pcColour & 8));
 }
 
-TerminalStyle styleForAttribute(std::uint8_t attribute, ColourDepth depth) {
+TtyStyle styleForAttribute(std::uint8_t attribute, ColourDepth depth) {
   const auto foreground = static_cast<std::uint8_t>(attribute & 0x0F);
   const auto background = static_cast<std::uint8_t>((attribute >> 4) & 0x07);
   const bool brightBackground = (attribute & 0x80) != 0;
-  TerminalStyle style;
+  TtyStyle style;
   switch (depth) {
     case ColourDepth::Sixteen:
       style.foreground = ansiColour(foreground);

@@ -1,4 +1,4 @@
-#include "terminal_input.h"
+#include "tty_input.h"
 
 #include <array>
 
@@ -46,12 +46,12 @@ bool parseSgr(const std::string& params, std::array<int, 3>& values) {
 
 }  // namespace
 
-void TerminalInputDecoder::enter(State state, std::int64_t nowMs) {
+void TtyInputDecoder::enter(State state, std::int64_t nowMs) {
   state_ = state;
   since_ = nowMs;
 }
 
-void TerminalInputDecoder::feed(int unit, std::int64_t nowMs) {
+void TtyInputDecoder::feed(int unit, std::int64_t nowMs) {
   expire(nowMs);
   switch (state_) {
     case State::Ground:
@@ -75,7 +75,7 @@ void TerminalInputDecoder::feed(int unit, std::int64_t nowMs) {
   }
 }
 
-std::optional<std::int64_t> TerminalInputDecoder::deadline() const {
+std::optional<std::int64_t> TtyInputDecoder::deadline() const {
   switch (state_) {
     case State::Ground:
       return std::nullopt;
@@ -90,7 +90,7 @@ std::optional<std::int64_t> TerminalInputDecoder::deadline() const {
   return std::nullopt;
 }
 
-void TerminalInputDecoder::expire(std::int64_t nowMs) {
+void TtyInputDecoder::expire(std::int64_t nowMs) {
   const std::optional<std::int64_t> due = deadline();
   if (!due || nowMs < *due) return;
   switch (state_) {
@@ -109,13 +109,13 @@ void TerminalInputDecoder::expire(std::int64_t nowMs) {
   state_ = State::Ground;
 }
 
-std::vector<InputEvent> TerminalInputDecoder::takeEvents() {
+std::vector<InputEvent> TtyInputDecoder::takeEvents() {
   std::vector<InputEvent> out;
   out.swap(events_);
   return out;
 }
 
-void TerminalInputDecoder::ground(int unit, std::int64_t nowMs) {
+void TtyInputDecoder::ground(int unit, std::int64_t nowMs) {
   if (unit >= 256) {
     if (std::optional<InputEvent> key = dosKeyForCursesKey(unit)) events_.push_back(*key);
     return;
@@ -136,7 +136,7 @@ void TerminalInputDecoder::ground(int unit, std::int64_t nowMs) {
   }
 }
 
-void TerminalInputDecoder::escape(int unit, std::int64_t nowMs) {
+void TtyInputDecoder::escape(int unit, std::int64_t nowMs) {
   if (unit == kEsc) {  // Esc twice: the first is a key, the second may start a chord
     emit(InputEvent::Kind::Ascii, kEsc);
     enter(State::Escape, nowMs);
@@ -153,7 +153,7 @@ void TerminalInputDecoder::escape(int unit, std::int64_t nowMs) {
   }
 }
 
-void TerminalInputDecoder::escapeIntro(int unit, std::int64_t nowMs) {
+void TtyInputDecoder::escapeIntro(int unit, std::int64_t nowMs) {
   if (intro_ == '[' && unit == 'M') {
     pending_.clear();
     enter(State::X10, nowMs);
@@ -171,7 +171,7 @@ void TerminalInputDecoder::escapeIntro(int unit, std::int64_t nowMs) {
   }
 }
 
-void TerminalInputDecoder::sequence(int unit, std::int64_t nowMs) {
+void TtyInputDecoder::sequence(int unit, std::int64_t nowMs) {
   if (isParameter(unit)) {
     if (params_.size() < kMaxParams) {
       params_ += static_cast<char>(unit);
@@ -188,7 +188,7 @@ void TerminalInputDecoder::sequence(int unit, std::int64_t nowMs) {
   }
 }
 
-void TerminalInputDecoder::x10(int unit, std::int64_t nowMs) {
+void TtyInputDecoder::x10(int unit, std::int64_t nowMs) {
   if (unit >= 256) {
     state_ = State::Ground;
     ground(unit, nowMs);
@@ -200,7 +200,7 @@ void TerminalInputDecoder::x10(int unit, std::int64_t nowMs) {
   mouseReport(pending_[0] - 32, pending_[1] - 32, pending_[2] - 32, false, false);
 }
 
-void TerminalInputDecoder::utf8(int unit, std::int64_t nowMs) {
+void TtyInputDecoder::utf8(int unit, std::int64_t nowMs) {
   if (unit < 0x80 || unit > 0xBF) {
     emitMeta(pending_.front());
     state_ = State::Ground;
@@ -217,16 +217,16 @@ void TerminalInputDecoder::utf8(int unit, std::int64_t nowMs) {
   if (std::optional<std::uint8_t> code = unicodeToCp437(c)) emit(InputEvent::Kind::Ascii, *code);
 }
 
-void TerminalInputDecoder::emitChord(int byte) {
+void TtyInputDecoder::emitChord(int byte) {
   emit(InputEvent::Kind::AltChord, static_cast<std::uint8_t>(byte));
 }
 
-void TerminalInputDecoder::emitMeta(int byte) {
+void TtyInputDecoder::emitMeta(int byte) {
   const int plain = byte & 0x7F;
   if (isPrintable(plain)) emitChord(plain);
 }
 
-void TerminalInputDecoder::finishSequence(char final) {
+void TtyInputDecoder::finishSequence(char final) {
   std::array<int, 3> v{};
   if (intro_ == '[' && (final == 'M' || final == 'm') && parseSgr(params_, v)) {
     mouseReport(v[0], v[1], v[2], true, final == 'm');
@@ -234,7 +234,7 @@ void TerminalInputDecoder::finishSequence(char final) {
   // Anything else is a sequence ncurses did not know: dropped.
 }
 
-void TerminalInputDecoder::mouseReport(int b, int col, int row, bool sgr, bool release) {
+void TtyInputDecoder::mouseReport(int b, int col, int row, bool sgr, bool release) {
   if (row < 1 || col < 1 || (b & (64 | 128)) != 0) return;  // wheel and extra buttons: no PC mouse had them
   InputEvent event;
   event.row = row;

@@ -1,9 +1,9 @@
-// Figures of the terminal PC on a pseudo-terminal (xterm-256color, UTF-8):
+// Figures of the tty PC on a pseudo-terminal (xterm-256color, UTF-8):
 // - the CPU an idle program uses while it waits for a key through
 //   Pc::keyWaiting() (getrusage of the waiting thread, per second of wall time);
 // - the bytes and time of a flush after every cell changed, and after one.
 //
-// Usage: bench_terminal_pc [seconds of idle wait, default 10]
+// Usage: bench_tty_pc [seconds of idle wait, default 10]
 #include <sys/resource.h>
 
 #include <chrono>
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/terminal_pc.h"
+#include "platform/tty_pc.h"
 #include "pty_terminal.h"
 
 namespace {
@@ -60,10 +60,10 @@ int main(int argc, char** argv) {
   setenv("LC_ALL", "C.UTF-8", 1);
   platform::testing::PtyTerminal pty;
   pty.startReading();
-  platform::TerminalOptions options;
+  platform::TtyOptions options;
   options.inputFd = options.outputFd = pty.slave();
   options.terminalType = "xterm-256color";
-  auto pc = platform::makeTerminalPc(options);
+  auto pc = platform::makeTtyPc(options);
 
   fill(*pc, 0);
   pc->flush();

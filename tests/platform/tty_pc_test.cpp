@@ -1,7 +1,7 @@
-// The real terminal PC on a pseudo-terminal: ncurses decodes the keys from
+// The real tty PC on a pseudo-terminal: ncurses decodes the keys from
 // the terminfo entry of each terminal type, our layer maps them, and the
 // terminal is restored on every way out.
-#include "platform/terminal_pc.h"
+#include "platform/tty_pc.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -21,11 +21,11 @@ namespace {
 using testing::PtyTerminal;
 
 std::unique_ptr<Pc> makePc(PtyTerminal& pty, const char* type, bool ignoreMouse = false) {
-  TerminalOptions options;
+  TtyOptions options;
   options.inputFd = options.outputFd = pty.slave();
   options.terminalType = type;
   options.ignoreMouse = ignoreMouse;
-  return makeTerminalPc(options);
+  return makeTtyPc(options);
 }
 
 // Types the bytes and polls until the keyboard model has a key or a held Alt.
@@ -78,7 +78,7 @@ struct KeyCase {
   const char* expected;
 };
 
-TEST(TerminalPcOnPty, DecodesTheKeysOfEachTerminalType) {
+TEST(TtyPcOnPty, DecodesTheKeysOfEachTerminalType) {
   const KeyCase cases[] = {
       // xterm in keypad-transmit mode (ncurses sends smkx), and in normal mode.
       {"xterm", "Up", "\033OA", "0+72 "},
@@ -142,7 +142,7 @@ TEST(TerminalPcOnPty, DecodesTheKeysOfEachTerminalType) {
   }
 }
 
-TEST(TerminalPcOnPty, LoneEscapeIsTheEscKey) {
+TEST(TtyPcOnPty, LoneEscapeIsTheEscKey) {
   PtyTerminal pty;
   pty.startReading();
   auto pc = makePc(pty, "xterm");
@@ -152,7 +152,7 @@ TEST(TerminalPcOnPty, LoneEscapeIsTheEscKey) {
 // An idle plans its sleep around a held Alt and leaves letting it go to the
 // program's next look, which then finds the key: had the idle let it go, the
 // key would sit in the buffer through a sleep planned for no key.
-TEST(TerminalPcOnPty, IdleLeavesAHeldAltToTheProgramsNextLook) {
+TEST(TtyPcOnPty, IdleLeavesAHeldAltToTheProgramsNextLook) {
   PtyTerminal pty;
   pty.startReading();
   auto pc = makePc(pty, "xterm");
@@ -167,7 +167,7 @@ TEST(TerminalPcOnPty, IdleLeavesAHeldAltToTheProgramsNextLook) {
   EXPECT_EQ(pc->readKey(), Key::extended(33));  // Alt+F
 }
 
-TEST(TerminalPcOnPty, MouseReportsReachTheDriverInScreenCells) {
+TEST(TtyPcOnPty, MouseReportsReachTheDriverInScreenCells) {
   PtyTerminal pty(30, 100);  // the screen is centred: cell (1,1) is terminal (3,11)
   pty.startReading();
   auto pc = makePc(pty, "tmux-256color");
@@ -187,7 +187,7 @@ TEST(TerminalPcOnPty, MouseReportsReachTheDriverInScreenCells) {
   EXPECT_EQ(dx, 16);
 }
 
-TEST(TerminalPcOnPty, IgnoringTheMouseLeavesTrackingOff) {
+TEST(TtyPcOnPty, IgnoringTheMouseLeavesTrackingOff) {
   PtyTerminal pty;
   pty.startReading();
   auto pc = makePc(pty, "xterm", true);
@@ -195,19 +195,19 @@ TEST(TerminalPcOnPty, IgnoringTheMouseLeavesTrackingOff) {
   EXPECT_FALSE(pc->mouse().present());
 }
 
-TEST(TerminalPcOnPty, AdapterCodeFollowsColoursAndTheMonochromeSwitch) {
+TEST(TtyPcOnPty, AdapterCodeFollowsColoursAndTheMonochromeSwitch) {
   PtyTerminal pty;
   pty.startReading();
   EXPECT_EQ(makePc(pty, "xterm")->adapterCode(), 4);
   EXPECT_EQ(makePc(pty, "vt220")->adapterCode(), 0);  // no colours
-  TerminalOptions mono;
+  TtyOptions mono;
   mono.inputFd = mono.outputFd = pty.slave();
   mono.terminalType = "xterm-256color";
   mono.monochrome = true;
-  EXPECT_EQ(makeTerminalPc(mono)->adapterCode(), 0);
+  EXPECT_EQ(makeTtyPc(mono)->adapterCode(), 0);
 }
 
-TEST(TerminalPcOnPty, OneChangedCellSendsFewBytes) {
+TEST(TtyPcOnPty, OneChangedCellSendsFewBytes) {
   setenv("LC_ALL", "C.UTF-8", 1);
   PtyTerminal pty;
   pty.startReading();
@@ -231,7 +231,7 @@ TEST(TerminalPcOnPty, OneChangedCellSendsFewBytes) {
   EXPECT_EQ(pty.settledOutput(), "");  // nothing changed, nothing sent
 }
 
-TEST(TerminalPcOnPty, WakeEndsAnIdleAtOnce) {
+TEST(TtyPcOnPty, WakeEndsAnIdleAtOnce) {
   PtyTerminal pty;
   pty.startReading();
   auto pc = makePc(pty, "xterm");
@@ -246,7 +246,7 @@ TEST(TerminalPcOnPty, WakeEndsAnIdleAtOnce) {
   EXPECT_LT(waited, std::chrono::seconds(10));  // ended by wake(), not by the 20 s time-out
 }
 
-TEST(TerminalPcOnPty, ResizeMovesTheScreenAndResumeRedrawsIt) {
+TEST(TtyPcOnPty, ResizeMovesTheScreenAndResumeRedrawsIt) {
   PtyTerminal pty;
   pty.startReading();
   auto pc = makePc(pty, "xterm");
@@ -279,7 +279,7 @@ TEST(TerminalPcOnPty, ResizeMovesTheScreenAndResumeRedrawsIt) {
 // A terminal window of 80 x 24 (most terminals' default): it is asked for
 // 80 x 25 (tmux and others ignore that), and while the notice shows, keys
 // and clicks are dropped; once the window is large enough they act again.
-TEST(TerminalPcOnPty, ATooSmallWindowIsAskedToGrowAndItsKeysAreDropped) {
+TEST(TtyPcOnPty, ATooSmallWindowIsAskedToGrowAndItsKeysAreDropped) {
   PtyTerminal pty(24, 80);
   pty.startReading();
   auto pc = makePc(pty, "xterm");
@@ -306,7 +306,7 @@ TEST(TerminalPcOnPty, ATooSmallWindowIsAskedToGrowAndItsKeysAreDropped) {
 
 // Ctrl+C under the notice ends the program as an interrupt does, the
 // terminal put back.
-TEST(TerminalPcOnPty, CtrlCUnderTheNoticeQuits) {
+TEST(TtyPcOnPty, CtrlCUnderTheNoticeQuits) {
   PtyTerminal pty(24, 80);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -331,7 +331,7 @@ TEST(TerminalPcOnPty, CtrlCUnderTheNoticeQuits) {
 // program run on it, the terminal taken back) leaves the terminal as a
 // fresh start has it: a quiet terminal costs nothing per poll, a lone ESC is
 // the Esc key, Ctrl+C is a key, and no handler, descriptor or timer piles up.
-TEST(TerminalPcOnPty, TwentyOutsideProgramsLeaveTheTerminalAsAtAFreshStart) {
+TEST(TtyPcOnPty, TwentyOutsideProgramsLeaveTheTerminalAsAtAFreshStart) {
   PtyTerminal pty;
   pty.startReading();
   auto pc = makePc(pty, "tmux-256color");
@@ -374,7 +374,7 @@ TEST(TerminalPcOnPty, TwentyOutsideProgramsLeaveTheTerminalAsAtAFreshStart) {
 
 // The cursor is made visible through ncurses first (tmux's and screen's
 // "very visible" form alone never shows a hidden cursor), then shaped.
-TEST(TerminalPcOnPty, TheCursorIsShownBeforeItsShapeIsChosen) {
+TEST(TtyPcOnPty, TheCursorIsShownBeforeItsShapeIsChosen) {
   struct CursorCase {
     const char* type;
     CursorShape shape;
@@ -408,7 +408,7 @@ TEST(TerminalPcOnPty, TheCursorIsShownBeforeItsShapeIsChosen) {
 
 // Each way out of a program that holds the terminal; the pty's modes must be
 // back as they were and the exit status the usual one.
-TEST(TerminalPcOnPty, RestoresTheTerminalOnEveryWayOut) {
+TEST(TtyPcOnPty, RestoresTheTerminalOnEveryWayOut) {
   struct Exit {
     const char* name;
     void (*end)();
@@ -424,7 +424,7 @@ TEST(TerminalPcOnPty, RestoresTheTerminalOnEveryWayOut) {
       {"std::terminate", [] { std::terminate(); }, SIGABRT, 0},
       {"emergency restore",
        [] {
-         emergencyRestoreTerminal();
+         emergencyRestoreTty();
          std::_Exit(4);
        },
        0, 4},

@@ -1,10 +1,10 @@
-// What the host loop needs from a terminal backend: a display to draw on and
+// What the host loop needs from a tty backend: a display to draw on and
 // sources of input events.
 //
 // The host loop (host_loop.h) owns waiting, wake-ups, resize and lending the
 // terminal; a backend only knows its terminal library or protocol. A new
-// terminal backend implements these two interfaces (one file pair) and is
-// chosen in makeTerminalPc.
+// tty backend implements these two interfaces (one file pair) and is
+// chosen in makeTtyPc.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "input_event.h"
-#include "terminal_writer.h"
+#include "tty_writer.h"
 
 namespace platform {
 
-class TerminalDisplay {
+class TtyDisplay {
  public:
-  virtual ~TerminalDisplay() = default;
+  virtual ~TtyDisplay() = default;
 
-  virtual TerminalWriter& writer() = 0;
+  virtual TtyWriter& writer() = 0;
   virtual bool utf8() const = 0;
   // What a signal handler writes to put the terminal back (it may not call
   // the library): mouse off, attributes off, cursor on and its shape, keypad
@@ -55,11 +55,11 @@ class InputSource {
   virtual void restart() = 0;
 };
 
-// One opened terminal: its display (whose writer knows whether it shows
+// One opened tty: its display (whose writer knows whether it shows
 // colours) and the input sources (owned by the display object or living as
 // long).
-struct TerminalBackend {
-  std::unique_ptr<TerminalDisplay> display;
+struct TtyBackend {
+  std::unique_ptr<TtyDisplay> display;
   std::vector<InputSource*> inputs;
 };
 

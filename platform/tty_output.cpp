@@ -1,4 +1,4 @@
-#include "terminal_output.h"
+#include "tty_output.h"
 
 #include <unistd.h>
 

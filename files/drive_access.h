@@ -1,4 +1,4 @@
-// Test drive: can the drive a path names be entered? It enters the drive's
+// Drive access: can the drive a path names be entered? It enters the drive's
 // root and then the home directory again; a failure goes through the error
 // handler (which shows "Disk in D: not ready" and the like, and stays
 // silent for a drive that does not exist) and is then cleared. As in DOS,
