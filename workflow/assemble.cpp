@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "assembly_outcome.h"
-#include "lent_terminal.h"
+#include "workflow/lent_terminal.h"
 #include "files/file_lookup.h"
 #include "files/path_selector.h"
 #include "files/paths_commands.h"

@@ -1,6 +1,6 @@
 #include "workflow/dos_prompt.h"
 
-#include "lent_terminal.h"
+#include "workflow/lent_terminal.h"
 #include "platform/dos/host_names.h"
 #include "platform/path_prefix.h"
 #include "program/menu_sets.h"

@@ -5,7 +5,7 @@
 
 #include "files/file_lookup.h"
 #include "files/file_request.h"
-#include "lent_terminal.h"
+#include "workflow/lent_terminal.h"
 #include "terminal/name_box.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"

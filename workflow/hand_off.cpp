@@ -1,6 +1,6 @@
 #include "workflow/hand_off.h"
 
-#include "lent_terminal.h"
+#include "workflow/lent_terminal.h"
 #include <algorithm>
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "lent_terminal.h"
+#include "workflow/lent_terminal.h"
 
 #include "program/work_colours.h"
 #include "ui/colours.h"

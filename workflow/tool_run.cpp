@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "designators.h"
-#include "lent_terminal.h"
+#include "workflow/lent_terminal.h"
 #include "profile_record.h"
 #include "program/menu_tables.h"
 #include "template_expansion.h"
