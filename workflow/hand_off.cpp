@@ -41,7 +41,7 @@ void handOff(WorkflowContext& context, const CommandList& list, int pauseFlag) {
     return;
   }
 
-  if (context.hooks.saveConfiguration) context.hooks.saveConfiguration();
+  context.saveConfiguration();
   const std::string launcher = platform::siblingProgram(platform::kLauncherProgram);
   std::string reason;
   {

@@ -48,7 +48,7 @@ class WorkflowFixture {
       replacements.push_back({program, arguments});
       return std::string("test");
     };
-    context.hooks.saveConfiguration = [this] { ++configurationSaves; };
+    term.up = &callsUp;
     for (int s : {7, 41, 42, 43, 44, 45, 46}) settings[s] = -1;
     settings[program::setting::kStatusLineShown] = 1;
     settings[program::setting::kSelectedProfile] = 19;
@@ -99,6 +99,15 @@ class WorkflowFixture {
   std::vector<std::string> pauses;
   std::vector<ProcessReplacement> replacements;
   int configurationSaves = 0;
+
+ private:
+  // Counts the saves; the working copy of an upload is left as it is.
+  struct CountedCallsUp : terminal::CallsUp {
+    explicit CountedCallsUp(int& saves) : saves(saves) {}
+    void buildWorkingCopy(int) override {}
+    void saveConfiguration() override { ++saves; }
+    int& saves;
+  } callsUp{configurationSaves};
 };
 
 }  // namespace workflow::testing
