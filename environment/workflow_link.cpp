@@ -48,9 +48,6 @@ WorkflowLink::WorkflowLink(Environment& env, std::vector<std::string> arguments)
       session_(env.terminal, env.files, env.tree, env.startup.liteMode, env.line, std::move(arguments)) {
   workflow::WorkflowContext& ctx = session_.context();
   env.terminal.up = this;
-  ctx.hooks.saveConfiguration = [&env] { saveConfigurationCommand(env); };
-  ctx.hooks.editProfiles = [&ctx] { workflow::editCpuMcuMenu(ctx); };
-  env.terminal.hooks.buildWorkingCopy = [&ctx](int slot) { workflow::buildWorkingCopy(ctx, slot); };
 
   EnvironmentHooks& hooks = env.hooks;
   hooks.loadProfileFile = [&ctx](Environment&) {

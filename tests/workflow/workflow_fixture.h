@@ -38,7 +38,7 @@ class WorkflowFixture {
         term{tk, settings, strings, menus, state, port, drives, errors, {}},
         files{drives, errors, "C:", 4, "C:"},
         commands(drives, &pc),
-        context{term, files, tree, commands, run, liteMode, line, start, {}, {}} {
+        context{term, files, tree, commands, run, liteMode, line, start, {}} {
     errors.setMessageHook([this](std::string_view m) { messages.emplace_back(m); });
     context.host.pause = [this](int row, std::string_view text) {
       pauses.push_back(std::to_string(row) + ":" + std::string(text));

@@ -46,7 +46,6 @@ class CallsUp {
 };
 
 struct TerminalHooks {
-  std::function<void(int slot)> buildWorkingCopy;  // going: CallsUp::buildWorkingCopy
   // The file selector: a DOS path chosen under `label` (" Upload File "),
   // empty when cancelled. Until one is installed the upload asks for the
   // name in a field.

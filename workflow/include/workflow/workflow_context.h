@@ -39,12 +39,6 @@ struct StartValues {
   bool liteModeFromCommandLine() const;
 };
 
-// Going: CallsUp and direct calls take their place.
-struct WorkflowHooks {
-  std::function<void()> saveConfiguration;
-  std::function<void()> editProfiles;
-};
-
 // What a run does on the host itself: the pause on the terminal while it is
 // lent to the tools (so their output stays in view), and giving the
 // process over to the launcher. Real by default; tests put their own here.
@@ -65,7 +59,6 @@ struct WorkflowContext {
   bool& liteMode;                        // the program's lite mode: /LM, changed for one run by %LM and %NM
   platform::serial::LineSettings& line;  // the settings the port was last opened with
   const StartValues& start;
-  WorkflowHooks hooks;
   HostActions host{};
 
   ui::Toolkit& tk() const { return terminal.tk; }
