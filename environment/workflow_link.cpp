@@ -44,11 +44,10 @@ void sourceCommand(Environment& env, workflow::WorkflowContext& ctx, program::Co
 }  // namespace
 
 WorkflowLink::WorkflowLink(Environment& env, std::vector<std::string> arguments)
-    : session_(env.terminal, env.files, env.tree, env.startup.liteMode, env.line, std::move(arguments)) {
+    : env_(env),
+      session_(env.terminal, env.files, env.tree, env.startup.liteMode, env.line, std::move(arguments)) {
   workflow::WorkflowContext& ctx = session_.context();
-  ctx.hooks.saveConfiguration = [&env] { saveConfigurationCommand(env); };
-  ctx.hooks.editProfiles = [&ctx] { workflow::editCpuMcuMenu(ctx); };
-  env.terminal.hooks.buildWorkingCopy = [&ctx](int slot) { workflow::buildWorkingCopy(ctx, slot); };
+  env.terminal.up = this;
 
   EnvironmentHooks& hooks = env.hooks;
   hooks.loadProfileFile = [&ctx](Environment&) {
@@ -70,5 +69,11 @@ WorkflowLink::WorkflowLink(Environment& env, std::vector<std::string> arguments)
   };
   hooks.cpuMcuCommand = [&ctx](Environment&, int item) { workflow::cpuMcuMenuAction(ctx, item); };
 }
+
+WorkflowLink::~WorkflowLink() { env_.terminal.up = nullptr; }
+
+void WorkflowLink::buildWorkingCopy(int slot) { workflow::buildWorkingCopy(session_.context(), slot); }
+
+void WorkflowLink::saveConfiguration() { saveConfigurationCommand(env_); }
 
 }  // namespace environment

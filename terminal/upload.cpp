@@ -274,7 +274,7 @@ UploadResult runUpload(TerminalContext& ctx, const UploadPlan& plan) {
 
 std::optional<std::string> currentOutputPath(TerminalContext& ctx) {
   const int slot = selectedProfileSlot(ctx.settings);
-  if (slot > 0 && ctx.hooks.buildWorkingCopy) ctx.hooks.buildWorkingCopy(slot);
+  if (slot > 0 && ctx.up) ctx.up->buildWorkingCopy(slot);
   const std::string& name = ctx.strings.field(program::entry::kObject, 3);
   if (name.empty()) return std::nullopt;
   std::string path = ctx.strings.field(program::entry::kSource, 1) + name;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "assembly_outcome.h"
+#include "workflow/lent_terminal.h"
 #include "files/file_lookup.h"
 #include "files/path_selector.h"
 #include "files/paths_commands.h"
@@ -204,25 +205,21 @@ std::string assemblyErrorMessage(int status, std::string_view listPath) {
 void assembleCurrentSourceFiles(WorkflowContext& context) {
   ui::Toolkit& tk = context.tk();
   context.run.pauseFlag = 0;
+  // Closed and saved over the choice of sources too (in lite mode as well:
+  // %LM and %NM decide the mode only when the working copy is built, and a
+  // hand-off that fails comes back here).
   context.terminal.port.close();
-  // Saved in lite mode too: %LM and %NM decide the mode only when the
-  // working copy is built, and a hand-off that fails comes back here.
   ui::SaveScreen(tk);
 
   std::optional<int> assemblerStatus;
   bool listShown = false;
   if (sourcesReady(context)) {
     CommandList list = assembleCommands(context);
-    tk.console.fullWindow();
-    tk.console.setColours(15, 0);
-    ui::SetBorderColour(tk, tk.workBackground);
-    ui::MouseHide(tk, tk.mouseFlag);
     if (context.liteMode) {
       list.driveBack = context.files.currentDrive;
       handOff(context, list, context.run.pauseFlag);
     } else {
-      tk.console.clearWindow();
-      ui::SetBorderColour(tk, 0);
+      const LentTerminal lent(context, {15, 0});
       const std::vector<int> statuses = runOnLentTerminal(
           context,
           {list.driveCommand, list.directoryCommand, list.command, list.driveBack, list.directoryBack},
@@ -238,7 +235,6 @@ void assembleCurrentSourceFiles(WorkflowContext& context) {
 
   ui::RestoreSaved(tk);
   tk.console.setWindow(context.terminal.state.window.top, context.terminal.state.window.bottom);
-  ui::MouseShow(tk, tk.mouseFlag);
   reopenSerialPort(context);
   context.terminal.port.carrierWatch(0);
   resetLiteMode(context);

@@ -1,9 +1,9 @@
 #include "workflow/dos_prompt.h"
 
+#include "workflow/lent_terminal.h"
 #include "platform/dos/host_names.h"
 #include "platform/path_prefix.h"
 #include "program/menu_sets.h"
-#include "ui/primitives.h"
 #include "workflow/hand_off.h"
 #include "workflow/tool_run.h"
 
@@ -31,27 +31,17 @@ void dosPrompt(WorkflowContext& context) {
     handOff(context, CommandList{{}, {}, {}, currentDrive, home, {}}, context.run.pauseFlag);
     return;
   }
-  context.terminal.port.close();
-  ui::MouseHide(tk, tk.mouseFlag);
-  ui::SaveScreen(tk);
-  tk.console.setColours(15, 0);
-  ui::SetBorderColour(tk, tk.workBackground);
-  tk.console.fullWindow();
-  tk.console.clearWindow();
-  ui::SetBorderColour(tk, 0);
-  runOnLentTerminal(context, {}, [&] {
-    // The host shell looks like any other: say how to get back.
-    context.commands.run("ECHO " + std::string(kDosPromptReturnHint));
-    context.commands.run("");  // the interactive command processor, until the user leaves it
-    context.commands.run(currentDrive);
-    context.commands.run(home);
-  });
-  ui::RestoreSaved(tk);
-  tk.console.setWindow(context.terminal.state.window.top, context.terminal.state.window.bottom);
+  {
+    const LentTerminal lent(context, {15, 0});
+    runOnLentTerminal(context, {}, [&] {
+      // The host shell looks like any other: say how to get back.
+      context.commands.run("ECHO " + std::string(kDosPromptReturnHint));
+      context.commands.run("");  // the interactive command processor, until the user leaves it
+      context.commands.run(currentDrive);
+      context.commands.run(home);
+    });
+  }
   program::SelectMainSet(tk, context.menus(), context.settings(), context.strings());
-  ui::MouseShow(tk, tk.mouseFlag);
-  reopenSerialPort(context);
-  context.terminal.port.carrierWatch(0);
 }
 
 }  // namespace workflow

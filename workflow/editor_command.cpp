@@ -5,6 +5,7 @@
 
 #include "files/file_lookup.h"
 #include "files/file_request.h"
+#include "workflow/lent_terminal.h"
 #include "terminal/name_box.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
@@ -141,15 +142,6 @@ void editMenuAction(WorkflowContext& context, int item, std::string_view file) {
   if (!editorCheck(context)) return;
   const std::string command = editorProgram(context) + argument;
 
-  const bool lite = context.settings()[program::setting::kEditorMode] == 1;
-  if (!lite) {
-    ui::MouseHide(tk, tk.mouseFlag);
-    ui::SaveScreen(tk);
-    tk.console.fullWindow();
-    ui::SetBorderColour(tk, 0);
-    tk.console.setColours(tk.colours.brightWhite, tk.colours.black);
-    tk.console.clearWindow();
-  }
   std::string directory = strings.field(target.directoryEntry, 1);
   if (directory.find(':') == std::string::npos) directory = context.home() + "\\";
   directory = files::directoryOrHome(context.files, directory);
@@ -160,17 +152,15 @@ void editMenuAction(WorkflowContext& context, int item, std::string_view file) {
 
   const CommandList list{
       change.drive, change.directory, command, currentDrive, directoryBackHome(context.home()), {}};
-  if (lite) {
+  if (context.settings()[program::setting::kEditorMode] == 1) {
     handOff(context, list, context.run.pauseFlag);
     return;
   }
-  context.terminal.port.close();
-  runOnLentTerminal(context, {list.driveCommand, list.directoryCommand, list.command,
-                              otherDrive ? list.driveBack : std::string(), list.directoryBack});
-  ui::RestoreSaved(tk);
-  tk.console.setWindow(context.terminal.state.window.top, context.terminal.state.window.bottom);
-  ui::MouseShow(tk, tk.mouseFlag);
-  reopenSerialPort(context);
+  {
+    const LentTerminal lent(context, {tk.colours.brightWhite, tk.colours.black});
+    runOnLentTerminal(context, {list.driveCommand, list.directoryCommand, list.command,
+                                otherDrive ? list.driveBack : std::string(), list.directoryBack});
+  }
   resetLiteMode(context);
 }
 

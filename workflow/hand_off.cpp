@@ -1,12 +1,12 @@
 #include "workflow/hand_off.h"
 
+#include "workflow/lent_terminal.h"
 #include <algorithm>
 #include <array>
 
 #include "platform/dos/file.h"
 #include "platform/dos/file_replacement.h"
 #include "ui/dialogs.h"
-#include "ui/primitives.h"
 
 namespace workflow {
 
@@ -41,25 +41,17 @@ void handOff(WorkflowContext& context, const CommandList& list, int pauseFlag) {
     return;
   }
 
-  context.terminal.port.close();
-  if (context.hooks.saveConfiguration) context.hooks.saveConfiguration();
-  ui::MouseHide(tk, tk.mouseFlag);
-  ui::SaveScreen(tk);  // kept for the case that korvchan cannot start
-  tk.console.setColours(7, 0);
-  tk.console.fullWindow();
-  tk.console.clearWindow();
-  ui::SetBorderColour(tk, 0);
-  tk.pc.flush();
-  tk.pc.suspend();
-
+  context.saveConfiguration();
   const std::string launcher = platform::siblingProgram(platform::kLauncherProgram);
-  const std::string reason = context.host.replaceProcess(launcher, context.start.arguments);
-
-  // Still here: korvchan could not be started. Carry on where we were.
-  tk.pc.resume();
-  ui::RestoreSaved(tk);
-  ui::MouseShow(tk, tk.mouseFlag);
-  reopenSerialPort(context);
+  std::string reason;
+  {
+    const LentTerminal lent(context, {7, 0});  // the saved screen stays for the case that korvchan cannot start
+    tk.pc.flush();
+    tk.pc.suspend();
+    reason = context.host.replaceProcess(launcher, context.start.arguments);
+    // Still here: korvchan could not be started. Carry on where we were.
+    tk.pc.resume();
+  }
   const std::string message = "Couldn't start " + launcher + ":  " + reason + ".  Press any key to continue.";
   ui::keyWait(tk, message, ui::StatusMode::ErrorAlways);
 }

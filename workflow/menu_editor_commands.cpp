@@ -115,7 +115,7 @@ void runCommand(MenuEditor& editor, EditorCommand command) {
       deleteRecord(editor);
       break;
     case EditorCommand::Save:
-      if (context.hooks.saveConfiguration) context.hooks.saveConfiguration();
+      context.saveConfiguration();
       break;
     case EditorCommand::Move:
       moveRecord(editor);

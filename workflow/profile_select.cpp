@@ -9,6 +9,7 @@
 #include "terminal/capture.h"
 #include "terminal/terminal_actions.h"
 #include "ui/primitives.h"
+#include "workflow/menu_editor.h"
 #include "workflow/profile_file.h"
 #include "workflow/working_copy.h"
 
@@ -61,7 +62,7 @@ void cpuMcuMenuAction(WorkflowContext& context, int item) {
   if (item == kEditItem) {
     ui::SaveScreen(tk);
     terminal::endCapture(context.terminal);
-    if (context.hooks.editProfiles) context.hooks.editProfiles();
+    editCpuMcuMenu(context);
     ui::RestoreSaved(tk);
     program::ApplyWorkColours(tk, context.settings());
     return;

@@ -3,14 +3,13 @@
 #include <cctype>
 
 #include "designators.h"
+#include "workflow/lent_terminal.h"
 #include "profile_record.h"
 #include "program/menu_tables.h"
-#include "program/work_colours.h"
 #include "template_expansion.h"
 #include "terminal/board_go.h"
 #include "ui/centred_text.h"
 #include "ui/dialogs.h"
-#include "ui/primitives.h"
 #include "workflow/hand_off.h"
 
 namespace workflow {
@@ -136,24 +135,10 @@ std::vector<int> runOnLentTerminal(WorkflowContext& context, const std::vector<s
 
 void runNormalMode(WorkflowContext& context, const CommandList& list) {
   ui::Toolkit& tk = context.tk();
-  tk.console.fullWindow();
-  ui::MouseHide(tk, tk.mouseFlag);
-  tk.console.setColours(tk.colours.brightWhite, tk.colours.black);
-  ui::SetBorderColour(tk, 0);
-  tk.console.clearWindow();
-  context.terminal.port.close();
+  // The tools' output stays standing: the work colours come back over it.
+  const LentTerminal lent(context, {tk.colours.brightWhite, tk.colours.black, ScreenBack::WorkColours});
   runOnLentTerminal(
       context, {list.driveCommand, list.directoryCommand, list.command, list.driveBack, list.directoryBack});
-  rebuildAfterRun(context);
-}
-
-void rebuildAfterRun(WorkflowContext& context) {
-  ui::Toolkit& tk = context.tk();
-  ui::MouseSetup(tk, tk.mouseFlag);
-  tk.colours = ui::namedColours(tk.colour, tk.lcd);
-  program::ApplyWorkColours(tk, context.settings());
-  ui::MouseShow(tk, tk.mouseFlag);
-  reopenSerialPort(context);
 }
 
 }  // namespace workflow

@@ -63,8 +63,13 @@ TEST(Upload, ProgressText) {
 TEST(Upload, CurrentOutputFileSendsEveryLineWithACarriageReturn) {
   UploadFixture fx;
   fx.writeFile("prog.s19", tenLines());
-  int builtSlot = 0;
-  fx.ctx.hooks.buildWorkingCopy = [&](int slot) { builtSlot = slot; };
+  struct SlotNoted : CallsUp {
+    void buildWorkingCopy(int slot) override { builtSlot = slot; }
+    void saveConfiguration() override {}
+    int builtSlot = 0;
+  } up;
+  fx.ctx.up = &up;
+  const int& builtSlot = up.builtSlot;
   for (int c = 1; c <= 80; ++c) fx.pc.video().put(1, c, 'M', 0x70);
   uploadCurrentOutputFile(fx.ctx);
   EXPECT_EQ(builtSlot, 2);

@@ -99,6 +99,9 @@ TEST_F(HandOffTest, HandingOffWritesTheFileSavesAndStartsTheLauncher) {
   EXPECT_EQ(replacements[0].program, platform::siblingProgram(platform::kLauncherProgram));
   EXPECT_EQ(replacements[0].arguments, start.arguments);
   EXPECT_TRUE(port.isOpen()) << "the environment goes on when the launcher cannot start";
+  EXPECT_EQ(pc.video().cells()[160].ch, 'Q') << "and its screen comes back";
+  EXPECT_EQ(tk.console.windowTop(), state.window.top) << "the terminal's window too, not the whole screen";
+  EXPECT_EQ(tk.console.windowBottom(), state.window.bottom);
 }
 
 // A hand-off killed at any host call, or meeting a full disk there, leaves

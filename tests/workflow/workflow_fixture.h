@@ -38,7 +38,7 @@ class WorkflowFixture {
         term{tk, settings, strings, menus, state, port, drives, errors, {}},
         files{drives, errors, "C:", 4, "C:"},
         commands(drives, &pc),
-        context{term, files, tree, commands, run, liteMode, line, start, {}, {}} {
+        context{term, files, tree, commands, run, liteMode, line, start, {}} {
     errors.setMessageHook([this](std::string_view m) { messages.emplace_back(m); });
     context.host.pause = [this](int row, std::string_view text) {
       pauses.push_back(std::to_string(row) + ":" + std::string(text));
@@ -48,7 +48,7 @@ class WorkflowFixture {
       replacements.push_back({program, arguments});
       return std::string("test");
     };
-    context.hooks.saveConfiguration = [this] { ++configurationSaves; };
+    term.up = &callsUp;
     for (int s : {7, 41, 42, 43, 44, 45, 46}) settings[s] = -1;
     settings[program::setting::kStatusLineShown] = 1;
     settings[program::setting::kSelectedProfile] = 19;
@@ -99,6 +99,15 @@ class WorkflowFixture {
   std::vector<std::string> pauses;
   std::vector<ProcessReplacement> replacements;
   int configurationSaves = 0;
+
+ private:
+  // Counts the saves; the working copy of an upload is left as it is.
+  struct CountedCallsUp : terminal::CallsUp {
+    explicit CountedCallsUp(int& saves) : saves(saves) {}
+    void buildWorkingCopy(int) override {}
+    void saveConfiguration() override { ++saves; }
+    int& saves;
+  } callsUp{configurationSaves};
 };
 
 }  // namespace workflow::testing

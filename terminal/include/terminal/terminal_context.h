@@ -2,9 +2,10 @@
 // they read and change, as references the environment fills once. Nothing
 // here is owned; everything lives for the whole run.
 //
-// The hooks are the environment's: they reach services that need what the
-// environment holds (the profiles, the file selector with its file
-// context). An empty hook does nothing.
+// Two kinds of call leave this layer: the file selector, which needs the
+// environment's file context (a hook; empty, the upload asks for the name
+// in a field), and the calls that go up to the layers that link this one
+// (CallsUp, shared with the workflow above).
 #pragma once
 
 #include <functional>
@@ -27,10 +28,24 @@ namespace terminal {
 // An option setting is on when it holds 1.
 inline bool isOn(const program::SettingsTable& settings, int number) { return settings[number] == 1; }
 
+// The calls that go up: operations of the layers that link the terminal
+// and the workflow, which those cannot name. The environment's WorkflowLink
+// answers them for the whole run; tests answer with their own. A context
+// without one (nullptr) leaves them out.
+class CallsUp {
+ public:
+  // The workflow's: builds the working copy of the profile in CPU/MCU slot
+  // `slot`, which also brings the derived file names (entries 38 and 40)
+  // up to date.
+  virtual void buildWorkingCopy(int slot) = 0;
+  // The environment's: KORVIDAN.CNF, then the selected profile's file.
+  virtual void saveConfiguration() = 0;
+
+ protected:
+  ~CallsUp() = default;
+};
+
 struct TerminalHooks {
-  // Builds the working copy of the profile in CPU/MCU slot `slot`, which
-  // also brings the derived file names (entries 38 and 40) up to date.
-  std::function<void(int slot)> buildWorkingCopy;
   // The file selector: a DOS path chosen under `label` (" Upload File "),
   // empty when cancelled. Until one is installed the upload asks for the
   // name in a field.
@@ -47,6 +62,7 @@ struct TerminalContext {
   platform::dos::Drives& drives;
   platform::dos::ErrorHandler& errors;
   TerminalHooks hooks;
+  CallsUp* up = nullptr;
 
   // Sets a check mark of the main menu set (File item 7, Terminal item 7)
   // when that set is loaded; the settings keep the state in any case.

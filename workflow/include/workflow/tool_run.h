@@ -54,11 +54,8 @@ std::vector<int> runOnLentTerminal(WorkflowContext& context, const std::vector<s
                                    const std::function<void()>& afterCommands = {},
                                    std::string_view pausePrompt = kReturnPrompt);
 
-// Screen set-up, the port closed, commands 1 to 5 of the list, the pause,
-// and everything rebuilt and reopened.
+// Commands 1 to 5 of the list and the pause on the lent terminal; then
+// the mouse, the work colours and the port as they were.
 void runNormalMode(WorkflowContext& context, const CommandList& list);
-
-// After a run: mouse, colours and the port as they were.
-void rebuildAfterRun(WorkflowContext& context);
 
 }  // namespace workflow

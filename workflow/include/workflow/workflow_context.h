@@ -2,9 +2,8 @@
 // of the environment, as references it fills once, and the few flags that
 // live from the start of one tool run to its end. Nothing here is owned.
 //
-// The hooks are the environment's own operations, which live above this
-// layer (saving the configuration, the profile editor); an empty hook does
-// nothing.
+// Saving the configuration is the environment's, above this layer: it goes
+// through the terminal's CallsUp, which the workflow shares.
 #pragma once
 
 #include <functional>
@@ -40,13 +39,6 @@ struct StartValues {
   bool liteModeFromCommandLine() const;
 };
 
-struct WorkflowHooks {
-  // KORVIDAN.CNF, then the selected profile's file (saveProfileFile).
-  std::function<void()> saveConfiguration;
-  // The profile editor (CPU/MCU > Edit CPU/MCU...).
-  std::function<void()> editProfiles;
-};
-
 // What a run does on the host itself: the pause on the terminal while it is
 // lent to the tools (so their output stays in view), and giving the
 // process over to the launcher. Real by default; tests put their own here.
@@ -67,14 +59,17 @@ struct WorkflowContext {
   bool& liteMode;                        // the program's lite mode: /LM, changed for one run by %LM and %NM
   platform::serial::LineSettings& line;  // the settings the port was last opened with
   const StartValues& start;
-  WorkflowHooks hooks;
-  HostActions host;
+  HostActions host{};
 
   ui::Toolkit& tk() const { return terminal.tk; }
   program::SettingsTable& settings() const { return terminal.settings; }
   program::StringTable& strings() const { return terminal.strings; }
   ui::MenuArrays& menus() const { return terminal.menus; }
   const std::string& home() const { return files.homeDirectory; }
+  // KORVIDAN.CNF, then the selected profile's file (nothing without CallsUp).
+  void saveConfiguration() const {
+    if (terminal.up) terminal.up->saveConfiguration();
+  }
   int selectedProfile() const {
     return settings()[program::setting::kSelectedProfile] - program::entry::kFirstProfile + 1;
   }

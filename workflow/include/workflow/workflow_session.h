@@ -1,8 +1,7 @@
 // What the workflow keeps beside the environment's own objects: the
 // command processor its runs go through, the flags of a run and the
 // command-line arguments handed to the launcher, together with the context
-// built over them. The environment holds one for the whole run and fills
-// context().hooks.
+// built over them. The environment holds one for the whole run.
 #pragma once
 
 #include <string>
@@ -21,7 +20,7 @@ class WorkflowSession {
                                                                                          tree,     commands_,
                                                                                          run_,     liteMode,
                                                                                          line,     start_,
-                                                                                         {},       {}} {}
+                                                                                         {}} {}
   WorkflowSession(const WorkflowSession&) = delete;
   WorkflowSession& operator=(const WorkflowSession&) = delete;
 
