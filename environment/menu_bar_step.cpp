@@ -4,8 +4,8 @@
 #include "enabling_rules.h"
 #include "program/menu_sets.h"
 #include "program/menu_tables.h"
+#include "ui/menu_bar.h"
 #include "ui/primitives.h"
-#include "ui/pulldown.h"
 
 namespace environment {
 

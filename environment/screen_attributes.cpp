@@ -6,8 +6,8 @@
 #include "commands.h"
 #include "program/menu_sets.h"
 #include "program/work_colours.h"
+#include "ui/menu_bar.h"
 #include "ui/primitives.h"
-#include "ui/pulldown.h"
 
 namespace environment {
 

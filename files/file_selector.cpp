@@ -6,7 +6,7 @@
 #include "drive_test.h"
 #include "listed_names.h"
 #include "ui/primitives.h"
-#include "ui/scrlmenu.h"
+#include "ui/scrolling_menu.h"
 
 namespace files {
 

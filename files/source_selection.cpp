@@ -8,9 +8,9 @@
 #include "program/selected_profile.h"
 #include "program/table_numbers.h"
 #include "ui/dialogs.h"
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 #include "ui/primitives.h"
-#include "ui/scrltag.h"
+#include "ui/tagging_list.h"
 
 namespace files {
 

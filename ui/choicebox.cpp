@@ -7,8 +7,8 @@
 #include "ui/dialogs.h"
 #include "ui/list_items.h"
 #include "ui/menu_arrays.h"
+#include "ui/menu_bar.h"
 #include "ui/primitives.h"
-#include "ui/pulldown.h"
 
 namespace ui {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "files/help_viewer.h"
 #include "ui/primitives.h"
-#include "ui/sidemenu.h"
+#include "ui/side_menu.h"
 #include "menu_editor_choice.h"
 #include "menu_editor_fields.h"
 #include "menu_editor_layout.h"

@@ -1,4 +1,4 @@
-#include "ui/scrltag.h"
+#include "ui/tagging_list.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "ui/sidemenu.h"
+#include "ui/side_menu.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "ui/pulldown.h"
+#include "ui/menu_bar.h"
 
 #include <gtest/gtest.h>
 
