@@ -94,7 +94,7 @@ struct FieldOptions {
   int row = 1;
   int col = 1;
   int maxLen = 0;
-  std::string_view inputClass;
+  std::string_view inputClass = {};
   int fillChar = ' ';
   int editAttr = 0x07;
   int doneAttr = 0x07;

@@ -18,14 +18,32 @@
 
 namespace ui {
 
-// items[i - 1] is button i of count; hotPositions[i - 1] the 1-based place
-// of its hot letter (none when out of range). drawBox 1 draws the box first
-// (single frame, title centred on the top border). start: the button
-// current first (1 when out of range). choice: the button chosen, 0 after
-// Esc (which also takes away the selection marks and the hot-letter colours).
-void SIDEMENU(Toolkit& tk, int top, int left, int bottom, int right, std::string_view title,
-              const std::vector<std::string>& items, int count, const std::vector<int>& hotPositions, int boxAttr,
-              int buttonAttr, int highlightColour, int hotAttr, int drawBox, int shadow, int mouseFlag, int start,
-              int& choice);
+// Where a side menu stands and how it looks. (top, left)-(bottom, right)
+// is its box, drawn first when drawBox is set (single frame, title centred
+// on the top border, boxAttr, shadow); the buttons stand inside it either
+// way. highlightColour is the foreground of the current button's text.
+// start: the button current first (1 when out of range).
+struct SideMenuOptions {
+  int top = 1;
+  int left = 1;
+  int bottom = 1;
+  int right = 1;
+  std::string_view title = {};
+  int boxAttr = 0x07;
+  int buttonAttr = 0x07;
+  int highlightColour = 0x0F;
+  int hotAttr = 0x07;
+  bool drawBox = false;
+  int shadow = 0;
+  int mouseFlag = 0;
+  int start = 1;
+};
+
+// items[i - 1] is button i; hotPositions[i - 1] the 1-based place of its
+// hot letter (none when out of range or missing). Answers the button chosen,
+// 0 after Esc (which also takes away the selection marks and the hot-letter
+// colours) or for an empty list.
+int SIDEMENU(Toolkit& tk, const SideMenuOptions& options, const std::vector<std::string>& items,
+             const std::vector<int>& hotPositions);
 
 }  // namespace ui
