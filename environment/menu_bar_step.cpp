@@ -59,11 +59,13 @@ MenuChoice menuBarStep(Environment& env, Bar bar) {
   if (unlocked) ui::SaveBarLine(tk);
   tk.console.showCursor(false);
   const ui::BarParameters& p = env.menus.bar;
-  // The main bar flashes the chosen item before it closes.
-  choice.item = bar == Bar::Main ? -1 : 0;
-  ui::PULLDOWN(tk, tk.menuBarText, p.row, p.col, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr, env.menus,
-               tk.mouseFlag, env.lastChosenMenu > 0 ? env.lastChosenMenu : 1, kShadow, choice.menu, choice.item,
-               &choice.escaped);
+  const ui::Choice chosen =
+      ui::PULLDOWN(tk, tk.menuBarText, env.menus,
+                   {.barRow = p.row, .barCol = p.col, .menuAttr = p.menuAttr, .hotAttr = p.hotAttr,
+                    .highlightAttr = p.highlightAttr, .disabledAttr = p.disabledAttr, .mouseFlag = tk.mouseFlag,
+                    .startTitle = env.lastChosenMenu > 0 ? env.lastChosenMenu : 1, .shadow = kShadow,
+                    .flashChoice = bar == Bar::Main});  // the main bar flashes the chosen item before it closes
+  choice = {chosen.menu, chosen.item, chosen.escaped};
   env.lastChosenMenu = choice.menu > 0 ? choice.menu : 1;
 
   ui::MouseHide(tk, tk.mouseFlag);
