@@ -176,7 +176,7 @@ char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 
 }  // namespace
 
-FieldEdit GETFIELD(Toolkit& tk, const FieldOptions& o, std::string_view initial) {
+FieldEdit GETFIELD(Toolkit& tk, const FieldEditorOptions& o, std::string_view initial) {
   const InputClass& cls = inputClassOf(o.inputClass);
   FieldEditor field(tk, o.row, o.col, o.maxLen, cls, static_cast<char>(o.fillChar), o.editAttr);
   std::string exitKey;

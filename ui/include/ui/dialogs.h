@@ -90,7 +90,7 @@ platform::Key keyWait(Toolkit& tk, std::string_view message, StatusMode mode);
 // first column, with it in insert mode after the text. insertCursor and
 // overwriteCursor are the cursor's first scan line in each mode (7 an
 // underline, 1 a block).
-struct FieldOptions {
+struct FieldEditorOptions {
   int row = 1;
   int col = 1;
   int maxLen = 0;
@@ -115,6 +115,6 @@ struct FieldEdit {
 
 // Edits one line of at most options.maxLen characters at (row, col),
 // starting from initial, and shows the result in the done colours.
-FieldEdit GETFIELD(Toolkit& tk, const FieldOptions& options, std::string_view initial);
+FieldEdit GETFIELD(Toolkit& tk, const FieldEditorOptions& options, std::string_view initial);
 
 }  // namespace ui
