@@ -48,9 +48,15 @@ void filterCommand(Environment& env, program::Command command) {
   const std::string initial = stored;
   const int fieldAttr = ui::on(c.brightWhite, c.blue);
   stored = ui::GETFIELD(tk,
-                        {.row = 4, .col = 44, .maxLen = kFieldLength, .inputClass = "X",
-                         .fillChar = static_cast<unsigned char>(kFillChar), .editAttr = fieldAttr,
-                         .doneAttr = fieldAttr, .insertCursor = kInsertCursor, .overwriteCursor = kOverwriteCursor,
+                        {.row = 4,
+                         .col = 44,
+                         .maxLen = kFieldLength,
+                         .inputClass = "X",
+                         .fillChar = static_cast<unsigned char>(kFillChar),
+                         .editAttr = fieldAttr,
+                         .doneAttr = fieldAttr,
+                         .insertCursor = kInsertCursor,
+                         .overwriteCursor = kOverwriteCursor,
                          .mouseFlag = tk.mouseFlag},
                         initial)
                .text;

@@ -59,12 +59,19 @@ MenuChoice menuBarStep(Environment& env, Bar bar) {
   if (unlocked) ui::SaveBarLine(tk);
   tk.console.showCursor(false);
   const ui::BarParameters& p = env.menus.bar;
-  const ui::Choice chosen =
-      ui::PULLDOWN(tk, tk.menuBarText, env.menus,
-                   {.barRow = p.row, .barCol = p.col, .menuAttr = p.menuAttr, .hotAttr = p.hotAttr,
-                    .highlightAttr = p.highlightAttr, .disabledAttr = p.disabledAttr, .mouseFlag = tk.mouseFlag,
-                    .startTitle = env.lastChosenMenu > 0 ? env.lastChosenMenu : 1, .shadow = kShadow,
-                    .flashChoice = bar == Bar::Main});  // the main bar flashes the chosen item before it closes
+  // The main bar flashes the chosen item before it closes.
+  const ui::Choice chosen = ui::PULLDOWN(
+      tk, tk.menuBarText, env.menus,
+      {.barRow = p.row,
+       .barCol = p.col,
+       .menuAttr = p.menuAttr,
+       .hotAttr = p.hotAttr,
+       .highlightAttr = p.highlightAttr,
+       .disabledAttr = p.disabledAttr,
+       .mouseFlag = tk.mouseFlag,
+       .startTitle = env.lastChosenMenu > 0 ? env.lastChosenMenu : 1,
+       .shadow = kShadow,
+       .flashChoice = bar == Bar::Main});
   choice = {chosen.menu, chosen.item, chosen.escaped};
   env.lastChosenMenu = choice.menu > 0 ? choice.menu : 1;
 

@@ -51,10 +51,13 @@ void screenAttributes(Environment& env) {
   for (;;) {
     waitForBarRequest(env);
     const ui::BarParameters& p = env.menus.bar;
-    const auto [chosenMenu, choice, escaped] =
-        ui::PULLDOWN(tk, tk.menuBarText, env.menus,
-                     {.menuAttr = p.menuAttr, .hotAttr = p.hotAttr, .highlightAttr = p.highlightAttr,
-                      .disabledAttr = p.disabledAttr, .mouseFlag = tk.mouseFlag, .shadow = kShadow});
+    const auto [chosenMenu, choice, escaped] = ui::PULLDOWN(tk, tk.menuBarText, env.menus,
+                                                            {.menuAttr = p.menuAttr,
+                                                             .hotAttr = p.hotAttr,
+                                                             .highlightAttr = p.highlightAttr,
+                                                             .disabledAttr = p.disabledAttr,
+                                                             .mouseFlag = tk.mouseFlag,
+                                                             .shadow = kShadow});
     drawColourBar(env);
     // Only Main-Menu itself leaves: Esc never does, wherever the highlight is.
     if (choice == 0 && chosenMenu == kMainMenuTitle && !escaped) break;

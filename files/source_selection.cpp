@@ -107,11 +107,18 @@ std::vector<std::string> tagFiles(SourceContext& c, const SourceList& list) {
   std::vector<int> tags(list.names.size(), 0);
   const std::string title = taggingTitle(c.strings.field(program::entry::kSource, kFilterField));
   ui::SCRLTAG(tk,
-              {.title = title, .top = kListTop, .left = kListLeft, .rows = rows, .width = kListWidth,
-               .button = kOkButton, .hotPosition = kOkHot, .normalAttr = ui::on(colours.blue, colours.white),
+              {.title = title,
+               .top = kListTop,
+               .left = kListLeft,
+               .rows = rows,
+               .width = kListWidth,
+               .button = kOkButton,
+               .hotPosition = kOkHot,
+               .normalAttr = ui::on(colours.blue, colours.white),
                .highlightAttr = ui::on(colours.yellow, colours.red),
                .titleAttr = ui::on(colours.brightWhite, colours.black),
-               .hotAttr = ui::on(colours.brightWhite, colours.white), .shadow = ui::kShadow,
+               .hotAttr = ui::on(colours.brightWhite, colours.white),
+               .shadow = ui::kShadow,
                .mouseFlag = tk.mouseFlag},
               shown, tags);
   ui::RestoreSaved(tk);

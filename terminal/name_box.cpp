@@ -37,8 +37,13 @@ NameAnswer askName(TerminalContext& ctx, const NameQuestion& question) {
   NameAnswer answer;
   const int fieldAttr = ui::on(c.brightWhite, c.blue);
   ui::FieldEdit edit = ui::GETFIELD(tk,
-                                    {.row = 5, .col = 4, .maxLen = kNameLength, .inputClass = "X",
-                                     .fillChar = kFillCharacter, .editAttr = fieldAttr, .doneAttr = fieldAttr,
+                                    {.row = 5,
+                                     .col = 4,
+                                     .maxLen = kNameLength,
+                                     .inputClass = "X",
+                                     .fillChar = kFillCharacter,
+                                     .editAttr = fieldAttr,
+                                     .doneAttr = fieldAttr,
                                      .mouseFlag = tk.mouseFlag},
                                     question.initial);
   ui::RestoreSaved(tk);

@@ -125,12 +125,16 @@ void fileUploadOptions(TerminalContext& ctx) {
   const int editAttr = ui::on(c.brightWhite, c.blue);
   for (int field = 1; field != kLeave;) {
     const OptionField& f = fieldAt(field);
-    const auto [result, exitKey] =
-        ui::GETFIELD(tk,
-                     {.row = f.row, .col = kValueColumn, .maxLen = f.length, .inputClass = f.inputClass,
-                      .fillChar = kFillCharacter, .editAttr = editAttr, .doneAttr = editAttr,
-                      .mouseFlag = tk.mouseFlag},
-                     stored(ctx, field));
+    const auto [result, exitKey] = ui::GETFIELD(tk,
+                                                {.row = f.row,
+                                                 .col = kValueColumn,
+                                                 .maxLen = f.length,
+                                                 .inputClass = f.inputClass,
+                                                 .fillChar = kFillCharacter,
+                                                 .editAttr = editAttr,
+                                                 .doneAttr = editAttr,
+                                                 .mouseFlag = tk.mouseFlag},
+                                                stored(ctx, field));
     store(ctx, field, result);  // whatever key ended the edit
     showValue(ctx, field);
     field = nextField(field, exitKey);

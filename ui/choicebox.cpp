@@ -130,9 +130,14 @@ void ChoiceBox(Toolkit& tk, int row, int col, ChoiceBoxType type, MessageLines& 
 
   MouseShow(tk, tk.mouseFlag);
   const Choice pressed = PULLDOWN(tk, buttons, bar,
-                                  {.barRow = bottom - 1, .barCol = left + 2, .menuAttr = colours.button,
-                                   .hotAttr = colours.hot, .highlightAttr = colours.current,
-                                   .disabledAttr = colours.button, .mouseFlag = tk.mouseFlag, .startTitle = choice});
+                                  {.barRow = bottom - 1,
+                                   .barCol = left + 2,
+                                   .menuAttr = colours.button,
+                                   .hotAttr = colours.hot,
+                                   .highlightAttr = colours.current,
+                                   .disabledAttr = colours.button,
+                                   .mouseFlag = tk.mouseFlag,
+                                   .startTitle = choice});
   const int chosenButton = pressed.menu;
   const bool escaped = pressed.escaped;
   // A box answers its highlighted button also on Esc; a bare button bar

@@ -489,8 +489,8 @@ class Engine {
 }  // namespace
 
 Choice PULLDOWN(Toolkit& tk, std::string_view barText, MenuArrays& menus, const MenuBarOptions& o) {
-  Engine engine(tk, barText, o.barRow, o.barCol, {o.menuAttr, o.hotAttr, o.highlightAttr, o.disabledAttr}, menus,
-                o.mouseFlag, o.shadow);
+  Engine engine(tk, barText, o.barRow, o.barCol, {o.menuAttr, o.hotAttr, o.highlightAttr, o.disabledAttr},
+                menus, o.mouseFlag, o.shadow);
   if (!engine.hasTitles()) return {};
   const int item = engine.run(o.startTitle, o.flashChoice);
   return {engine.currentTitle(), item, engine.escaped()};

@@ -234,7 +234,8 @@ class TagList {
 
 }  // namespace
 
-int SCRLTAG(Toolkit& tk, const TaggingListOptions& o, std::vector<std::string>& items, std::vector<int>& tags) {
+int SCRLTAG(Toolkit& tk, const TaggingListOptions& o, std::vector<std::string>& items,
+            std::vector<int>& tags) {
   const int count = static_cast<int>(items.size());
   if (count == 0) return 0;
   const int rows = std::clamp(o.rows, 1, count);
@@ -243,7 +244,8 @@ int SCRLTAG(Toolkit& tk, const TaggingListOptions& o, std::vector<std::string>& 
   SaveArea area(kWidgetSaveWords);
   clearMouseCounts(tk, o.mouseFlag, true);
   padItems(items, count, o.width);
-  TagList list(tk, o.top, o.left, rows, o.width, count, items, tags, o.normalAttr, o.highlightAttr, o.mouseFlag);
+  TagList list(tk, o.top, o.left, rows, o.width, count, items, tags, o.normalAttr, o.highlightAttr,
+               o.mouseFlag);
   list.draw(o.title, o.titleAttr, o.button, o.hotPosition, o.hotAttr, o.shadow, area);
   const Outcome outcome = list.run();
 

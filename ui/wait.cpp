@@ -68,7 +68,8 @@ InputEvent waitForEvent(Toolkit& tk, int timeoutTicks) {
     if (tk.mouseFlag == 1) {
       if (const int buttons = buttonsPressed(tk)) return InputEvent::clicked(buttons);
     }
-    if (timeoutTicks > 0 && ticksSince(start, pc.ticks()) >= static_cast<std::uint32_t>(timeoutTicks)) return {};
+    if (timeoutTicks > 0 && ticksSince(start, pc.ticks()) >= static_cast<std::uint32_t>(timeoutTicks))
+      return {};
   }
 }
 

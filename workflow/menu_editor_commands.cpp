@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "files/help_viewer.h"
-#include "ui/primitives.h"
-#include "ui/side_menu.h"
 #include "menu_editor_choice.h"
 #include "menu_editor_fields.h"
 #include "menu_editor_layout.h"
 #include "menu_editor_move.h"
+#include "ui/primitives.h"
+#include "ui/side_menu.h"
 #include "workflow/profile_select.h"
 
 namespace workflow {
@@ -88,10 +88,16 @@ std::optional<EditorCommand> chooseCommand(MenuEditor& editor) {
   const int buttonAttr = ui::on(c.black, c.cyan);
   const int hotAttr = ui::on(tk.colour ? c.red : c.brightWhite, c.cyan);
   const int choice = ui::SIDEMENU(tk,
-                                  {.top = 1, .left = 1, .bottom = kEditorBoxBottom, .right = kCommandBoxRight,
-                                   .boxAttr = editorColours(tk).box, .buttonAttr = buttonAttr,
-                                   .highlightColour = c.brightWhite, .hotAttr = hotAttr,
-                                   .mouseFlag = tk.mouseFlag, .start = editor.lastButton},
+                                  {.top = 1,
+                                   .left = 1,
+                                   .bottom = kEditorBoxBottom,
+                                   .right = kCommandBoxRight,
+                                   .boxAttr = editorColours(tk).box,
+                                   .buttonAttr = buttonAttr,
+                                   .highlightColour = c.brightWhite,
+                                   .hotAttr = hotAttr,
+                                   .mouseFlag = tk.mouseFlag,
+                                   .start = editor.lastButton},
                                   labels, hotPositions);
   if (choice < 1 || choice > static_cast<int>(kCommandButtons.size())) return std::nullopt;
   editor.lastButton = choice;

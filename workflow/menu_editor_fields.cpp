@@ -28,13 +28,19 @@ std::string editField(MenuEditor& editor, int i) {
   const EditorField& f = editor.mode.field(i);
   const EditorColours colours = editorColours(tk);
   std::string& value = editor.field(i);
-  const auto [result, exitKey] =
-      ui::GETFIELD(tk,
-                   {.row = editor.mode.rowOf(i), .col = editor.mode.valueColumn, .maxLen = f.length,
-                    .inputClass = f.upperCase ? "X" : "x", .fillChar = kFieldFill, .editAttr = colours.edit,
-                    .doneAttr = colours.value, .startInInsert = !f.overwrite, .insertCursor = kInsertCursor,
-                    .overwriteCursor = kOverwriteCursor, .mouseFlag = tk.mouseFlag},
-                   value);
+  const auto [result, exitKey] = ui::GETFIELD(tk,
+                                              {.row = editor.mode.rowOf(i),
+                                               .col = editor.mode.valueColumn,
+                                               .maxLen = f.length,
+                                               .inputClass = f.upperCase ? "X" : "x",
+                                               .fillChar = kFieldFill,
+                                               .editAttr = colours.edit,
+                                               .doneAttr = colours.value,
+                                               .startInInsert = !f.overwrite,
+                                               .insertCursor = kInsertCursor,
+                                               .overwriteCursor = kOverwriteCursor,
+                                               .mouseFlag = tk.mouseFlag},
+                                              value);
   // GETFIELD sees at most the field's length: a longer value (from a file
   // written elsewhere) is kept whole unless the user changed it.
   if (result != value.substr(0, static_cast<std::size_t>(f.length))) value = storable(result);

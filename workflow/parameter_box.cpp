@@ -43,10 +43,16 @@ std::string parameterBox(WorkflowContext& context, int record) {
   ui::MouseShow(tk, tk.mouseFlag);
 
   ui::FieldEdit edit = ui::GETFIELD(tk,
-                                    {.row = kTop + 3, .col = kLeft + 1, .maxLen = kParameterWidth, .inputClass = "x",
-                                     .fillChar = kFillCharacter, .editAttr = ui::on(c.brightWhite, c.blue),
-                                     .doneAttr = ui::on(c.yellow, c.black), .startInInsert = true,
-                                     .insertCursor = kUnderlineCursor, .overwriteCursor = kBlockCursor,
+                                    {.row = kTop + 3,
+                                     .col = kLeft + 1,
+                                     .maxLen = kParameterWidth,
+                                     .inputClass = "x",
+                                     .fillChar = kFillCharacter,
+                                     .editAttr = ui::on(c.brightWhite, c.blue),
+                                     .doneAttr = ui::on(c.yellow, c.black),
+                                     .startInInsert = true,
+                                     .insertCursor = kUnderlineCursor,
+                                     .overwriteCursor = kBlockCursor,
                                      .mouseFlag = tk.mouseFlag},
                                     "");
   std::string text = edit.exitKey == "\x1b" ? std::string() : std::move(edit.text);

@@ -36,9 +36,14 @@ std::string askName(WorkflowContext& context) {
                 ui::on(c.blue, c.white));
   ui::MouseShow(tk, tk.mouseFlag);
   ui::FieldEdit edit = ui::GETFIELD(tk,
-                                    {.row = kTop + 3, .col = kLeft + 1, .maxLen = kNameLength, .inputClass = "X",
-                                     .fillChar = kFillCharacter, .editAttr = ui::on(c.brightWhite, c.blue),
-                                     .doneAttr = ui::on(c.brightWhite, c.blue), .startInInsert = true,
+                                    {.row = kTop + 3,
+                                     .col = kLeft + 1,
+                                     .maxLen = kNameLength,
+                                     .inputClass = "X",
+                                     .fillChar = kFillCharacter,
+                                     .editAttr = ui::on(c.brightWhite, c.blue),
+                                     .doneAttr = ui::on(c.brightWhite, c.blue),
+                                     .startInInsert = true,
                                      .mouseFlag = tk.mouseFlag},
                                     "");
   ui::RestoreSaved(tk);

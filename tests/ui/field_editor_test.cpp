@@ -25,9 +25,16 @@ struct Edit {
 
 Edit run(MenuBench& b, std::string_view cls, int maxLen, int startInsert, std::string_view initial) {
   FieldEdit edit = GETFIELD(b.tk,
-                            {.row = kRow, .col = kCol, .maxLen = maxLen, .inputClass = cls, .fillChar = kFill,
-                             .editAttr = kEditAttr, .doneAttr = kDoneAttr, .startInInsert = startInsert >= 1,
-                             .insertCursor = kInsertCursor, .overwriteCursor = kOverwriteCursor,
+                            {.row = kRow,
+                             .col = kCol,
+                             .maxLen = maxLen,
+                             .inputClass = cls,
+                             .fillChar = kFill,
+                             .editAttr = kEditAttr,
+                             .doneAttr = kDoneAttr,
+                             .startInInsert = startInsert >= 1,
+                             .insertCursor = kInsertCursor,
+                             .overwriteCursor = kOverwriteCursor,
                              .mouseFlag = b.mouseFlag},
                             initial);
   return {std::move(edit.text), std::move(edit.exitKey)};

@@ -34,9 +34,15 @@ Outcome runBar(MenuBench& b, int startTitle, int choiceIn = 0) {
       b.menus.menuSet == kCommSet ? program::paddedBarText(program::kCommSetTable) : b.tk.menuBarText;
   const BarParameters& p = b.menus.bar;
   const Choice chosen = PULLDOWN(b.tk, bar, b.menus,
-                                 {.barRow = p.row, .barCol = p.col, .menuAttr = p.menuAttr, .hotAttr = p.hotAttr,
-                                  .highlightAttr = p.highlightAttr, .disabledAttr = p.disabledAttr,
-                                  .mouseFlag = b.mouseFlag, .startTitle = startTitle, .shadow = 4,
+                                 {.barRow = p.row,
+                                  .barCol = p.col,
+                                  .menuAttr = p.menuAttr,
+                                  .hotAttr = p.hotAttr,
+                                  .highlightAttr = p.highlightAttr,
+                                  .disabledAttr = p.disabledAttr,
+                                  .mouseFlag = b.mouseFlag,
+                                  .startTitle = startTitle,
+                                  .shadow = 4,
                                   .flashChoice = choiceIn < 0});
   return {chosen.menu, chosen.item};
 }
@@ -661,9 +667,9 @@ TEST(Pulldown, FlashTakesTimeOnlyWhenAskedFor) {
 TEST(Pulldown, ABarWithoutTitlesReturnsAtOnce) {
   MenuBench b(false);
   MenuArrays menus;
-  const Choice chosen = PULLDOWN(b.tk, "Title-in-first-character", menus,
-                                 {.menuAttr = 0x71, .hotAttr = 0x0F, .highlightAttr = 0x4E, .disabledAttr = 0x78,
-                                  .shadow = 4});
+  const Choice chosen =
+      PULLDOWN(b.tk, "Title-in-first-character", menus,
+               {.menuAttr = 0x71, .hotAttr = 0x0F, .highlightAttr = 0x4E, .disabledAttr = 0x78, .shadow = 4});
   EXPECT_EQ(chosen.menu, 0);
   EXPECT_EQ(chosen.item, 0);
   EXPECT_FALSE(chosen.escaped);

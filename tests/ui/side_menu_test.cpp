@@ -23,9 +23,19 @@ const std::vector<int> kHot = {1, 1};
 
 int runSide(WidgetBench& bench, int start, int buttonAttr = kButtonAttr) {
   return SIDEMENU(bench.tk,
-                  {.top = kTop, .left = kLeft, .bottom = kBottom, .right = kRight, .title = "Edit",
-                   .boxAttr = kBoxAttr, .buttonAttr = buttonAttr, .highlightColour = kHighlightColour,
-                   .hotAttr = kHotAttr, .drawBox = true, .shadow = 4, .mouseFlag = bench.mouseFlag, .start = start},
+                  {.top = kTop,
+                   .left = kLeft,
+                   .bottom = kBottom,
+                   .right = kRight,
+                   .title = "Edit",
+                   .boxAttr = kBoxAttr,
+                   .buttonAttr = buttonAttr,
+                   .highlightColour = kHighlightColour,
+                   .hotAttr = kHotAttr,
+                   .drawBox = true,
+                   .shadow = 4,
+                   .mouseFlag = bench.mouseFlag,
+                   .start = start},
                   kItems, kHot);
 }
 

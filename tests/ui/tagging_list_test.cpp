@@ -38,10 +38,19 @@ TagRun runTags(WidgetBench& bench, std::vector<std::string> items, std::vector<i
                int rows = kRows) {
   TagRun run{std::move(tags), -1, std::move(items)};
   run.taggedCount = SCRLTAG(bench.tk,
-                            {.title = "Source files:", .top = kTop, .left = kLeft, .rows = rows, .width = kWidth,
-                             .button = " < OK > ", .hotPosition = 4, .normalAttr = kNormal,
-                             .highlightAttr = kHighlight, .titleAttr = kTitleAttr, .hotAttr = kHotAttr,
-                             .shadow = 4, .mouseFlag = bench.mouseFlag},
+                            {.title = "Source files:",
+                             .top = kTop,
+                             .left = kLeft,
+                             .rows = rows,
+                             .width = kWidth,
+                             .button = " < OK > ",
+                             .hotPosition = 4,
+                             .normalAttr = kNormal,
+                             .highlightAttr = kHighlight,
+                             .titleAttr = kTitleAttr,
+                             .hotAttr = kHotAttr,
+                             .shadow = 4,
+                             .mouseFlag = bench.mouseFlag},
                             run.items, run.tags);
   return run;
 }

@@ -29,7 +29,8 @@ const WaitCase kCases[] = {
        pc.type("k");
      },
      1, 0, typed('k')},
-    {"extended key", [](HeadlessPc& pc) { pc.extended(platform::key::kUp); }, 1, 0, InputEvent::pressed(platform::Key::extended(platform::key::kUp))},
+    {"extended key", [](HeadlessPc& pc) { pc.extended(platform::key::kUp); }, 1, 0,
+     InputEvent::pressed(platform::Key::extended(platform::key::kUp))},
     {"left click", [](HeadlessPc& pc) { pc.click(5, 5); }, 1, 0, InputEvent::clicked(1)},
     {"right button", [](HeadlessPc& pc) { pc.click(5, 5, 1); }, 1, 0, InputEvent::clicked(2)},
     {"both buttons: the buttons seen first",
