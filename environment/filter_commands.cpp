@@ -45,12 +45,20 @@ void filterCommand(Environment& env, program::Command command) {
   ui::DrawBox(tk, "", 0, 2, 42, 5, 57, ui::on(c.blue, c.white), ui::Frame::Single, ui::kShadow);
   std::string& stored = env.strings.field(filter->entry, filter->field);
   const std::string initial = stored;
-  std::string result;
-  std::string exitKey;
   const int fieldAttr = ui::on(c.brightWhite, c.blue);
-  ui::GETFIELD(tk, 4, 44, kFieldLength, "X", static_cast<unsigned char>(kFillChar), fieldAttr, fieldAttr, 0,
-               kInsertCursor, kOverwriteCursor, tk.mouseFlag, initial, result, exitKey);
-  stored = result;
+  stored = ui::GETFIELD(tk,
+                        {.row = 4,
+                         .col = 44,
+                         .maxLen = kFieldLength,
+                         .inputClass = "X",
+                         .fillChar = static_cast<unsigned char>(kFillChar),
+                         .editAttr = fieldAttr,
+                         .doneAttr = fieldAttr,
+                         .insertCursor = kInsertCursor,
+                         .overwriteCursor = kOverwriteCursor,
+                         .mouseFlag = tk.mouseFlag},
+                        initial)
+               .text;
   ui::RestoreSaved(tk);
   program::SelectMainSet(tk, env.menus, env.settings, env.strings);
 }

@@ -4,8 +4,8 @@
 #include "enabling_rules.h"
 #include "program/menu_sets.h"
 #include "program/menu_tables.h"
+#include "ui/menu_bar.h"
 #include "ui/primitives.h"
-#include "ui/pulldown.h"
 
 namespace environment {
 
@@ -57,10 +57,19 @@ MenuChoice menuBarStep(Environment& env, Bar bar) {
   tk.console.showCursor(false);
   const ui::BarParameters& p = env.menus.bar;
   // The main bar flashes the chosen item before it closes.
-  choice.item = bar == Bar::Main ? -1 : 0;
-  ui::PULLDOWN(tk, tk.menuBarText, p.row, p.col, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr,
-               env.menus, tk.mouseFlag, env.lastChosenMenu > 0 ? env.lastChosenMenu : 1, ui::kShadow,
-               choice.menu, choice.item, &choice.escaped);
+  const ui::Choice chosen = ui::PULLDOWN(
+      tk, tk.menuBarText, env.menus,
+      {.barRow = p.row,
+       .barCol = p.col,
+       .menuAttr = p.menuAttr,
+       .hotAttr = p.hotAttr,
+       .highlightAttr = p.highlightAttr,
+       .disabledAttr = p.disabledAttr,
+       .mouseFlag = tk.mouseFlag,
+       .startTitle = env.lastChosenMenu > 0 ? env.lastChosenMenu : 1,
+       .shadow = ui::kShadow,
+       .flashChoice = bar == Bar::Main});
+  choice = {chosen.menu, chosen.item, chosen.escaped};
   env.lastChosenMenu = choice.menu > 0 ? choice.menu : 1;
 
   ui::MouseHide(tk, tk.mouseFlag);

@@ -6,8 +6,8 @@
 #include "commands.h"
 #include "program/menu_sets.h"
 #include "program/work_colours.h"
+#include "ui/menu_bar.h"
 #include "ui/primitives.h"
-#include "ui/pulldown.h"
 
 namespace environment {
 
@@ -50,11 +50,13 @@ void screenAttributes(Environment& env) {
   for (;;) {
     waitForBarRequest(env);
     const ui::BarParameters& p = env.menus.bar;
-    int chosenMenu = 0;
-    int choice = 0;
-    bool escaped = false;
-    ui::PULLDOWN(tk, tk.menuBarText, 1, 1, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr, env.menus,
-                 tk.mouseFlag, 1, ui::kShadow, chosenMenu, choice, &escaped);
+    const auto [chosenMenu, choice, escaped] = ui::PULLDOWN(tk, tk.menuBarText, env.menus,
+                                                            {.menuAttr = p.menuAttr,
+                                                             .hotAttr = p.hotAttr,
+                                                             .highlightAttr = p.highlightAttr,
+                                                             .disabledAttr = p.disabledAttr,
+                                                             .mouseFlag = tk.mouseFlag,
+                                                             .shadow = ui::kShadow});
     drawColourBar(env);
     // Only Main-Menu itself leaves: Esc never does, wherever the highlight is.
     if (choice == 0 && chosenMenu == kMainMenuTitle && !escaped) break;

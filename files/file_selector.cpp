@@ -5,7 +5,7 @@
 #include "drive_access.h"
 #include "listed_names.h"
 #include "ui/primitives.h"
-#include "ui/scrlmenu.h"
+#include "ui/scrolling_menu.h"
 
 namespace files {
 

@@ -4,7 +4,7 @@
 #include "ui/dialogs.h"
 #include "ui/list_items.h"
 #include "ui/primitives.h"
-#include "ui/scrlmenu.h"
+#include "ui/scrolling_menu.h"
 
 namespace files {
 

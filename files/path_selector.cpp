@@ -7,7 +7,7 @@
 #include "files/tree_record.h"
 #include "ui/dialogs.h"
 #include "ui/primitives.h"
-#include "ui/scrlmenu.h"
+#include "ui/scrolling_menu.h"
 
 namespace files {
 

@@ -8,9 +8,9 @@
 #include "program/selected_profile.h"
 #include "program/table_numbers.h"
 #include "ui/dialogs.h"
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 #include "ui/primitives.h"
-#include "ui/scrltag.h"
+#include "ui/tagging_list.h"
 
 namespace files {
 
@@ -105,11 +105,22 @@ std::vector<std::string> tagFiles(SourceContext& c, const SourceList& list) {
   const int rows = std::clamp(count, 1, std::max(1, tk.rows() - kRowsBesideList));
   std::vector<std::string> shown = list.names;  // the widget cuts long names to its width
   std::vector<int> tags(list.names.size(), 0);
-  int taggedCount = 0;
-  ui::SCRLTAG(tk, taggingTitle(c.strings.field(program::entry::kSource, kFilterField)), kListTop, kListLeft,
-              rows, kListWidth, count, shown, kOkButton, kOkHot, ui::on(colours.blue, colours.white),
-              ui::on(colours.yellow, colours.red), ui::on(colours.brightWhite, colours.black),
-              ui::on(colours.brightWhite, colours.white), ui::kShadow, tk.mouseFlag, tags, taggedCount);
+  const std::string title = taggingTitle(c.strings.field(program::entry::kSource, kFilterField));
+  ui::SCRLTAG(tk,
+              {.title = title,
+               .top = kListTop,
+               .left = kListLeft,
+               .rows = rows,
+               .width = kListWidth,
+               .button = kOkButton,
+               .hotPosition = kOkHot,
+               .normalAttr = ui::on(colours.blue, colours.white),
+               .highlightAttr = ui::on(colours.yellow, colours.red),
+               .titleAttr = ui::on(colours.brightWhite, colours.black),
+               .hotAttr = ui::on(colours.brightWhite, colours.white),
+               .shadow = ui::kShadow,
+               .mouseFlag = tk.mouseFlag},
+              shown, tags);
   ui::RestoreSaved(tk);
 
   std::vector<std::string> tagged;

@@ -34,12 +34,20 @@ NameAnswer askName(TerminalContext& ctx, const NameQuestion& question) {
   ctx.showStatus(question.prompt, ui::StatusMode::HintAlways);
   ui::MouseShow(tk, tk.mouseFlag);
   NameAnswer answer;
-  std::string exitKey;
   const int fieldAttr = ui::on(c.brightWhite, c.blue);
-  ui::GETFIELD(tk, 5, 4, kNameLength, "X", kFillCharacter, fieldAttr, fieldAttr, 0, 7, 1, tk.mouseFlag,
-               question.initial, answer.name, exitKey);
+  ui::FieldEdit edit = ui::GETFIELD(tk,
+                                    {.row = 5,
+                                     .col = 4,
+                                     .maxLen = kNameLength,
+                                     .inputClass = "X",
+                                     .fillChar = kFillCharacter,
+                                     .editAttr = fieldAttr,
+                                     .doneAttr = fieldAttr,
+                                     .mouseFlag = tk.mouseFlag},
+                                    question.initial);
   ui::RestoreSaved(tk);
-  answer.escaped = exitKey == std::string(1, kEscape);
+  answer.name = std::move(edit.text);
+  answer.escaped = edit.exitKey == std::string(1, kEscape);
   return answer;
 }
 

@@ -124,9 +124,16 @@ void fileUploadOptions(TerminalContext& ctx) {
   const int editAttr = ui::on(c.brightWhite, c.blue);
   for (int field = 1; field != kLeave;) {
     const OptionField& f = fieldAt(field);
-    std::string result, exitKey;
-    ui::GETFIELD(tk, f.row, kValueColumn, f.length, f.inputClass, kFillCharacter, editAttr, editAttr, 0, 7, 1,
-                 tk.mouseFlag, stored(ctx, field), result, exitKey);
+    const auto [result, exitKey] = ui::GETFIELD(tk,
+                                                {.row = f.row,
+                                                 .col = kValueColumn,
+                                                 .maxLen = f.length,
+                                                 .inputClass = f.inputClass,
+                                                 .fillChar = kFillCharacter,
+                                                 .editAttr = editAttr,
+                                                 .doneAttr = editAttr,
+                                                 .mouseFlag = tk.mouseFlag},
+                                                stored(ctx, field));
     store(ctx, field, result);  // whatever key ended the edit
     showValue(ctx, field);
     field = nextField(field, exitKey);

@@ -7,8 +7,8 @@
 #include "ui/dialogs.h"
 #include "ui/list_items.h"
 #include "ui/menu_arrays.h"
+#include "ui/menu_bar.h"
 #include "ui/primitives.h"
-#include "ui/pulldown.h"
 
 namespace ui {
 namespace {
@@ -128,11 +128,17 @@ void ChoiceBox(Toolkit& tk, int row, int col, ChoiceBoxType type, MessageLines& 
   }
 
   MouseShow(tk, tk.mouseFlag);
-  int chosenButton = 0;
-  int item = 0;  // no flash
-  bool escaped = false;
-  PULLDOWN(tk, buttons, bottom - 1, left + 2, colours.button, colours.hot, colours.current, colours.button,
-           bar, tk.mouseFlag, choice, 0, chosenButton, item, &escaped);
+  const Choice pressed = PULLDOWN(tk, buttons, bar,
+                                  {.barRow = bottom - 1,
+                                   .barCol = left + 2,
+                                   .menuAttr = colours.button,
+                                   .hotAttr = colours.hot,
+                                   .highlightAttr = colours.current,
+                                   .disabledAttr = colours.button,
+                                   .mouseFlag = tk.mouseFlag,
+                                   .startTitle = choice});
+  const int chosenButton = pressed.menu;
+  const bool escaped = pressed.escaped;
   // A box answers its highlighted button also on Esc; a bare button bar
   // (the help pages') has no box to close, so Esc there means "leave": 0.
   choice = escaped && !framed ? 0 : chosenButton;

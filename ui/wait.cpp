@@ -1,5 +1,5 @@
-// WaitKeyOrMouse: one code for whichever comes first of a key, a mouse
-// button or the time-out.
+// WaitKeyOrMouse: whichever comes first of a key, a mouse button or the
+// time-out.
 //
 // Every look that finds nothing idles inside the PC (keyWaiting and the
 // driver's button poll), so the wait sleeps until something happens or the
@@ -45,28 +45,30 @@ int buttonsPressed(Toolkit& tk) {
   return seen;
 }
 
-int waitForEvent(Toolkit& tk, int timeoutTicks) {
+InputEvent waitForEvent(Toolkit& tk, int timeoutTicks) {
   platform::Pc& pc = tk.pc;
   const std::uint32_t start = pc.ticks();
   if (timeoutTicks > 0) pc.wakeAfter(timeoutTicks / platform::Pc::kTicksPerSecond);
   for (;;) {
     if (pc.keyWaiting()) {
       const std::uint8_t code = pc.readKeyByte();
-      return code == 0 ? kExtendedKey + pc.readKeyByte() : code;
+      if (code != 0) return InputEvent::pressed(platform::Key::character(static_cast<char>(code)));
+      return InputEvent::pressed(platform::Key::extended(pc.readKeyByte()));
     }
     if (tk.mouseFlag == 1) {
-      if (const int buttons = buttonsPressed(tk)) return kMouseButton + buttons;
+      if (const int buttons = buttonsPressed(tk)) return InputEvent::clicked(buttons);
     }
-    if (timeoutTicks > 0 && ticksSince(start, pc.ticks()) >= static_cast<std::uint32_t>(timeoutTicks)) return 0;
+    if (timeoutTicks > 0 && ticksSince(start, pc.ticks()) >= static_cast<std::uint32_t>(timeoutTicks))
+      return {};
   }
 }
 
 }  // namespace
 
-int WaitKeyOrMouse(Toolkit& tk, int ticks) {
+InputEvent WaitKeyOrMouse(Toolkit& tk, int ticks) {
   tk.pc.keyboard().flush();
   if (tk.mouseFlag == 1) forgetReleases(tk);
-  const int result = waitForEvent(tk, ticks);
+  const InputEvent result = waitForEvent(tk, ticks);
   tk.pc.keyboard().flush();
   return result;
 }

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "files/help_viewer.h"
-#include "ui/primitives.h"
-#include "ui/sidemenu.h"
 #include "menu_editor_choice.h"
 #include "menu_editor_fields.h"
 #include "menu_editor_layout.h"
 #include "menu_editor_move.h"
+#include "ui/primitives.h"
+#include "ui/side_menu.h"
 #include "workflow/profile_select.h"
 
 namespace workflow {
@@ -87,10 +87,18 @@ std::optional<EditorCommand> chooseCommand(MenuEditor& editor) {
   // white. A monochrome screen has no red, so its hot letters are bright.
   const int buttonAttr = ui::on(c.black, c.cyan);
   const int hotAttr = ui::on(tk.colour ? c.red : c.brightWhite, c.cyan);
-  int choice = 0;
-  ui::SIDEMENU(tk, 1, 1, kEditorBoxBottom, kCommandBoxRight, "", labels, static_cast<int>(labels.size()),
-               hotPositions, editorColours(tk).box, buttonAttr, c.brightWhite, hotAttr, 0, 0, tk.mouseFlag,
-               editor.lastButton, choice);
+  const int choice = ui::SIDEMENU(tk,
+                                  {.top = 1,
+                                   .left = 1,
+                                   .bottom = kEditorBoxBottom,
+                                   .right = kCommandBoxRight,
+                                   .boxAttr = editorColours(tk).box,
+                                   .buttonAttr = buttonAttr,
+                                   .highlightColour = c.brightWhite,
+                                   .hotAttr = hotAttr,
+                                   .mouseFlag = tk.mouseFlag,
+                                   .start = editor.lastButton},
+                                  labels, hotPositions);
   if (choice < 1 || choice > static_cast<int>(kCommandButtons.size())) return std::nullopt;
   editor.lastButton = choice;
   return static_cast<EditorCommand>(choice);

@@ -75,10 +75,18 @@ void editExtensions(MenuEditor& editor) {
   std::size_t k = 0;
   for (bool inBox = true; inBox;) {
     const ExtensionField& field = kExtensionFields[k];
-    std::string result;
-    std::string exitKey;
-    ui::GETFIELD(tk, kFieldRow, field.column, kExtensionLength, "X", kFieldFill, colours.edit, doneAttr, 0,
-                 kInsertCursor, kOverwriteCursor, tk.mouseFlag, letters(extensions, field), result, exitKey);
+    auto [result, exitKey] = ui::GETFIELD(tk,
+                                          {.row = kFieldRow,
+                                           .col = field.column,
+                                           .maxLen = kExtensionLength,
+                                           .inputClass = "X",
+                                           .fillChar = kFieldFill,
+                                           .editAttr = colours.edit,
+                                           .doneAttr = doneAttr,
+                                           .insertCursor = kInsertCursor,
+                                           .overwriteCursor = kOverwriteCursor,
+                                           .mouseFlag = tk.mouseFlag},
+                                          letters(extensions, field));
     result.resize(kExtensionLength, ' ');
     extensions.replace(field.dot, kExtensionLength + 1, "." + result);
     if (const auto cell = clickCell(exitKey)) {

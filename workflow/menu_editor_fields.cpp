@@ -28,11 +28,19 @@ std::string editField(MenuEditor& editor, int i) {
   const EditorField& f = editor.mode.field(i);
   const EditorColours colours = editorColours(tk);
   std::string& value = editor.field(i);
-  std::string result;
-  std::string exitKey;
-  ui::GETFIELD(tk, editor.mode.rowOf(i), editor.mode.valueColumn, f.length, f.upperCase ? "X" : "x",
-               kFieldFill, colours.edit, colours.value, f.overwrite ? 0 : 1, kInsertCursor, kOverwriteCursor,
-               tk.mouseFlag, value, result, exitKey);
+  const auto [result, exitKey] = ui::GETFIELD(tk,
+                                              {.row = editor.mode.rowOf(i),
+                                               .col = editor.mode.valueColumn,
+                                               .maxLen = f.length,
+                                               .inputClass = f.upperCase ? "X" : "x",
+                                               .fillChar = kFieldFill,
+                                               .editAttr = colours.edit,
+                                               .doneAttr = colours.value,
+                                               .startInInsert = !f.overwrite,
+                                               .insertCursor = kInsertCursor,
+                                               .overwriteCursor = kOverwriteCursor,
+                                               .mouseFlag = tk.mouseFlag},
+                                              value);
   // GETFIELD sees at most the field's length: a longer value (from a file
   // written elsewhere) is kept whole unless the user changed it.
   if (result != value.substr(0, static_cast<std::size_t>(f.length))) value = storable(result);

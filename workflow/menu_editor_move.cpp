@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/popupmnu.h"
+#include "ui/popup_menu.h"
 #include "ui/primitives.h"
 #include "workflow/profile_file.h"
 #include "workflow/profile_select.h"

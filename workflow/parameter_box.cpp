@@ -42,10 +42,20 @@ std::string parameterBox(WorkflowContext& context, int record) {
   ui::ShowBarMessage(tk, "Enter Parameters");
   ui::MouseShow(tk, tk.mouseFlag);
 
-  std::string text, exitKey;
-  ui::GETFIELD(tk, kTop + 3, kLeft + 1, kParameterWidth, "x", kFillCharacter, ui::on(c.brightWhite, c.blue),
-               ui::on(c.yellow, c.black), 1, kUnderlineCursor, kBlockCursor, tk.mouseFlag, "", text, exitKey);
-  if (exitKey == "\x1b") text.clear();
+  ui::FieldEdit edit = ui::GETFIELD(tk,
+                                    {.row = kTop + 3,
+                                     .col = kLeft + 1,
+                                     .maxLen = kParameterWidth,
+                                     .inputClass = "x",
+                                     .fillChar = kFillCharacter,
+                                     .editAttr = ui::on(c.brightWhite, c.blue),
+                                     .doneAttr = ui::on(c.yellow, c.black),
+                                     .startInInsert = true,
+                                     .insertCursor = kUnderlineCursor,
+                                     .overwriteCursor = kBlockCursor,
+                                     .mouseFlag = tk.mouseFlag},
+                                    "");
+  std::string text = edit.exitKey == "\x1b" ? std::string() : std::move(edit.text);
   ui::RestoreSaved(tk);
   if (context.settings()[program::setting::kMenuBarUnlocked] == -1) program::ShowDateTime(tk);
   return text;

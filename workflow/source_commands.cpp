@@ -35,11 +35,19 @@ std::string askName(WorkflowContext& context) {
   ui::FastPrint(tk, "\xC3" + std::string(static_cast<std::size_t>(w), '\xC4') + "\xB4", kTop + 2, kLeft,
                 ui::on(c.blue, c.white));
   ui::MouseShow(tk, tk.mouseFlag);
-  std::string name, exitKey;
-  ui::GETFIELD(tk, kTop + 3, kLeft + 1, kNameLength, "X", kFillCharacter, ui::on(c.brightWhite, c.blue),
-               ui::on(c.brightWhite, c.blue), 1, 7, 1, tk.mouseFlag, "", name, exitKey);
+  ui::FieldEdit edit = ui::GETFIELD(tk,
+                                    {.row = kTop + 3,
+                                     .col = kLeft + 1,
+                                     .maxLen = kNameLength,
+                                     .inputClass = "X",
+                                     .fillChar = kFillCharacter,
+                                     .editAttr = ui::on(c.brightWhite, c.blue),
+                                     .doneAttr = ui::on(c.brightWhite, c.blue),
+                                     .startInInsert = true,
+                                     .mouseFlag = tk.mouseFlag},
+                                    "");
   ui::RestoreSaved(tk);
-  return exitKey == "\x1b" ? std::string() : name;
+  return edit.exitKey == "\x1b" ? std::string() : edit.text;
 }
 
 bool replaceExisting(WorkflowContext& context, const std::string& name) {

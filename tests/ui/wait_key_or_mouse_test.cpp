@@ -9,13 +9,17 @@
 namespace {
 
 using platform::HeadlessPc;
+using ui::InputEvent;
+
+InputEvent typed(char c) { return InputEvent::pressed(platform::Key::character(c)); }
+const InputEvent kTimeOut{};
 
 struct WaitCase {
   const char* name;
   std::function<void(HeadlessPc&)> script;
   int mouseFlag;
   int ticks;
-  int expected;
+  InputEvent expected;
 };
 
 const WaitCase kCases[] = {
@@ -24,10 +28,11 @@ const WaitCase kCases[] = {
        for (int k = 0; k < 10; ++k) pc.pause(60);
        pc.type("k");
      },
-     1, 0, 'k'},
-    {"extended key", [](HeadlessPc& pc) { pc.extended(platform::key::kUp); }, 1, 0, 256 + 72},
-    {"left click", [](HeadlessPc& pc) { pc.click(5, 5); }, 1, 0, 512 + 1},
-    {"right button", [](HeadlessPc& pc) { pc.click(5, 5, 1); }, 1, 0, 512 + 2},
+     1, 0, typed('k')},
+    {"extended key", [](HeadlessPc& pc) { pc.extended(platform::key::kUp); }, 1, 0,
+     InputEvent::pressed(platform::Key::extended(platform::key::kUp))},
+    {"left click", [](HeadlessPc& pc) { pc.click(5, 5); }, 1, 0, InputEvent::clicked(1)},
+    {"right button", [](HeadlessPc& pc) { pc.click(5, 5, 1); }, 1, 0, InputEvent::clicked(2)},
     {"both buttons: the buttons seen first",
      [](HeadlessPc& pc) {
        pc.mousePress(3, 3, 0);
@@ -35,7 +40,7 @@ const WaitCase kCases[] = {
        pc.mouseRelease(3, 3, 0);
        pc.mouseRelease(3, 3, 1);
      },
-     1, 0, 512 + 1},
+     1, 0, InputEvent::clicked(1)},
     {"left click between two looks",
      [](HeadlessPc& pc) {
        pc.step([](HeadlessPc& p) {
@@ -43,7 +48,7 @@ const WaitCase kCases[] = {
          p.mouse().buttonEvent(0, false, 2, 2);
        });
      },
-     1, 0, 512 + 1},
+     1, 0, InputEvent::clicked(1)},
     {"middle click between two looks",
      [](HeadlessPc& pc) {
        pc.step([](HeadlessPc& p) {
@@ -51,23 +56,23 @@ const WaitCase kCases[] = {
          p.mouse().buttonEvent(2, false, 2, 2);
        });
      },
-     1, 0, 512 + 4},
+     1, 0, InputEvent::clicked(4)},
     {"clicks made before the wait are forgotten",
      [](HeadlessPc& pc) {
        pc.mouse().buttonEvent(1, true, 2, 2);
        pc.mouse().buttonEvent(1, false, 2, 2);
        pc.type("z");
      },
-     1, 0, 'z'},
+     1, 0, typed('z')},
     {"clicks ignored without mouse support",
      [](HeadlessPc& pc) {
        pc.click(5, 5);
        pc.type("x");
      },
-     0, 0, 'x'},
-    {"key before the time-out", [](HeadlessPc& pc) { pc.type("y"); }, 1, 18, 'y'},
-    {"time-out of one tick", [](HeadlessPc&) {}, 1, 1, 0},
-    {"time-out of one tick, no mouse", [](HeadlessPc&) {}, 0, 1, 0},
+     0, 0, typed('x')},
+    {"key before the time-out", [](HeadlessPc& pc) { pc.type("y"); }, 1, 18, typed('y')},
+    {"time-out of one tick", [](HeadlessPc&) {}, 1, 1, kTimeOut},
+    {"time-out of one tick, no mouse", [](HeadlessPc&) {}, 0, 1, kTimeOut},
 };
 
 TEST(WaitKeyOrMouseTest, ReturnsTheFirstEventOrTheTimeOut) {
@@ -90,7 +95,7 @@ TEST(WaitKeyOrMouseTest, OneTickTimeOutEndsAfterOneTick) {
   ui::Toolkit tk(pc);
   tk.mouseFlag = 1;
   const std::uint32_t start = pc.ticks();
-  EXPECT_EQ(ui::WaitKeyOrMouse(tk, 1), 0);
+  EXPECT_TRUE(ui::WaitKeyOrMouse(tk, 1).timedOut());
   EXPECT_GE(pc.ticks() - start, 1u);
   EXPECT_LE(pc.ticks() - start, 3u);
 }
@@ -106,7 +111,7 @@ TEST(WaitKeyOrMouseTest, TimeOutHoldsAcrossMidnight) {
   ui::Toolkit tk(pc);
   pc.setClock(24 * 3600.0 - 0.2);
   const double start = pc.secondsSinceMidnight();
-  EXPECT_EQ(ui::WaitKeyOrMouse(tk, 18), 0);
+  EXPECT_TRUE(ui::WaitKeyOrMouse(tk, 18).timedOut());
   EXPECT_GE(pc.secondsSinceMidnight() - start, 0.9);
 }
 
@@ -118,7 +123,7 @@ TEST(WaitKeyOrMouseTest, TypeAheadIsDiscardedBeforeAndAfter) {
     p.keyboard().pushAscii('b');
     p.keyboard().pushAscii('c');
   });
-  EXPECT_EQ(ui::WaitKeyOrMouse(tk, 0), 'b');
+  EXPECT_EQ(ui::WaitKeyOrMouse(tk, 0), typed('b'));
   EXPECT_FALSE(pc.keyboard().waiting());
 }
 

@@ -63,11 +63,11 @@ constexpr Box kBoxes[] = {
     {"Edge", 2, 17, 50, 21, 78, Frame::Single, 4},
 };
 
-std::string describe(int code) {
-  if (code == 0) return "time-out";
-  if (code >= ui::kMouseButton) return "mouse buttons " + std::to_string(code - ui::kMouseButton);
-  if (code >= ui::kExtendedKey) return "extended key " + std::to_string(code - ui::kExtendedKey);
-  return "key " + std::to_string(code);
+std::string describe(const ui::InputEvent& event) {
+  if (event.buttons != 0) return "mouse buttons " + std::to_string(event.buttons);
+  if (event.key.isExtended()) return "extended key " + std::to_string(event.key.scan());
+  if (event.key.isCharacter()) return "key " + std::to_string(event.key.code());
+  return "time-out";
 }
 
 void drawScreen(ui::Toolkit& tk) {
@@ -113,10 +113,11 @@ void run(platform::Pc& pc, bool lcd) {
   drawScreen(tk);
   MouseShow(tk, tk.mouseFlag);
   for (;;) {
-    const int code = WaitKeyOrMouse(tk, 0);
-    if (code == 27 || code == 'q') return;
-    if (code == ' ') popUp(tk);
-    ShowBarMessage(tk, describe(code));
+    const ui::InputEvent event = WaitKeyOrMouse(tk, 0);
+    const char typed = event.key.character();  // '\0' for anything but a character
+    if (typed == 27 || typed == 'q') return;
+    if (typed == ' ') popUp(tk);
+    ShowBarMessage(tk, describe(event));
   }
 }
 

@@ -79,23 +79,42 @@ inline constexpr std::string_view kAnyKeyPrompt = "Press ANY KEY or MOUSE BUTTON
 // for a mouse button. The two bottom rows are restored afterwards.
 platform::Key keyWait(Toolkit& tk, std::string_view message, StatusMode mode);
 
-// Edits one line of at most maxLen characters at (row, col) and returns the
-// text in result and in exitKey what ended the edit: Enter, Tab or Esc as
-// that character; another extended key than the editing ones as its scan
-// code (Up gives "H"); a left-button release as "row:col" of the pointer
-// ("12:40"). Holding Alt ends the edit too and leaves exitKey as it was, so
-// the menu bar can open.
+// How a field editor looks and what it accepts.
 //
 // inputClass: "I"/"i" digits; "W"/"w" digits and a leading minus; "A"
 // letters, digits, "-" and blank, in upper case; "a" the same as typed;
 // "B"/"b" letters; "YN"/"yn" Y and N; "F"/"f" digits, "." and a leading
 // minus; "X" any character in upper case; "x" or "" any character.
 // Control characters are never accepted. Empty cells show fillChar while
-// editing. startInsert below 1 starts in overwrite mode at the first column,
-// otherwise in insert mode after the text. insertCursor and overwriteCursor
-// are the cursor's first scan line in each mode (7 an underline, 1 a block).
-void GETFIELD(Toolkit& tk, int row, int col, int maxLen, std::string_view inputClass, int fillChar,
-              int editAttr, int doneAttr, int startInsert, int insertCursor, int overwriteCursor,
-              int mouseFlag, std::string_view initial, std::string& result, std::string& exitKey);
+// editing. Without startInInsert the edit starts in overwrite mode at the
+// first column, with it in insert mode after the text. insertCursor and
+// overwriteCursor are the cursor's first scan line in each mode (7 an
+// underline, 1 a block).
+struct FieldEditorOptions {
+  int row = 1;
+  int col = 1;
+  int maxLen = 0;
+  std::string_view inputClass = {};
+  int fillChar = ' ';
+  int editAttr = 0x07;
+  int doneAttr = 0x07;
+  bool startInInsert = false;
+  int insertCursor = 7;
+  int overwriteCursor = 1;
+  int mouseFlag = 0;
+};
+
+// What ended a field edit and the text it left. exitKey: Enter, Tab or Esc
+// as that character; another extended key than the editing ones as its scan
+// code (Up gives "H"); a left-button release as "row:col" of the pointer
+// ("12:40"); empty when Alt was held, so the menu bar can open.
+struct FieldEdit {
+  std::string text;
+  std::string exitKey;
+};
+
+// Edits one line of at most options.maxLen characters at (row, col),
+// starting from initial, and shows the result in the done colours.
+FieldEdit GETFIELD(Toolkit& tk, const FieldEditorOptions& options, std::string_view initial);
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key.h"
 #include "ui/frame.h"
 #include "ui/mouse.h"
 #include "ui/save_area.h"
@@ -23,10 +24,20 @@
 
 namespace ui {
 
-// WaitKeyOrMouse results: 0 time-out, 1..255 a key, 256 + scan code an
-// extended key, 512 + button mask a mouse press.
+// Key scripts in the tests write an extended key as this plus its scan code.
 inline constexpr int kExtendedKey = 256;
-inline constexpr int kMouseButton = 512;
+
+// What ended a WaitKeyOrMouse: a key, a mouse press (buttons: bit 0 left,
+// bit 1 right, bit 2 middle) or, with neither, the time-out.
+struct InputEvent {
+  platform::Key key;
+  int buttons = 0;
+
+  static InputEvent pressed(platform::Key k) { return {k, 0}; }
+  static InputEvent clicked(int buttonMask) { return {platform::Key(), buttonMask}; }
+  bool timedOut() const { return !key && buttons == 0; }
+  friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
 
 void FastPrint(Toolkit& tk, std::string_view text, int row, int col, int attr);
 int VideoAdapter(Toolkit& tk);
@@ -43,7 +54,7 @@ void SaveAndDrawBox(Toolkit& tk, std::string_view title, int titlePos, int top, 
 // ticks of the 18.2 Hz clock; 0 waits without a time-out. Empties the
 // keyboard buffer before and after; a press is reported once all buttons are
 // up again (a click that came and went between two looks counts too).
-int WaitKeyOrMouse(Toolkit& tk, int ticks);
+InputEvent WaitKeyOrMouse(Toolkit& tk, int ticks);
 
 // -1 when the user asks for the menu bar (Alt held, or the left button alone
 // on row 1 over the bar text), else 0.

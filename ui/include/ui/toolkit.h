@@ -1,6 +1,14 @@
 // The toolkit's program-wide state, handed by reference to every primitive
 // and widget: the PC, the colour scheme, the mouse flag, the screen save
 // stack, the menu-bar text and the work area's colours and cursor.
+//
+// Names across the toolkit's headers: a routine of the toolkit's manual
+// keeps the manual's name, so a reader can look it up there (FastPrint,
+// DrawBox, WaitKeyOrMouse; the widgets in capitals as the manual indexes
+// them: PULLDOWN, SCRLTAG, SIDEMENU, GETFIELD). What the house added on top
+// is camelCase (keyWait, askChoice). Types are PascalCase; a widget's
+// settings are <Widget>Options (MenuBarOptions, FieldEditorOptions) and its
+// answer a plain value (Choice, FieldEdit, InputEvent). Constants are kName.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "ui/scrltag.h"
+#include "ui/tagging_list.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,21 @@ struct TagRun {
 TagRun runTags(WidgetBench& bench, std::vector<std::string> items, std::vector<int> tags = {},
                int rows = kRows) {
   TagRun run{std::move(tags), -1, std::move(items)};
-  const int count = static_cast<int>(run.items.size());
-  SCRLTAG(bench.tk, "Source files:", kTop, kLeft, std::min(rows, count), kWidth, count, run.items, " < OK > ", 4,
-          kNormal, kHighlight, kTitleAttr, kHotAttr, 4, bench.mouseFlag, run.tags, run.taggedCount);
+  run.taggedCount = SCRLTAG(bench.tk,
+                            {.title = "Source files:",
+                             .top = kTop,
+                             .left = kLeft,
+                             .rows = rows,
+                             .width = kWidth,
+                             .button = " < OK > ",
+                             .hotPosition = 4,
+                             .normalAttr = kNormal,
+                             .highlightAttr = kHighlight,
+                             .titleAttr = kTitleAttr,
+                             .hotAttr = kHotAttr,
+                             .shadow = 4,
+                             .mouseFlag = bench.mouseFlag},
+                            run.items, run.tags);
   return run;
 }
 

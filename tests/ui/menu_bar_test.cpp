@@ -1,4 +1,4 @@
-#include "ui/pulldown.h"
+#include "ui/menu_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +33,18 @@ Outcome runBar(MenuBench& b, int startTitle, int choiceIn = 0) {
   const std::string bar =
       b.menus.menuSet == kCommSet ? program::paddedBarText(program::kCommSetTable) : b.tk.menuBarText;
   const BarParameters& p = b.menus.bar;
-  Outcome out{-1, choiceIn};
-  PULLDOWN(b.tk, bar, p.row, p.col, p.menuAttr, p.hotAttr, p.highlightAttr, p.disabledAttr, b.menus,
-           b.mouseFlag, startTitle, 4, out.chosenMenu, out.choice);
-  return out;
+  const Choice chosen = PULLDOWN(b.tk, bar, b.menus,
+                                 {.barRow = p.row,
+                                  .barCol = p.col,
+                                  .menuAttr = p.menuAttr,
+                                  .hotAttr = p.hotAttr,
+                                  .highlightAttr = p.highlightAttr,
+                                  .disabledAttr = p.disabledAttr,
+                                  .mouseFlag = b.mouseFlag,
+                                  .startTitle = startTitle,
+                                  .shadow = 4,
+                                  .flashChoice = choiceIn < 0});
+  return {chosen.menu, chosen.item};
 }
 
 struct StateAfter {
@@ -659,11 +667,12 @@ TEST(Pulldown, FlashTakesTimeOnlyWhenAskedFor) {
 TEST(Pulldown, ABarWithoutTitlesReturnsAtOnce) {
   MenuBench b(false);
   MenuArrays menus;
-  int chosenMenu = -1, choice = 5;
-  PULLDOWN(b.tk, "Title-in-first-character", 1, 1, 0x71, 0x0F, 0x4E, 0x78, menus, 0, 1, 4, chosenMenu,
-           choice);
-  EXPECT_EQ(chosenMenu, 0);
-  EXPECT_EQ(choice, 0);
+  const Choice chosen =
+      PULLDOWN(b.tk, "Title-in-first-character", menus,
+               {.menuAttr = 0x71, .hotAttr = 0x0F, .highlightAttr = 0x4E, .disabledAttr = 0x78, .shadow = 4});
+  EXPECT_EQ(chosen.menu, 0);
+  EXPECT_EQ(chosen.item, 0);
+  EXPECT_FALSE(chosen.escaped);
 }
 
 }  // namespace

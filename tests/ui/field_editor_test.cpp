@@ -20,14 +20,24 @@ constexpr int kInsertCursor = 7, kOverwriteCursor = 1;
 
 struct Edit {
   std::string result;
-  std::string exitKey = "unset";
+  std::string exitKey;
 };
 
 Edit run(MenuBench& b, std::string_view cls, int maxLen, int startInsert, std::string_view initial) {
-  Edit e;
-  GETFIELD(b.tk, kRow, kCol, maxLen, cls, kFill, kEditAttr, kDoneAttr, startInsert, kInsertCursor,
-           kOverwriteCursor, b.mouseFlag, initial, e.result, e.exitKey);
-  return e;
+  FieldEdit edit = GETFIELD(b.tk,
+                            {.row = kRow,
+                             .col = kCol,
+                             .maxLen = maxLen,
+                             .inputClass = cls,
+                             .fillChar = kFill,
+                             .editAttr = kEditAttr,
+                             .doneAttr = kDoneAttr,
+                             .startInInsert = startInsert >= 1,
+                             .insertCursor = kInsertCursor,
+                             .overwriteCursor = kOverwriteCursor,
+                             .mouseFlag = b.mouseFlag},
+                            initial);
+  return {std::move(edit.text), std::move(edit.exitKey)};
 }
 
 struct Case {
@@ -212,18 +222,18 @@ TEST(Getfield, ExitKeys) {
          b.click(kRow, kCol + 1);
        },
        "4:45"},
-      {"Alt held keeps the caller's exit key", false,
+      {"Alt held ends with no exit key, for the menu bar", false,
        [](MenuBench& b) {
          b.key("ab");
          b.pc.altChord('f');
        },
-       "unset"},
-      {"F10 keeps it too", false,
+       ""},
+      {"F10 likewise", false,
        [](MenuBench& b) {
          b.key("ab");
          b.pc.menuKey();
        },
-       "unset"},
+       ""},
   };
   for (const Exit& x : exits) {
     SCOPED_TRACE(x.name);

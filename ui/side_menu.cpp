@@ -1,10 +1,9 @@
-#include "ui/sidemenu.h"
+#include "ui/side_menu.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "platform/keyboard.h"
-#include "ui/list_items.h"
 #include "mouse_sample.h"
 #include "ui/primitives.h"
 
@@ -148,21 +147,19 @@ class SideMenu {
 
 }  // namespace
 
-void SIDEMENU(Toolkit& tk, int top, int left, int bottom, int right, std::string_view title,
-              const std::vector<std::string>& items, int count, const std::vector<int>& hotPositions, int boxAttr,
-              int buttonAttr, int highlightColour, int hotAttr, int drawBox, int shadow, int mouseFlag, int start,
-              int& choice) {
-  choice = 0;
-  count = usableCount(items, count);
-  if (count == 0) return;
-  clearMouseCounts(tk, mouseFlag, false);
-  MouseHide(tk, mouseFlag);
-  if (drawBox == 1)
-    DrawBox(tk, title, kCentredTitle, top, left, bottom, right, boxAttr, Frame::Single, shadow);
-  SideMenu menu(tk, top, left, right, items, count, hotPositions, boxAttr, buttonAttr, highlightColour, hotAttr,
-                mouseFlag);
+int SIDEMENU(Toolkit& tk, const SideMenuOptions& o, const std::vector<std::string>& items,
+             const std::vector<int>& hotPositions) {
+  const int count = static_cast<int>(items.size());
+  if (count == 0) return 0;
+  clearMouseCounts(tk, o.mouseFlag, false);
+  MouseHide(tk, o.mouseFlag);
+  if (o.drawBox) {
+    DrawBox(tk, o.title, kCentredTitle, o.top, o.left, o.bottom, o.right, o.boxAttr, Frame::Single, o.shadow);
+  }
+  SideMenu menu(tk, o.top, o.left, o.right, items, count, hotPositions, o.boxAttr, o.buttonAttr,
+                o.highlightColour, o.hotAttr, o.mouseFlag);
   menu.drawButtons();
-  choice = menu.run(start);
+  return menu.run(o.start);
 }
 
 }  // namespace ui

@@ -23,16 +23,31 @@
 
 namespace ui {
 
-// items[k - 1] is item k of count and tags[k - 1] its tag (1 tagged, any
-// other value not); tags shorter than count are lengthened with zeros. The
-// widget shows the tags it finds and writes only 0 and 1. button is the
-// push-button text, hotPosition the 1-based place of its hot letter. rows is
-// the window's height (limited to count). On return the items are stripped
-// of outer blanks and taggedCount holds the number of items tagged; after a
-// cancel every tag is 0. An empty list returns at once with a count of 0.
-void SCRLTAG(Toolkit& tk, std::string_view title, int top, int left, int rows, int width, int count,
-             std::vector<std::string>& items, std::string_view button, int hotPosition, int normalAttr,
-             int highlightAttr, int titleAttr, int hotAttr, int shadow, int mouseFlag, std::vector<int>& tags,
-             int& taggedCount);
+// Where a tagging list stands and how it looks. rows is the window's
+// height (limited to the number of items); button is the push-button text,
+// hotPosition the 1-based place of its hot letter, shown in hotAttr.
+struct TaggingListOptions {
+  std::string_view title = {};
+  int top = 1;
+  int left = 1;
+  int rows = 1;
+  int width = 3;
+  std::string_view button = {};
+  int hotPosition = 0;
+  int normalAttr = 0x07;
+  int highlightAttr = 0x70;
+  int titleAttr = 0x0F;
+  int hotAttr = 0x0F;
+  int shadow = 0;
+  int mouseFlag = 0;
+};
+
+// items[k - 1] is item k and tags[k - 1] its tag (1 tagged, any other value
+// not); tags shorter than the list are lengthened with zeros. The widget
+// shows the tags it finds and writes only 0 and 1; after a cancel every tag
+// is 0. The items come back stripped of outer blanks. Answers the number of
+// items tagged; an empty list returns at once with 0.
+int SCRLTAG(Toolkit& tk, const TaggingListOptions& options, std::vector<std::string>& items,
+            std::vector<int>& tags);
 
 }  // namespace ui

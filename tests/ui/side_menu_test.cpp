@@ -1,4 +1,4 @@
-#include "ui/sidemenu.h"
+#include "ui/side_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,21 @@ const std::vector<std::string> kItems = {"NEXT", "EXIT"};
 const std::vector<int> kHot = {1, 1};
 
 int runSide(WidgetBench& bench, int start, int buttonAttr = kButtonAttr) {
-  int choice = -1;
-  SIDEMENU(bench.tk, kTop, kLeft, kBottom, kRight, "Edit", kItems, 2, kHot, kBoxAttr, buttonAttr,
-           kHighlightColour, kHotAttr, 1, 4, bench.mouseFlag, start, choice);
-  return choice;
+  return SIDEMENU(bench.tk,
+                  {.top = kTop,
+                   .left = kLeft,
+                   .bottom = kBottom,
+                   .right = kRight,
+                   .title = "Edit",
+                   .boxAttr = kBoxAttr,
+                   .buttonAttr = buttonAttr,
+                   .highlightColour = kHighlightColour,
+                   .hotAttr = kHotAttr,
+                   .drawBox = true,
+                   .shadow = 4,
+                   .mouseFlag = bench.mouseFlag,
+                   .start = start},
+                  kItems, kHot);
 }
 
 struct Case {

@@ -27,16 +27,34 @@
 
 namespace ui {
 
-// barRow, barCol: where the bar text's first character stands. Of hotAttr
-// only the foreground is used. startTitle: the title highlighted first
-// (below 1 the last, beyond the titles the first). shadow: the pull-downs'
-// shadow code. chosenMenu: the title current at the end, also after a
-// cancel. choice: negative on entry to flash the chosen item; on return the
-// item chosen, or 0 (cancel, a separator, a title without items).
-// escaped, when given: true when the user cancelled (Esc, the right button),
-// which chosenMenu alone does not tell.
-void PULLDOWN(Toolkit& tk, std::string_view barText, int barRow, int barCol, int menuAttr, int hotAttr,
-              int highlightAttr, int disabledAttr, MenuArrays& menus, int mouseFlag, int startTitle,
-              int shadow, int& chosenMenu, int& choice, bool* escaped = nullptr);
+// Where the bar stands and how its menus look. barRow, barCol: where the
+// bar text's first character stands. Of hotAttr only the foreground is
+// used. startTitle: the title highlighted first (below 1 the last, beyond
+// the titles the first). shadow: the pull-downs' shadow code. flashChoice
+// makes the chosen item flash before its menu closes.
+struct MenuBarOptions {
+  int barRow = 1;
+  int barCol = 1;
+  int menuAttr = 0x70;
+  int hotAttr = 0x0F;
+  int highlightAttr = 0x07;
+  int disabledAttr = 0x78;
+  int mouseFlag = 0;
+  int startTitle = 1;
+  int shadow = 0;
+  bool flashChoice = false;
+};
+
+// How the user left the bar. menu: the title current at the end, also
+// after a cancel (0 for a bar without titles). item: the item chosen, or 0
+// (cancel, a separator, a title without items). escaped: the user
+// cancelled (Esc, the right button), which menu alone does not tell.
+struct Choice {
+  int menu = 0;
+  int item = 0;
+  bool escaped = false;
+};
+
+Choice PULLDOWN(Toolkit& tk, std::string_view barText, MenuArrays& menus, const MenuBarOptions& options);
 
 }  // namespace ui

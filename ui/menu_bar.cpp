@@ -1,4 +1,4 @@
-#include "ui/pulldown.h"
+#include "ui/menu_bar.h"
 
 #include <cctype>
 #include <cstdint>
@@ -487,21 +487,12 @@ class Engine {
 
 }  // namespace
 
-void PULLDOWN(Toolkit& tk, std::string_view barText, int barRow, int barCol, int menuAttr, int hotAttr,
-              int highlightAttr, int disabledAttr, MenuArrays& menus, int mouseFlag, int startTitle,
-              int shadow, int& chosenMenu, int& choice, bool* escaped) {
-  const bool flash = choice < 0;
-  Engine engine(tk, barText, barRow, barCol, {menuAttr, hotAttr, highlightAttr, disabledAttr}, menus,
-                mouseFlag, shadow);
-  if (!engine.hasTitles()) {
-    chosenMenu = 0;
-    choice = 0;
-    if (escaped != nullptr) *escaped = false;
-    return;
-  }
-  choice = engine.run(startTitle, flash);
-  chosenMenu = engine.currentTitle();
-  if (escaped != nullptr) *escaped = engine.escaped();
+Choice PULLDOWN(Toolkit& tk, std::string_view barText, MenuArrays& menus, const MenuBarOptions& o) {
+  Engine engine(tk, barText, o.barRow, o.barCol, {o.menuAttr, o.hotAttr, o.highlightAttr, o.disabledAttr},
+                menus, o.mouseFlag, o.shadow);
+  if (!engine.hasTitles()) return {};
+  const int item = engine.run(o.startTitle, o.flashChoice);
+  return {engine.currentTitle(), item, engine.escaped()};
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/scrlmenu.h"
+#include "ui/scrolling_menu.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/scrltag.h"
+#include "ui/tagging_list.h"
 
 #include <algorithm>
 #include <cctype>
@@ -233,29 +233,27 @@ class TagList {
 
 }  // namespace
 
-void SCRLTAG(Toolkit& tk, std::string_view title, int top, int left, int rows, int width, int count,
-             std::vector<std::string>& items, std::string_view button, int hotPosition, int normalAttr,
-             int highlightAttr, int titleAttr, int hotAttr, int shadow, int mouseFlag, std::vector<int>& tags,
-             int& taggedCount) {
-  taggedCount = 0;
-  count = usableCount(items, count);
-  if (count == 0) return;
-  rows = std::clamp(rows, 1, count);
+int SCRLTAG(Toolkit& tk, const TaggingListOptions& o, std::vector<std::string>& items,
+            std::vector<int>& tags) {
+  const int count = static_cast<int>(items.size());
+  if (count == 0) return 0;
+  const int rows = std::clamp(o.rows, 1, count);
   if (static_cast<int>(tags.size()) < count) tags.resize(static_cast<std::size_t>(count), 0);
 
   SaveArea area(kWidgetSaveWords);
-  clearMouseCounts(tk, mouseFlag, true);
-  padItems(items, count, width);
-  TagList list(tk, top, left, rows, width, count, items, tags, normalAttr, highlightAttr, mouseFlag);
-  list.draw(title, titleAttr, button, hotPosition, hotAttr, shadow, area);
+  clearMouseCounts(tk, o.mouseFlag, true);
+  padItems(items, count, o.width);
+  TagList list(tk, o.top, o.left, rows, o.width, count, items, tags, o.normalAttr, o.highlightAttr,
+               o.mouseFlag);
+  list.draw(o.title, o.titleAttr, o.button, o.hotPosition, o.hotAttr, o.shadow, area);
   const Outcome outcome = list.run();
 
   if (outcome == Outcome::Cancelled) std::fill(tags.begin(), tags.begin() + count, 0);
-  taggedCount = static_cast<int>(std::count(tags.begin(), tags.begin() + count, 1));
-  MouseHide(tk, mouseFlag);
+  MouseHide(tk, o.mouseFlag);
   RestoreRegion(tk, area);
-  MouseShow(tk, mouseFlag);
+  MouseShow(tk, o.mouseFlag);
   stripItems(items, count);
+  return static_cast<int>(std::count(tags.begin(), tags.begin() + count, 1));
 }
 
 }  // namespace ui

@@ -176,29 +176,28 @@ char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 
 }  // namespace
 
-void GETFIELD(Toolkit& tk, int row, int col, int maxLen, std::string_view inputClass, int fillChar,
-              int editAttr, int doneAttr, int startInsert, int insertCursor, int overwriteCursor,
-              int mouseFlag, std::string_view initial, std::string& result, std::string& exitKey) {
-  const InputClass& cls = inputClassOf(inputClass);
-  FieldEditor field(tk, row, col, maxLen, cls, static_cast<char>(fillChar), editAttr);
-  MouseHide(tk, mouseFlag);
-  forgetClicks(tk, mouseFlag);
+FieldEdit GETFIELD(Toolkit& tk, const FieldEditorOptions& o, std::string_view initial) {
+  const InputClass& cls = inputClassOf(o.inputClass);
+  FieldEditor field(tk, o.row, o.col, o.maxLen, cls, static_cast<char>(o.fillChar), o.editAttr);
+  std::string exitKey;
+  MouseHide(tk, o.mouseFlag);
+  forgetClicks(tk, o.mouseFlag);
 
-  field.text = std::string(initial.substr(0, static_cast<std::size_t>(std::max(maxLen, 0))));
+  field.text = std::string(initial.substr(0, static_cast<std::size_t>(std::max(o.maxLen, 0))));
   field.paintInitial();
-  field.setMode(startInsert >= 1, insertCursor, overwriteCursor);
+  field.setMode(o.startInInsert, o.insertCursor, o.overwriteCursor);
   field.p = field.insert ? field.length() + 1 : 1;
   field.placeCursor();
 
   for (bool editing = true; editing;) {
-    MouseShow(tk, mouseFlag);
+    MouseShow(tk, o.mouseFlag);
     platform::Key key;
     for (;;) {
       if (tk.pc.keyboard().altHeld()) {
         editing = false;
         break;
       }
-      const MouseSample mouse = lookAtMouse(tk, mouseFlag);
+      const MouseSample mouse = lookAtMouse(tk, o.mouseFlag);
       if (mouse.leftReleases > 0) {
         exitKey = std::to_string(mouse.leftReleaseRow) + ":" + std::to_string(mouse.leftReleaseCol);
         editing = false;
@@ -207,13 +206,13 @@ void GETFIELD(Toolkit& tk, int row, int col, int maxLen, std::string_view inputC
       key = tk.pc.readKey();  // waits for the next input, mouse reports too
       if (key) break;
     }
-    MouseHide(tk, mouseFlag);
+    MouseHide(tk, o.mouseFlag);
     if (!editing) break;
 
     if (key.isExtended()) {
       const std::uint8_t scan = key.scan();
       if (scan == platform::key::kIns) {
-        field.setMode(!field.insert, insertCursor, overwriteCursor);
+        field.setMode(!field.insert, o.insertCursor, o.overwriteCursor);
       } else if (!field.edit(scan)) {
         exitKey = std::string(1, static_cast<char>(scan));
         break;
@@ -238,12 +237,12 @@ void GETFIELD(Toolkit& tk, int row, int col, int maxLen, std::string_view inputC
     field.placeCursor();
   }
 
-  result = field.text;
-  FastPrint(tk, result, row, col, doneAttr);
-  FastPrint(tk, std::string(static_cast<std::size_t>(std::max(maxLen, 0)) - result.size(), ' '), row,
-            col + field.length(), editAttr);
+  FastPrint(tk, field.text, o.row, o.col, o.doneAttr);
+  FastPrint(tk, std::string(static_cast<std::size_t>(std::max(o.maxLen, 0)) - field.text.size(), ' '), o.row,
+            o.col + field.length(), o.editAttr);
   tk.console.showCursor(false);
-  MouseShow(tk, mouseFlag);
+  MouseShow(tk, o.mouseFlag);
+  return {field.text, exitKey};
 }
 
 }  // namespace ui
