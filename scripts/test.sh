@@ -20,7 +20,13 @@ mkdir -p "$logs"
 passed=0 failed=0 skipped=0
 failed_stages=()
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # The cache (CCACHE_DIR, or ccache's own folder) lives outside the clone:
+  # paths taken relative to the clone's root, and the build folder left out
+  # of the debug builds' hash, let a fresh clone elsewhere hit it.
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+fi
 
 report() { printf 'test.sh: %-34s %s\n' "$1" "$2"; }
 elapsed() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
@@ -46,13 +52,18 @@ skip() {
   report "$1" "skipped ($2)"
 }
 
-# test_stage NAME BUILD_DIR [ENV=VALUE...]: every test of the build counts,
+# test_stage NAME BUILD_DIR [CTEST_OPTION...] [ENV=VALUE...]: every test of the build counts,
 # by ctest's own summary: "N% tests passed, F tests failed out of T", the
 # skipped ones (exit 77) listed as "(Skipped)" and not counted as failed.
 test_stage() {
   local name=$1 build=$2 log=$logs/${1//[^A-Za-z0-9]/_}.log start=$SECONDS
   shift 2
-  env "$@" ctest --test-dir "$build" --output-on-failure -j "$jobs" >"$log" 2>&1
+  local options=()
+  while [ $# -gt 0 ] && [ "${1#-}" != "$1" ]; do
+    options+=("$1")
+    shift
+  done
+  env "$@" ctest --test-dir "$build" --output-on-failure -j "$jobs" "${options[@]}" >"$log" 2>&1
   local status=$? summary total failures skips
   summary=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
   total=$(sed -n 's/.* failed out of \([0-9]*\).*/\1/p' <<<"$summary")
@@ -131,7 +142,9 @@ if stage "build (Release)" build build -DCMAKE_BUILD_TYPE=Release; then
 fi
 
 if stage "build (ASan+UBSan)" build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON -DKORV_BENCH=OFF; then
-  test_stage "tests (ASan+UBSan)" build-asan ASAN_OPTIONS=detect_leaks=1
+  # The end-to-end scripts ran against the Release build: what they drive
+  # is the code the unit tests run here under the sanitizers.
+  test_stage "tests (ASan+UBSan, no e2e)" build-asan --label-exclude e2e ASAN_OPTIONS=detect_leaks=1
 fi
 
 if command -v clang++ >/dev/null; then
