@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, as CI does:
 #   build     the Release build (as users and packagers build), warnings as errors
-#   tests     its tests
+#   tests     its tests, the end-to-end scripts among them (side by side)
 #   tidy      clang-tidy's checks over it (when run-clang-tidy is installed)
 #   package   the Debian package of that build (cpack -G DEB), its contents checked
-#   asan      the tests again under AddressSanitizer + UndefinedBehaviorSanitizer
+#   asan      the tests again, but for the end-to-end scripts, under
+#             AddressSanitizer + UndefinedBehaviorSanitizer
 #   fuzz      the fuzz targets: corpus replay plus a short run (when clang is installed)
 # One line per stage; the whole output of a stage that fails; a last line
 # with the verdict and the counts (each test of a test stage, each other
 # stage one). The logs stay in build-logs/. JOBS sets the parallel jobs
-# (default: every core), FUZZ_SECONDS the fuzz time of each target.
+# (default: every core), FUZZ_SECONDS the fuzz time of each target. With
+# ccache installed every build goes through it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
