@@ -54,18 +54,17 @@ skip() {
   report "$1" "skipped ($2)"
 }
 
-# test_stage NAME BUILD_DIR [CTEST_OPTION...] [ENV=VALUE...]: every test of the build counts,
+# test_stage NAME BUILD_DIR [ENV=VALUE | CTEST_ARGUMENT]...: every test of the build counts,
 # by ctest's own summary: "N% tests passed, F tests failed out of T", the
 # skipped ones (exit 77) listed as "(Skipped)" and not counted as failed.
 test_stage() {
   local name=$1 build=$2 log=$logs/${1//[^A-Za-z0-9]/_}.log start=$SECONDS
   shift 2
-  local options=()
-  while [ $# -gt 0 ] && [ "${1#-}" != "$1" ]; do
-    options+=("$1")
-    shift
+  local settings=() arguments=() word
+  for word in "$@"; do
+    if [[ $word =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; then settings+=("$word"); else arguments+=("$word"); fi
   done
-  env "$@" ctest --test-dir "$build" --output-on-failure -j "$jobs" "${options[@]}" >"$log" 2>&1
+  env "${settings[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" "${arguments[@]}" >"$log" 2>&1
   local status=$? summary total failures skips
   summary=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
   total=$(sed -n 's/.* failed out of \([0-9]*\).*/\1/p' <<<"$summary")
@@ -146,7 +145,7 @@ fi
 if stage "build (ASan+UBSan)" build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON -DKORV_BENCH=OFF; then
   # The end-to-end scripts ran against the Release build: what they drive
   # is the code the unit tests run here under the sanitizers.
-  test_stage "tests (ASan+UBSan, no e2e)" build-asan --label-exclude e2e ASAN_OPTIONS=detect_leaks=1
+  test_stage "tests (ASan+UBSan)" build-asan --label-exclude e2e ASAN_OPTIONS=detect_leaks=1
 fi
 
 if command -v clang++ >/dev/null; then
