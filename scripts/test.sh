@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, as CI does:
 #   build     the Release build (as users and packagers build), warnings as errors
-#   tests     its tests
+#   tests     its tests, the end-to-end scripts among them (side by side)
 #   tidy      clang-tidy's checks over it (when run-clang-tidy is installed)
 #   package   the Debian package of that build (cpack -G DEB), its contents checked
-#   asan      the tests again under AddressSanitizer + UndefinedBehaviorSanitizer
+#   asan      the tests again, but for the end-to-end scripts, under
+#             AddressSanitizer + UndefinedBehaviorSanitizer
 #   fuzz      the fuzz targets: corpus replay plus a short run (when clang is installed)
 # One line per stage; the whole output of a stage that fails; a last line
 # with the verdict and the counts (each test of a test stage, each other
 # stage one). The logs stay in build-logs/. JOBS sets the parallel jobs
-# (default: every core), FUZZ_SECONDS the fuzz time of each target.
+# (default: every core), FUZZ_SECONDS the fuzz time of each target. With
+# ccache installed every build goes through it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -20,7 +22,13 @@ mkdir -p "$logs"
 passed=0 failed=0 skipped=0
 failed_stages=()
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # The cache (CCACHE_DIR, or ccache's own folder) lives outside the clone:
+  # paths taken relative to the clone's root, and the build folder left out
+  # of the debug builds' hash, let a fresh clone elsewhere hit it.
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+fi
 
 report() { printf 'test.sh: %-34s %s\n' "$1" "$2"; }
 elapsed() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
@@ -46,13 +54,17 @@ skip() {
   report "$1" "skipped ($2)"
 }
 
-# test_stage NAME BUILD_DIR [ENV=VALUE...]: every test of the build counts,
+# test_stage NAME BUILD_DIR [ENV=VALUE | CTEST_ARGUMENT]...: every test of the build counts,
 # by ctest's own summary: "N% tests passed, F tests failed out of T", the
 # skipped ones (exit 77) listed as "(Skipped)" and not counted as failed.
 test_stage() {
   local name=$1 build=$2 log=$logs/${1//[^A-Za-z0-9]/_}.log start=$SECONDS
   shift 2
-  env "$@" ctest --test-dir "$build" --output-on-failure -j "$jobs" >"$log" 2>&1
+  local settings=() arguments=() word
+  for word in "$@"; do
+    if [[ $word =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; then settings+=("$word"); else arguments+=("$word"); fi
+  done
+  env "${settings[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" "${arguments[@]}" >"$log" 2>&1
   local status=$? summary total failures skips
   summary=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
   total=$(sed -n 's/.* failed out of \([0-9]*\).*/\1/p' <<<"$summary")
@@ -131,7 +143,9 @@ if stage "build (Release)" build build -DCMAKE_BUILD_TYPE=Release; then
 fi
 
 if stage "build (ASan+UBSan)" build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON -DKORV_BENCH=OFF; then
-  test_stage "tests (ASan+UBSan)" build-asan ASAN_OPTIONS=detect_leaks=1
+  # The end-to-end scripts ran against the Release build: what they drive
+  # is the code the unit tests run here under the sanitizers.
+  test_stage "tests (ASan+UBSan)" build-asan --label-exclude e2e ASAN_OPTIONS=detect_leaks=1
 fi
 
 if command -v clang++ >/dev/null; then

@@ -302,6 +302,7 @@ unsigned seedFromEnvironment(unsigned fallback) {
 
 TEST(Monkey, RandomInputNeverLeavesTheProgramDeafOrBusy) {
   constexpr int kInputs = 2000;
+  constexpr int kStarts = 50;
   for (unsigned defaultSeed : {1u, 2u, 3u}) {
     for (bool mouse : {true, false}) {
       const unsigned seed = seedFromEnvironment(defaultSeed);
@@ -311,10 +312,14 @@ TEST(Monkey, RandomInputNeverLeavesTheProgramDeafOrBusy) {
       for (int n = 0; n < kInputs; ++n) inputs.push_back(randomInput(random, mouse));
 
       // The monkey may well choose File > Exit: the next start takes the rest.
+      // The last start takes none of them, so that however often the monkey
+      // leaves, the recovery and the probe still run.
       std::size_t next = 0;
-      for (int starts = 0; starts < 50; ++starts) {
+      for (int starts = 0; starts < kStarts; ++starts) {
+        const bool last = starts + 1 == kStarts;
+        const std::size_t monkeyEnd = last ? next : inputs.size();
         Session s(mouse, mouse ? "/RS" : "/RS /IM");
-        for (std::size_t n = next; n < inputs.size(); ++n) {
+        for (std::size_t n = next; n < monkeyEnd; ++n) {
           // Now and then the monkey waits for the screen to settle, so the
           // screens its keys open are really reached.
           if (n % 3 == 0) {
@@ -330,11 +335,13 @@ TEST(Monkey, RandomInputNeverLeavesTheProgramDeafOrBusy) {
         s.then(keyIn('Z'));
         s.look([&] { probe = s.port().sent().find('Z', sentBefore); });
         for (const Input& in : choose('f', 'x')) s.then(in);
-        const std::size_t after = s.stepsLeft() - (inputs.size() - next);  // recovery, probe and exit
+        const std::size_t after = s.stepsLeft() - (monkeyEnd - next);  // recovery, probe and exit
         ASSERT_TRUE(s.runToTheEnd()) << s.failure() << "\n" << s.screen();
         EXPECT_LT(s.pc().mostPollsBetweenIdles(), TerminalLikePc::kBusyPolls);
-        if (s.stepsLeft() > after) {
-          next = inputs.size() - (s.stepsLeft() - after);
+        // Ended by the monkey, its last input included: the next start
+        // goes on from there (with none left, straight to the probe).
+        if (!last && s.stepsLeft() >= after) {
+          next = monkeyEnd - (s.stepsLeft() - after);
           continue;
         }
         EXPECT_TRUE(s.allStepsTaken()) << "the program ended before the user chose File > Exit";
