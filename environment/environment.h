@@ -80,7 +80,7 @@ struct Environment {
   int lastChosenMenu = 1;  // the title the bar reopens on
   // The workflow's commands, answered by the WorkflowLink while it lives.
   WorkflowCommands* workflow = nullptr;
-  // The terminal's view of the environment, its hooks wired to the menus.
+  // The terminal's view of the environment.
   terminal::TerminalContext terminal;
 
   terminal::StatusContext statusContext() { return {tk, settings, strings, terminalState}; }
