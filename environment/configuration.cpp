@@ -103,7 +103,7 @@ void saveConfigurationCommand(Environment& env) {
     env.startup.keepConfigurationAtExit = false;
   else
     terminal::reportFileError(env.terminal, saved.error(), path);
-  if (env.hooks.saveProfileFile) env.hooks.saveProfileFile(env);
+  if (env.workflow) env.workflow->saveProfileFile();
   ui::RestoreSaved(tk);
 }
 

@@ -7,6 +7,7 @@
 #include "configuration.h"
 #include "files/help_viewer.h"
 #include "files/paths_commands.h"
+#include "files/source_selection.h"
 #include "program/menu_sets.h"
 #include "program/menu_tables.h"
 #include "terminal/capture.h"
@@ -29,9 +30,15 @@ Command commandOf(const Environment& env, MenuChoice choice) {
   return program::commandOf(env.menus, choice.menu, choice.item);
 }
 
-void sourceCommand(Environment& env, MenuChoice c) { env.hooks.sourceCommand(env, commandOf(env, c)); }
-void editorCommand(Environment& env, MenuChoice c) { env.hooks.editorCommand(env, c.item); }
-void cpuMcuCommand(Environment& env, MenuChoice c) { env.hooks.cpuMcuCommand(env, c.item); }
+void createSource(Environment& env, MenuChoice) { env.workflow->createNewSource(); }
+void selectSources(Environment& env, MenuChoice) {
+  files::SourceContext sources{env.tk, env.settings, env.strings, env.files};
+  files::selectExistingSourceFiles(sources, env.menus);
+}
+void assemble(Environment& env, MenuChoice) { env.workflow->assemble(); }
+void dosPrompt(Environment& env, MenuChoice) { env.workflow->dosPrompt(); }
+void editorCommand(Environment& env, MenuChoice c) { env.workflow->edit(c.item); }
+void cpuMcuCommand(Environment& env, MenuChoice c) { env.workflow->cpuMcu(c.item); }
 
 // The utilities may save the configuration or hand over to the chain
 // launcher, so the main menus' marks go to the settings first.
@@ -39,10 +46,13 @@ void utilitiesCommand(Environment& env, MenuChoice c) {
   ui::Toolkit& tk = env.tk;
   ui::SaveScreen(tk);
   program::StoreMainStates(env.menus, env.settings, env.strings);
-  env.hooks.utilitiesCommand(env, c.item);
+  const bool runsUtility = commandOf(env, c) == Command::RunUtility;
+  if (runsUtility)
+    env.workflow->runUtility(c.item);
+  else
+    env.workflow->editUtilities();
   ui::RestoreSaved(tk);
-  if (commandOf(env, c) == Command::RunUtility)
-    tk.console.setWindow(env.terminalState.window.top, env.terminalState.window.bottom);
+  if (runsUtility) tk.console.setWindow(env.terminalState.window.top, env.terminalState.window.bottom);
 }
 
 void uploadCurrent(Environment& env, MenuChoice) { terminal::uploadCurrentOutputFile(env.terminal); }
@@ -91,14 +101,14 @@ struct DispatchRow {
 };
 
 constexpr std::array<DispatchRow, program::kCommandCount - 1> kDispatchTable = {{
-    {Command::CreateSource, sourceCommand},
-    {Command::SelectSources, sourceCommand},
-    {Command::Assemble, sourceCommand},
+    {Command::CreateSource, createSource},
+    {Command::SelectSources, selectSources},
+    {Command::Assemble, assemble},
     {Command::UploadCurrent, uploadCurrent},
     {Command::UploadOther, uploadOther},
     {Command::Capture, captureCommand},
     {Command::UploadOptions, uploadOptions},
-    {Command::DosPrompt, sourceCommand},
+    {Command::DosPrompt, dosPrompt},
     {Command::Exit, exitCommand, true},
     {Command::EditTextFile, editorCommand},
     {Command::EditSource, editorCommand},

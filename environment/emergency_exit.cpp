@@ -16,7 +16,7 @@ void installErrorHandling(Environment& env) {
       env.terminalState.captureFile.reset();
     }
     env.tk.pc.video().setBorderColour(env.terminalState.background);
-    if (env.hooks.beforeEmergencyExit) env.hooks.beforeEmergencyExit();
+    if (env.workflow) env.workflow->beforeEmergencyExit();
   });
 }
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "files/derived_names.h"
-#include "files/file_request.h"
 #include "terminal/status_line.h"
 
 namespace environment {
@@ -20,11 +19,8 @@ Environment::Environment(platform::Pc& thePc, platform::serial::SerialPort& theP
       drives(platform::dos::Drives::fromReading(std::move(driveMap), startDirectory)),
       errors(thePc),
       files{drives, errors, {}, 3, "C:"},
-      terminal{tk, settings, strings, menus, terminalState, thePort, drives, errors, {}} {
+      terminal{tk, settings, strings, menus, terminalState, thePort, drives, errors, files} {
   terminal::installStatusLine(statusContext());
-  terminal.hooks.chooseFile = [this](std::string_view) {
-    return files::fileSelector(tk, strings, files, files::SelectorPurpose::Upload, true);
-  };
   menus.mainSetPassed = [this](ui::MenuArrays& loaded) { files::updateDerivedNames(strings, loaded, files); };
 }
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "command_line.h"
-#include "hooks.h"
 #include "files/file_context.h"
 #include "files/tree_table.h"
 #include "platform/dos/drives.h"
@@ -27,6 +26,7 @@
 #include "terminal/terminal_state.h"
 #include "ui/menu_arrays.h"
 #include "ui/toolkit.h"
+#include "workflow_commands.h"
 
 namespace environment {
 
@@ -78,8 +78,9 @@ struct Environment {
   // understood keeps the value it had.
   platform::serial::LineSettings line;
   int lastChosenMenu = 1;  // the title the bar reopens on
-  EnvironmentHooks hooks;
-  // The terminal's view of the environment, its hooks wired to the menus.
+  // The workflow's commands, answered by the WorkflowLink while it lives.
+  WorkflowCommands* workflow = nullptr;
+  // The terminal's view of the environment.
   terminal::TerminalContext terminal;
 
   terminal::StatusContext statusContext() { return {tk, settings, strings, terminalState}; }

@@ -16,7 +16,7 @@ constexpr std::string_view kWhatsNewFile = "\\korvidan.new";
 void whatsNew(Environment& env) {
   const std::string path = env.startup.homeDirectory + std::string(kWhatsNewFile);
   if (files::lookUpFile(env.files, files::ScanKind::Files, kWhatsNewFile)) {
-    env.hooks.editFile(env, path);
+    env.workflow->editFile(path);
     return;
   }
   const std::string message = "Couldn't find:  " + path + ".  Press ANY KEY or ANY MOUSE Button.";

@@ -28,14 +28,18 @@ namespace {
 // ends the process with std::exit, hence an exit handler; it runs before
 // the terminal guard's own, so it restores the terminal first (once). A
 // fatal 53 is the missing configuration ("Couldn't find" and its path).
+// std::exit leaves main's objects alive, so the handler reads the error
+// handler's last error; a run that returns lets go of it first.
 struct FirstRunHint {
-  int fatalError = 0;
+  const platform::dos::ErrorHandler* errors = nullptr;
   std::string home;
 };
 FirstRunHint firstRunHint;
 
 void printFirstRunHint() {
-  if (firstRunHint.fatalError != platform::dos::number(platform::dos::DosError::FileNotFound)) return;
+  if (firstRunHint.errors == nullptr ||
+      firstRunHint.errors->lastError() != platform::dos::number(platform::dos::DosError::FileNotFound))
+    return;
   platform::emergencyRestoreTty();
   std::fprintf(stderr,
                "korvidan: no KORVIDAN.CNF in %s: not a KORVIDANE home directory.\n"
@@ -76,11 +80,14 @@ int main(int argc, char** argv) {
     environment::Environment env(*pc, port, home, std::move(driveMap));
     environment::WorkflowLink workflow(env, arguments);
     firstRunHint.home = home;
-    env.hooks.beforeEmergencyExit = [&env] { firstRunHint.fatalError = env.errors.lastError(); };
+    firstRunHint.errors = &env.errors;
     std::atexit(printFirstRunHint);
     environment::startUp(env, switches);
-    return environment::runMainLoop(env);
+    const int status = environment::runMainLoop(env);
+    firstRunHint.errors = nullptr;
+    return status;
   } catch (const std::exception& e) {
+    firstRunHint.errors = nullptr;
     platform::emergencyRestoreTty();
     std::fprintf(stderr, "korvidan: %s\n", e.what());
     return 1;

@@ -105,7 +105,7 @@ void startUp(Environment& env, const StartupSwitches& switches) {
   loadTree(env);
 
   readConfigurationAtStartUp(env);
-  env.hooks.loadProfileFile(env);
+  env.workflow->loadProfileFile();
   openPortAtStartUp(env);
 
   env.status({}, ui::StatusMode::Blank);
@@ -116,7 +116,7 @@ void startUp(Environment& env, const StartupSwitches& switches) {
 
   if (env.startup.freshStart && !switches.noAboutBox) aboutBoxUntilKey(tk);
   tk.workCursor.row = env.settings[setting::kMenuBarUnlocked] == 1 ? 1 : 2;
-  if (!env.startup.freshStart) env.hooks.readHandOff(env);
+  if (!env.startup.freshStart) env.workflow->readHandOff();
 
   env.terminalState.cursorVisible = true;
   env.terminalState.foreground = tk.workForeground;

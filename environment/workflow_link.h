@@ -1,10 +1,8 @@
-// The environment's commands that the development workflow carries out:
-// the profile files, the hand-off read back on a resumed start, the source
-// commands, the editor, the utilities and the CPU/MCU menu. The link owns
-// the workflow's session (its command processor and the flags of a run)
-// and fills the environment's hooks with it; it lives as long as the
-// environment. It also answers the calls that go up from the terminal and
-// the workflow (terminal::CallsUp) for as long as it lives.
+// The link between the environment and the development workflow: it owns
+// the workflow's session (its command processor and the flags of a run),
+// carries out the environment's workflow commands with it and answers the
+// calls that go up from the terminal and the workflow (terminal::CallsUp),
+// for as long as it lives; it lives as long as the environment.
 #pragma once
 
 #include <string>
@@ -15,7 +13,7 @@
 
 namespace environment {
 
-class WorkflowLink : private terminal::CallsUp {
+class WorkflowLink : public WorkflowCommands, private terminal::CallsUp {
  public:
   // `arguments`: korvidan's command-line arguments, handed on to the chain launcher.
   WorkflowLink(Environment& env, std::vector<std::string> arguments);
@@ -24,6 +22,18 @@ class WorkflowLink : private terminal::CallsUp {
   ~WorkflowLink();
 
   workflow::WorkflowContext& context() { return session_.context(); }
+
+  void loadProfileFile() override;
+  void saveProfileFile() override;
+  void readHandOff() override;
+  void createNewSource() override;
+  void assemble() override;
+  void dosPrompt() override;
+  void edit(int item) override;
+  void editFile(const std::string& dosPath) override;
+  void editUtilities() override;
+  void runUtility(int item) override;
+  void cpuMcu(int item) override;
 
  private:
   void buildWorkingCopy(int slot) override;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "caret.h"
+#include "files/file_request.h"
 #include "platform/dos/file.h"
 #include "platform/dos/find.h"
 #include "platform/keyboard.h"
@@ -296,7 +297,7 @@ void uploadCurrentOutputFile(TerminalContext& ctx) {
 
 void uploadOtherFile(TerminalContext& ctx) {
   const std::string path =
-      ctx.hooks.chooseFile ? ctx.hooks.chooseFile(" Upload File ") : askUploadFileName(ctx);
+      files::fileSelector(ctx.tk, ctx.strings, ctx.files, files::SelectorPurpose::Upload, true);
   if (path.empty()) return;
   if (!scannedSize(ctx, path)) {
     // Opening it would raise "file not found", which the error table keeps

@@ -46,7 +46,8 @@ struct Bench {
   platform::dos::Drives drives{platform::dos::DriveMap{},
                                (std::filesystem::create_directories(home), home.string())};
   platform::dos::ErrorHandler errors{pc};
-  terminal::TerminalContext ctx{tk, settings, strings, menus, state, port, drives, errors, {}};
+  files::FileContext files{drives, errors, "C:", 3, "C:"};
+  terminal::TerminalContext ctx{tk, settings, strings, menus, state, port, drives, errors, files};
 
   Bench() {
     namespace setting = program::setting;

@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::serial::FakeSerialPort port;
   platform::dos::Drives drives(platform::dos::DriveMap{}, "/tmp");
   platform::dos::ErrorHandler errors(pc);
-  terminal::TerminalContext ctx{tk, settings, *strings, *menus, state, port, drives, errors, {}};
+  files::FileContext files{drives, errors, "C:", 3, "C:"};
+  terminal::TerminalContext ctx{tk, settings, *strings, *menus, state, port, drives, errors, files};
 
   const int top = (shape & 4) ? 1 : 2;
   const int bottom = (shape & 8) ? rows : rows - 1;

@@ -304,8 +304,7 @@ TEST_F(CutConfiguration, IsToldAtStartAndNotSavedOverAtExit) {
     std::filesystem::resize_file(configPath(), c.length);
     const std::string before = readFile(configPath());
     Environment started{pc, port, home.string()};
-    installIdleWorkflow(started);
-    started.hooks.beforeEmergencyExit = [] { throw EmergencyExit{}; };
+    const IdleWorkflow startedWorkflow{started};
     bool told = false;
     user.when(user.shows(c.told), [&] { told = pc.video().text().find("File > Exit will not save over it") !=
                                                 std::string::npos; })
@@ -317,7 +316,7 @@ TEST_F(CutConfiguration, IsToldAtStartAndNotSavedOverAtExit) {
     EXPECT_EQ(readFile(configPath()), before) << c.name << ": Exit left the file alone";
 
     Environment saving{pc, port, home.string()};
-    installIdleWorkflow(saving);
+    const IdleWorkflow savingWorkflow{saving};
     user.type("\r").choose('o', 's').exit();
     startUp(saving, parseCommandLine("/RS"));
     runMainLoop(saving);

@@ -113,11 +113,9 @@ TEST_F(Dispatcher, ExitSavesInvalidatesTreeCachesAndEnds) {
 
 TEST_F(Dispatcher, CommandOfAnotherSubsystemRunsItsHookWithTheItem) {
   startWith();
-  int item = 0;
-  env.hooks.editorCommand = [&](Environment&, int chosen) { item = chosen; };
   user.choose('e', 't').exit();
   runMainLoop(env);
-  EXPECT_EQ(item, 1);
+  EXPECT_TRUE(workflow.wasAsked("edit 1"));
 }
 
 // The workflow's commands reach it by their command, or with the place
@@ -133,26 +131,33 @@ class HandOver : public EnvironmentFixture, public ::testing::WithParamInterface
 TEST_P(HandOver, WorkflowCommandsReachTheirHook) {
   const HandOverCase c = GetParam();
   startWith();
-  std::string ran;
-  env.hooks.sourceCommand = [&](Environment&, program::Command command) {
-    ran = "source " + std::to_string(static_cast<int>(command));
-  };
-  env.hooks.utilitiesCommand = [&](Environment&, int item) { ran = "utilities " + std::to_string(item); };
-  env.hooks.cpuMcuCommand = [&](Environment&, int item) { ran = "cpu " + std::to_string(item); };
   user.choose(c.title, c.item).exit();
   runMainLoop(env);
-  EXPECT_EQ(ran, c.expected);
+  std::vector<std::string> commands;  // what was asked besides the profile files of start-up and exit
+  for (const std::string& asked : workflow.asked)
+    if (asked != "loadProfileFile" && asked != "saveProfileFile") commands.push_back(asked);
+  EXPECT_EQ(commands, std::vector<std::string>{c.expected});
 }
 
-std::string source(program::Command command) { return "source " + std::to_string(static_cast<int>(command)); }
-
 INSTANTIATE_TEST_SUITE_P(FileUtilitiesCpu, HandOver,
-                         ::testing::Values(HandOverCase{'f', 'n', source(program::Command::CreateSource)},
-                                           HandOverCase{'f', 's', source(program::Command::SelectSources)},
-                                           HandOverCase{'f', 'a', source(program::Command::Assemble)},
-                                           HandOverCase{'f', 'd', source(program::Command::DosPrompt)},
-                                           HandOverCase{'u', 'e', "utilities 1"},
-                                           HandOverCase{'c', 'e', "cpu 1"}));
+                         ::testing::Values(HandOverCase{'f', 'n', "createNewSource"},
+                                           HandOverCase{'f', 'a', "assemble"},
+                                           HandOverCase{'f', 'd', "dosPrompt"},
+                                           HandOverCase{'u', 'e', "editUtilities"},
+                                           HandOverCase{'c', 'e', "cpuMcu 1"}));
+
+// Selecting sources is the file layer's own: its selector opens and keeps
+// what is tagged, and no workflow command runs.
+TEST_F(Dispatcher, SelectSourcesOpensTheSourceSelector) {
+  std::ofstream(home / "PROG.ASM") << " nop\r\n";
+  startWith();
+  user.choose('f', 's').type(" \r", user.shows("PROG.ASM"));
+  user.exit();
+  runMainLoop(env);
+  EXPECT_EQ(env.strings.field(entry::kSource, 2), "PROG.ASM");
+  for (const std::string& asked : workflow.asked)
+    EXPECT_TRUE(asked == "loadProfileFile" || asked == "saveProfileFile") << asked;
+}
 
 TEST_F(Dispatcher, AboutShowsTheBoxUntilAKeyAndRestoresTheScreen) {
   startWith();
@@ -179,24 +184,23 @@ TEST_F(Dispatcher, FilterFieldsStoreTheEditedFilterInUpperCase) {
 TEST_F(Dispatcher, WhatsNewOpensItsFileInTheEditor) {
   std::ofstream(home / "korvidan.new") << "news\r\n";
   startWith();
-  std::string opened;
-  env.hooks.editFile = [&](Environment&, const std::string& path) { opened = path; };
   user.choose('h', 'w').exit();
   runMainLoop(env);
-  EXPECT_EQ(opened, "C:\\korvidan.new");
+  EXPECT_TRUE(workflow.wasAsked("editFile C:\\korvidan.new"));
 }
 
 TEST_F(Dispatcher, WhatsNewWithoutItsFileSaysSo) {
   std::ofstream(home / "korvidan.new") << "news\r\n";
   startWith();
   std::filesystem::remove(home / "korvidan.new");
-  env.hooks.editFile = [&](Environment&, const std::string&) { ADD_FAILURE() << "no file to open"; };
   std::string status;
   user.choose('h', 'w').when(user.showsAt(25, "Couldn't find"), [&] { status = rowText(25); }).type(" ");
   user.exit();
   runMainLoop(env);
   EXPECT_NE(status.find("Couldn't find:  C:\\korvidan.new.  Press ANY KEY or ANY MOUSE Button."), std::string::npos)
       << status;
+  for (const std::string& asked : workflow.asked)
+    EXPECT_NE(asked.rfind("editFile", 0), 0u) << "no file to open";
 }
 
 TEST_F(Dispatcher, NothingChosenDoesNothing) {

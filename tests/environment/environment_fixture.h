@@ -15,6 +15,8 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "environment/environment.h"
 #include "environment/start_up.h"
@@ -38,19 +40,48 @@ inline std::filesystem::path freshHome() {
   return dir;
 }
 
-// The workflow's hooks as the tests start them: doing nothing, so no tool,
-// editor or shell is ever run; a test puts in the one it watches.
-inline void installIdleWorkflow(Environment& env) {
-  EnvironmentHooks& h = env.hooks;
-  h.loadProfileFile = [](Environment&) {};
-  h.saveProfileFile = [](Environment&) {};
-  h.readHandOff = [](Environment&) {};
-  h.sourceCommand = [](Environment&, program::Command) {};
-  h.editorCommand = [](Environment&, int) {};
-  h.editFile = [](Environment&, const std::string&) {};
-  h.utilitiesCommand = [](Environment&, int) {};
-  h.cpuMcuCommand = [](Environment&, int) {};
-}
+// The workflow as the tests start it: it runs no tool, editor or shell and
+// notes what it was asked, "what item" or "what path" as the command has
+// it; the emergency exit throws EmergencyExit unless a test puts in its own.
+class IdleWorkflow : public WorkflowCommands {
+ public:
+  explicit IdleWorkflow(Environment& env) : env_(env) { env.workflow = this; }
+  IdleWorkflow(const IdleWorkflow&) = delete;
+  IdleWorkflow& operator=(const IdleWorkflow&) = delete;
+  ~IdleWorkflow() {
+    if (env_.workflow == this) env_.workflow = nullptr;
+  }
+
+  std::vector<std::string> asked;
+  std::function<void()> onLoadProfileFile = [] {};
+  std::function<void()> onEmergencyExit = [] { throw EmergencyExit{}; };
+
+  void loadProfileFile() override {
+    note("loadProfileFile");
+    onLoadProfileFile();
+  }
+  void saveProfileFile() override { note("saveProfileFile"); }
+  void readHandOff() override { note("readHandOff"); }
+  void createNewSource() override { note("createNewSource"); }
+  void assemble() override { note("assemble"); }
+  void dosPrompt() override { note("dosPrompt"); }
+  void edit(int item) override { note("edit " + std::to_string(item)); }
+  void editFile(const std::string& dosPath) override { note("editFile " + dosPath); }
+  void editUtilities() override { note("editUtilities"); }
+  void runUtility(int item) override { note("runUtility " + std::to_string(item)); }
+  void cpuMcu(int item) override { note("cpuMcu " + std::to_string(item)); }
+  void beforeEmergencyExit() override { onEmergencyExit(); }
+
+  bool wasAsked(const std::string& what) const {
+    for (const std::string& one : asked)
+      if (one == what) return true;
+    return false;
+  }
+
+ private:
+  void note(std::string what) { asked.push_back(std::move(what)); }
+  Environment& env_;
+};
 
 // A user at the keyboard: each stage waits until the screen shows what the
 // user would wait for, then acts. Only the script's own steps drive the
@@ -152,13 +183,10 @@ struct EnvironmentFixture : ::testing::Test {
   platform::HeadlessPc pc{25};
   platform::serial::FakeSerialPort port;
   Environment env{pc, port, home.string()};
+  IdleWorkflow workflow{env};
   User user{pc};
 
-  EnvironmentFixture() {
-    installIdleWorkflow(env);
-    env.hooks.beforeEmergencyExit = [] { throw EmergencyExit{}; };
-    pc.scriptTimeout = 30.0;
-  }
+  EnvironmentFixture() { pc.scriptTimeout = 30.0; }
   ~EnvironmentFixture() override {
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);

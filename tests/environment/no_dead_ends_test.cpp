@@ -45,6 +45,14 @@ Input clickIn(int row, int col, int button) {
   };
 }
 
+// The program's own workflow, whose emergency exit ends the session as a
+// fault instead of ending the test program.
+class WatchedLink : public WorkflowLink {
+ public:
+  using WorkflowLink::WorkflowLink;
+  void beforeEmergencyExit() override { throw ProgramFault("the program took the emergency exit"); }
+};
+
 // The program and a user who sends the next input once the program has
 // settled: the last input taken in and nothing left for it to read.
 class Session {
@@ -58,14 +66,15 @@ class Session {
 #endif
     std::ofstream(home_ / "DEMO.S19") << "S1130000000102030405060708090A0B0C0D0E0FE4\nS9030000FC\n";
     env_ = std::make_unique<Environment>(pc_, port_, home_.string());
-    installIdleWorkflow(*env_);
-    if (workflow) link_ = std::make_unique<WorkflowLink>(*env_, std::vector<std::string>{});
-    env_->hooks.beforeEmergencyExit = [] { throw ProgramFault("the program took the emergency exit"); };
+    idle_ = std::make_unique<IdleWorkflow>(*env_);
+    idle_->onEmergencyExit = [] { throw ProgramFault("the program took the emergency exit"); };
+    if (workflow) link_ = std::make_unique<WatchedLink>(*env_, std::vector<std::string>{});
     pc_.onIdle = [this] { userTurn(); };
     startUp(*env_, parseCommandLine(commandLine));
   }
   ~Session() {
     link_.reset();
+    idle_.reset();
     env_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(home_, ignored);
@@ -145,7 +154,8 @@ class Session {
   TerminalLikePc pc_;
   platform::serial::FakeSerialPort port_;
   std::unique_ptr<Environment> env_;
-  std::unique_ptr<WorkflowLink> link_;
+  std::unique_ptr<IdleWorkflow> idle_;
+  std::unique_ptr<WatchedLink> link_;
   std::deque<Step> steps_;
   std::string lastScreen_;
   int stillIdles_ = 0;

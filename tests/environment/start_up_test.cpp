@@ -53,11 +53,9 @@ TEST_F(StartUp, MissingConfigurationEndsWithCouldntFind) {
 
 TEST_F(StartUp, ResumedStartShowsNoAboutBoxAndReadsTheHandOff) {
   writeValidTreeCache(home);
-  bool handOffRead = false;
-  env.hooks.readHandOff = [&](Environment&) { handOffRead = true; };
   startWith("");  // no key in the script: an About box would wait for one
   EXPECT_FALSE(env.startup.freshStart);
-  EXPECT_TRUE(handOffRead);
+  EXPECT_TRUE(workflow.wasAsked("readHandOff"));
 }
 
 TEST_F(StartUp, ReadsSwitchesIntoTheStartUpValues) {
@@ -113,7 +111,7 @@ TEST(StartUpDriveMap, LinesNotUnderstoodAreShownInOneMessage) {
   pc.scriptTimeout = 30.0;
   platform::serial::FakeSerialPort port;
   Environment env(pc, port, home.string());
-  installIdleWorkflow(env);
+  const IdleWorkflow workflow{env};
   User user(pc);
   std::vector<std::string> shown;
   user.when(user.showsAt(25, "KORVIDAN.MAP"), [&] { shown.push_back(pc.video().rowText(25)); }).type(" ");
@@ -129,9 +127,9 @@ TEST_F(StartUp, DelayRateCountsAStoppedClockAsTheFastestLoop) {
 }
 
 TEST_F(StartUp, ProfileFileHookRunsBeforeThePortOpens) {
-  env.hooks.loadProfileFile = [&](Environment& e) {
+  workflow.onLoadProfileFile = [&] {
     EXPECT_FALSE(port.isOpen());
-    e.strings.field(entry::kComm, 2) = "19200";
+    env.strings.field(entry::kComm, 2) = "19200";
   };
   startWith();
   EXPECT_EQ(port.settings().speed, 19200);

@@ -56,7 +56,8 @@ struct TerminalFixture {
   platform::serial::FakeSerialPort port;
   platform::dos::Drives drives{platform::dos::DriveMap{}, home.string()};
   platform::dos::ErrorHandler errors{pc};
-  TerminalContext ctx{tk, settings, strings, menus, state, port, drives, errors, {}};
+  files::FileContext files{drives, errors, "C:", 3, "C:"};
+  TerminalContext ctx{tk, settings, strings, menus, state, port, drives, errors, files};
   std::string captured;
 
   TerminalFixture() {
@@ -80,7 +81,7 @@ struct TerminalFixture {
 
   // The same terminal on another port (a board of the test's own).
   TerminalContext on(platform::serial::SerialPort& other) {
-    return {tk, settings, strings, menus, state, other, drives, errors, {}};
+    return {tk, settings, strings, menus, state, other, drives, errors, files};
   }
   StringSink& captureToString() {
     auto sink = std::make_unique<StringSink>(captured);

@@ -30,6 +30,12 @@ struct UploadFixture : TerminalFixture {
     settings[program::setting::kProfileSlotBase + 2] = 2;  // profile slot 2 selected
     setOptions("000", "000", "", "");
   }
+  // In the file selector, the upload directory's last name (the only file
+  // the tests put there), then Enter.
+  void chooseLastFile() {
+    pc.extended(platform::key::kEnd);
+    pc.type("\r");
+  }
   void setOptions(const char* characterDelay, const char* lineDelay, const char* prompt,
                   const char* command) {
     strings.field(program::entry::kUploadOptions, 1) = characterDelay;
@@ -146,11 +152,15 @@ TEST(Upload, PacingWithTheVirtualClock) {
     UploadFixture fx;
     fx.writeFile("PROG.S19", "ABCD\r\nEFGH\r\n");
     fx.setOptions(c.characterDelay, c.lineDelay, "", "");
-    fx.ctx.hooks.chooseFile = [](std::string_view label) {
-      EXPECT_EQ(label, " Upload File ");
-      return std::string("C:\\PROG.S19");
-    };
-    const double start = fx.pc.secondsSinceMidnight();
+    double start = fx.pc.secondsSinceMidnight();
+    if (!c.current) {
+      // The pacing counts from the Enter that ends the selector.
+      fx.pc.extended(platform::key::kEnd);
+      fx.pc.step([&start](platform::HeadlessPc& pc) {
+        pc.keyboard().pushAscii('\r');
+        start = pc.secondsSinceMidnight();
+      });
+    }
     if (c.current)
       uploadCurrentOutputFile(fx.ctx);
     else
@@ -243,20 +253,24 @@ TEST(Upload, NothingToUpload) {
   std::vector<std::string> messages;
   fx.errors.setMessageHook([&](std::string_view m) { messages.emplace_back(m); });
   uploadCurrentOutputFile(fx.ctx);  // not assembled yet: silent
-  fx.ctx.hooks.chooseFile = [](std::string_view) { return std::string("C:\\MISSING.S19"); };
+  // Chosen in the selector, then gone before Enter.
+  fx.writeFile("MISSING.S19", "ABCD\r\n");
+  fx.pc.extended(platform::key::kEnd);
+  fx.pc.step([&fx](platform::HeadlessPc&) { std::filesystem::remove(fx.home / "MISSING.S19"); });
+  fx.pc.type("\r");
   uploadOtherFile(fx.ctx);
-  fx.ctx.hooks.chooseFile = [](std::string_view) { return std::string(); };
+  fx.pc.type("\x1b");
   uploadOtherFile(fx.ctx);  // cancelled
   EXPECT_EQ(fx.port.sent(), "");
   EXPECT_TRUE(messages.empty());
   EXPECT_NE(fx.rowText(25).find("File not found: C:\\MISSING.S19"), std::string::npos);
 }
 
-TEST(Upload, OtherFileNameAskedInABoxUntilTheSelectorIsThere) {
+TEST(Upload, OtherFileIsChosenInTheFileSelector) {
   UploadFixture fx;
   fx.strings.field(program::entry::kUpload, 1) = "C:\\";
   fx.writeFile("PROG.S19", "ABCD\r\n");
-  fx.pc.type("prog.s19\r");
+  fx.chooseLastFile();
   uploadOtherFile(fx.ctx);
   EXPECT_EQ(fx.port.sent(), "ABCD\r");
   fx.port.sent().clear();

@@ -35,7 +35,7 @@ class WorkflowFixture {
   WorkflowFixture()
       : drives(driveMap(), c.path()),
         errors(pc),
-        term{tk, settings, strings, menus, state, port, drives, errors, {}},
+        term{tk, settings, strings, menus, state, port, drives, errors, files},
         files{drives, errors, "C:", 4, "C:"},
         commands(drives, &pc),
         context{term, files, tree, commands, run, liteMode, line, start, {}} {

@@ -2,16 +2,16 @@
 // they read and change, as references the environment fills once. Nothing
 // here is owned; everything lives for the whole run.
 //
-// Two kinds of call leave this layer: the file selector, which needs the
-// environment's file context (a hook; empty, the upload asks for the name
-// in a field), and the calls that go up to the layers that link this one
-// (CallsUp, shared with the workflow above).
+// The file services sit below this layer and are called directly (the
+// upload's file selector works in the environment's file context); only
+// the calls that go up to the layers that link this one leave through an
+// interface (CallsUp, shared with the workflow above).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "files/file_context.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/error_handler.h"
 #include "platform/key.h"
@@ -45,13 +45,6 @@ class CallsUp {
   ~CallsUp() = default;
 };
 
-struct TerminalHooks {
-  // The file selector: a DOS path chosen under `label` (" Upload File "),
-  // empty when cancelled. Until one is installed the upload asks for the
-  // name in a field.
-  std::function<std::string(std::string_view label)> chooseFile;
-};
-
 struct TerminalContext {
   ui::Toolkit& tk;
   program::SettingsTable& settings;
@@ -61,7 +54,7 @@ struct TerminalContext {
   platform::serial::SerialPort& port;
   platform::dos::Drives& drives;
   platform::dos::ErrorHandler& errors;
-  TerminalHooks hooks;
+  files::FileContext& files;  // the file selector's drives, home and current drive
   CallsUp* up = nullptr;
 
   // Sets a check mark of the main menu set (File item 7, Terminal item 7)

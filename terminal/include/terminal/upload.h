@@ -30,17 +30,12 @@ namespace terminal {
 // profile. Nothing happens (and nothing is said) when it does not exist.
 void uploadCurrentOutputFile(TerminalContext& context);
 
-// Upload Other File: a file chosen by the file selector hook, or typed into
-// a field until the selector is installed.
+// Upload Other File: a file chosen in the file selector, from the upload
+// directory and filter (entry 42).
 void uploadOtherFile(TerminalContext& context);
 
 // File Upload Options: the dialog that edits entry 48 and setting 146.
 void fileUploadOptions(TerminalContext& context);
-
-// Asks for the name of the file to upload in a small box (the stand-in for
-// the file selector); a name without a directory is taken from the upload
-// directory (entry 42 field 1). Empty when cancelled.
-std::string askUploadFileName(TerminalContext& context);
 
 // What one upload sends and how it is paced.
 struct UploadPlan {
