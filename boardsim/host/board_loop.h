@@ -22,9 +22,9 @@
 #include <string>
 
 #include "board_program.h"
+#include "log_file.h"
 #include "output_queue.h"
 #include "run_pacer.h"
-#include "receive_log.h"
 
 namespace boardsim {
 
@@ -32,8 +32,8 @@ struct LoopSettings {
   std::chrono::milliseconds busyAfterLoadLine{0};
   bool floodNow = false;
   std::size_t floodBytes = 0;
-  ReceiveLog* log = nullptr;  // not owned; none: no log
-  double speedMhz = 2.0;      // the pace of a running program; 0: full speed
+  LogFile* log = nullptr;            // not owned; none: no log
+  double speedMhz = 2.0;             // the pace of a running program; 0: full speed
   std::function<void()> afterSlice;  // may be empty
 };
 
@@ -60,13 +60,13 @@ class BoardLoop {
   BoardProgram& program_;
   LoopSettings settings_;
   OutputQueue output_;
-  std::string input_;  // received, not yet handled
+  std::string input_;      // received, not yet handled
   bool afterNul_ = false;  // the byte read last was NUL: a PC key's scan code follows
   bool busy_ = false;
   Clock::time_point busyUntil_{};
   std::string replyAfterBusy_;
   RunPacer pacer_;
-  bool paced_ = false;  // the pacer counts from the current run's start
+  bool paced_ = false;                             // the pacer counts from the current run's start
   std::optional<Clock::time_point> restingSince_;  // a paced run became not runnable then
   Clock::time_point nextSlice_{};
 };

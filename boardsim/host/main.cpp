@@ -8,12 +8,11 @@
 #include "board_loop.h"
 #include "device_link.h"
 #include "firmware.h"
+#include "log_file.h"
 #include "memory_file.h"
 #include "monitor.h"
 #include "options.h"
-#include "port_log.h"
 #include "pseudo_terminal.h"
-#include "receive_log.h"
 #include "srecord_file.h"
 #include "stop_signals.h"
 
@@ -53,13 +52,14 @@ std::unique_ptr<BoardProgram> makeProgram(const Options& options) {
 int runBoard(const Options& options) {
   const std::unique_ptr<BoardProgram> program = makeProgram(options);
   if (!program) return 1;
-  for (const AnalogInput& input : options.analogInputs) program->machine().setAnalogInput(input.channel, input.value);
+  for (const AnalogInput& input : options.analogInputs)
+    program->machine().setAnalogInput(input.channel, input.value);
   // A dump file that cannot be written is better found now than at the end.
   if (writeDump(options, *program) != 0) return 1;
-  std::optional<ReceiveLog> log;
-  if (!options.logPath.empty()) log.emplace(options.logPath);
-  std::optional<PortLog> ports;
-  if (!options.portsPath.empty()) ports.emplace(options.portsPath);
+  std::optional<LogFile> log;
+  if (!options.logPath.empty()) log.emplace(options.logPath, "log file");
+  std::optional<LogFile> ports;
+  if (!options.portsPath.empty()) ports.emplace(options.portsPath, "ports file");
 
   StopSignals stopSignals;
   PseudoTerminal terminal;
@@ -68,16 +68,21 @@ int runBoard(const Options& options) {
   std::printf("%s\n", terminal.slavePath().c_str());
   std::fflush(stdout);
 
-  LoopSettings loopSettings{std::chrono::milliseconds(options.busyMs), options.floodNow, options.floodBytes,
-                            log ? &*log : nullptr, options.speedMhz, {}};
+  LoopSettings loopSettings{std::chrono::milliseconds(options.busyMs),
+                            options.floodNow,
+                            options.floodBytes,
+                            log ? &*log : nullptr,
+                            options.speedMhz,
+                            {}};
   loopSettings.afterSlice = [&] {
     const std::vector<PortWrite> writes = program->machine().takePortWrites();
-    if (ports) ports->record(writes);
+    if (ports && !writes.empty()) ports->record(portWriteLines(writes));
     if (const std::string notice = program->takeNotice(); !notice.empty()) {
       std::fprintf(stderr, "boardsim: %s\n", notice.c_str());
     }
   };
-  const std::string loopError = BoardLoop(terminal.master(), stopSignals.readFd(), *program, loopSettings).run();
+  const std::string loopError =
+      BoardLoop(terminal.master(), stopSignals.readFd(), *program, loopSettings).run();
   const int loopStatus = loopError.empty() ? 0 : fail(loopError);
   const int dumpStatus = writeDump(options, *program);
   return loopStatus != 0 ? loopStatus : dumpStatus;
