@@ -1,5 +1,7 @@
 #include "platform/serial/device_identity.h"
 
+#include "platform/serial/session_probe.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -121,9 +123,14 @@ bool mayBeATerminal(const DeviceIdentity& device) {
   return std::strcmp(name ? name + 1 : target, "tty") == 0;
 }
 
-TerminalVerdict TerminalJudge::judge(const DeviceIdentity& device) {
+TerminalVerdict TerminalJudge::judge(const DeviceIdentity& device, const std::string& path) {
   if (judged_ && sameNode(judged_->device, device)) return judged_->verdict;
-  const TerminalVerdict verdict = scan(device.device);
+  TerminalVerdict verdict = TerminalVerdict::Unknown;
+  if (sources_.askKernel && device.pseudoTerminal && !path.empty()) {
+    ++probes_;
+    verdict = askKernelAboutTerminal(path);
+  }
+  if (verdict == TerminalVerdict::Unknown) verdict = scan(device.device);
   if (verdict == TerminalVerdict::Unknown)
     judged_.reset();
   else
@@ -133,12 +140,12 @@ TerminalVerdict TerminalJudge::judge(const DeviceIdentity& device) {
 
 TerminalVerdict TerminalJudge::scan(dev_t device) {
   ++scans_;
-  std::unique_ptr<DIR, int (*)(DIR*)> proc(opendir(procRoot_.c_str()), closedir);
+  std::unique_ptr<DIR, int (*)(DIR*)> proc(opendir(sources_.procRoot.c_str()), closedir);
   if (!proc) return TerminalVerdict::Unknown;
   bool readAny = false;  // a table we may not read shows no process at all, not even ours
   while (const dirent* entry = readdir(proc.get())) {
     if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
-    const std::optional<dev_t> terminal = terminalOf(procRoot_ + "/" + entry->d_name + "/stat");
+    const std::optional<dev_t> terminal = terminalOf(sources_.procRoot + "/" + entry->d_name + "/stat");
     if (!terminal) continue;
     readAny = true;
     if (*terminal == device) return TerminalVerdict::Controlling;

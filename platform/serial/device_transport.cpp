@@ -51,7 +51,7 @@ Refusal DeviceTransport::check(const DeviceIdentity& now, Attempt attempt) {
   // that we may open at all; korvidan's own terminal is refused without it.
   if (Refusal early = refusal(check); early.refused()) return early;
   const bool openable = ::access(path_.c_str(), R_OK | W_OK) == 0;
-  if (openable && mayBeATerminal(now)) check.terminal = judge_.judge(now);
+  if (openable && mayBeATerminal(now)) check.terminal = judge_.judge(now, path_);
   return refusal(check);
 }
 

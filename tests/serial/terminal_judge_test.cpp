@@ -1,6 +1,7 @@
 // Whether a terminal is some session's controlling terminal, judged from a
 // process table the test writes itself.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/sysmacros.h>
 
@@ -13,6 +14,14 @@
 
 namespace platform::serial {
 namespace {
+
+termios modesOf(const std::string& path) {
+  termios tio{};
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  tcgetattr(fd, &tio);
+  ::close(fd);
+  return tio;
+}
 
 // A process table in a folder: one stat file per process.
 class ProcessTable {
@@ -62,15 +71,15 @@ TEST(TerminalJudge, ReadsTheControllingTerminalOfEveryProcess) {
     ProcessTable table;
     for (const auto& [pid, tty] : c.processes) table.add(pid, tty);
     if (c.unreadable) table.addUnreadable(c.unreadable);
-    EXPECT_EQ(TerminalJudge(table.root()).judge(wanted), c.verdict) << c.name;
+    EXPECT_EQ(TerminalJudge({table.root()}).judge(wanted), c.verdict) << c.name;
   }
-  EXPECT_EQ(TerminalJudge("/nonexistent/proc").judge(wanted), TerminalVerdict::Unknown);
+  EXPECT_EQ(TerminalJudge({"/nonexistent/proc"}).judge(wanted), TerminalVerdict::Unknown);
 }
 
 TEST(TerminalJudge, AJudgedDeviceIsNotScannedAgainUntilForgotten) {
   ProcessTable table;
   table.add(42, makedev(136, 5));
-  TerminalJudge judge(table.root());
+  TerminalJudge judge({table.root()});
   const DeviceIdentity shell = terminal(136, 5);
   EXPECT_EQ(judge.judge(shell), TerminalVerdict::Controlling);
   table.remove();  // a second scan would find nothing to read
@@ -84,10 +93,43 @@ TEST(TerminalJudge, AJudgedDeviceIsNotScannedAgainUntilForgotten) {
   EXPECT_EQ(judge.scans(), 3u);
 }
 
+TEST(TerminalJudge, TheKernelTellsAboutAPseudoTerminalWithoutTheTable) {
+  // No table to read: the verdicts are the kernel's own.
+  TerminalJudge judge({"/nonexistent/proc"});
+  SessionTerminal shell;
+  ASSERT_TRUE(shell.taken()) << "the child could not take its terminal";
+  const auto shellLine = identityOfPath(shell.path());
+  ASSERT_TRUE(shellLine);
+  EXPECT_EQ(judge.judge(*shellLine, shell.path()), TerminalVerdict::Controlling);
+
+  Board board;
+  board.send("before");  // what the board sent before the look stays for the reader
+  const auto boardLine = identityOfPath(board.path());
+  ASSERT_TRUE(boardLine);
+  const termios before = modesOf(board.path());
+  EXPECT_EQ(judge.judge(*boardLine, board.path()), TerminalVerdict::Free);
+  EXPECT_EQ(judge.scans(), 0u);
+  EXPECT_EQ(judge.probes(), 2u);
+  EXPECT_TRUE(sameModes(modesOf(board.path()), before)) << "the look changed the line modes";
+  const int reader = ::open(board.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  pollfd ready{reader, POLLIN, 0};
+  ASSERT_EQ(poll(&ready, 1, 2000), 1);
+  char got[16] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 6);
+  EXPECT_STREQ(got, "before");
+  ::close(reader);
+  // The look left the board's pty nobody's terminal: it is judged free again.
+  judge.forget();
+  EXPECT_EQ(judge.judge(*boardLine, board.path()), TerminalVerdict::Free);
+}
+
 TEST(TerminalJudge, AnUnreadableProcessTableRefusesTheDeviceAndSaysWhy) {
+  // A device the kernel cannot tell about is looked up in the table.
   Board board;
   SerialReceiver port(
-      std::make_unique<DeviceTransport>([&](int) { return board.path(); }, "/nonexistent/proc"), nullptr);
+      std::make_unique<DeviceTransport>([&](int) { return board.path(); },
+                                        TerminalSources{"/nonexistent/proc", false}), nullptr);
   port.open(com1());
   EXPECT_FALSE(port.isOpen());
   const auto message = port.takeStatusMessage();
@@ -103,19 +145,20 @@ TEST(TerminalJudge, RetriesOnTheSameDeviceDoNotScanAgain) {
   const int holder = ::open(board.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
   ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
   DeviceTransport transport([&](int) { return board.path(); });
+  const auto judgements = [&] { return transport.terminalScans() + transport.terminalProbes(); };
   for (int attempt = 0; attempt < 3; ++attempt)
     EXPECT_EQ(transport.open(com1(), SerialTransport::Attempt::First).brief, "IN USE");
-  EXPECT_EQ(transport.terminalScans(), 1u);
+  EXPECT_EQ(judgements(), 1u);
   ::close(holder);
   EXPECT_FALSE(transport.open(com1(), SerialTransport::Attempt::First).refused());
-  EXPECT_EQ(transport.terminalScans(), 1u);
+  EXPECT_EQ(judgements(), 1u);
   LineSettings faster = com1();
   faster.speed = 19200;
   EXPECT_TRUE(transport.setAnew(faster)) << "the line held is set anew";
-  EXPECT_EQ(transport.terminalScans(), 1u);
+  EXPECT_EQ(judgements(), 1u);
   transport.close(true);
   EXPECT_FALSE(transport.open(com1(), SerialTransport::Attempt::First).refused());
-  EXPECT_EQ(transport.terminalScans(), 2u) << "a device closed is judged again";
+  EXPECT_EQ(judgements(), 2u) << "a device closed is judged again";
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 //   - korvidan's own terminal (/dev/tty, or a path to the terminal it runs
 //     in): the port would read the keys meant for korvidan itself;
 //   - a terminal that is some session's controlling terminal: taking it
-//     would read that session's keys and change its line modes; when the
-//     process table cannot be read at all this cannot be told, and the
-//     device is refused too;
+//     would read that session's keys and change its line modes (the
+//     kernel is asked about a pseudo-terminal; anything else, or a
+//     pseudo-terminal the kernel could not tell about, is looked up in the
+//     process table, and when that cannot be read at all the device is
+//     refused too);
 //   - on a reopen, a device that is not the one lost: the same device
 //     number for a real device (a replugged adapter comes back with it),
 //     the same file for anything else. A pseudo-terminal never comes back
@@ -77,30 +79,42 @@ bool mayBeATerminal(const DeviceIdentity& device);
 
 enum class TerminalVerdict { Free, Controlling, Unknown };
 
-// Judges terminals by the controlling-terminal field of every process in
-// the process table under `procRoot`. Reading the table costs a file per
-// process, so a judgement lasts until forget() (the device was closed or
-// lost) or until the path names another node; a table that cannot be read
-// gives Unknown, which is not kept.
+// Where a terminal's controlling session is looked up.
+struct TerminalSources {
+  std::string procRoot = "/proc";  // the process table (tests write their own)
+  bool askKernel = true;           // a pseudo-terminal: ask the kernel first
+};
+
+// Judges terminals: a pseudo-terminal by asking the kernel (one child),
+// anything else, or a pseudo-terminal the kernel could not tell about, by
+// the controlling-terminal field of every process in the process table.
+// Reading the table costs a file per process, so a judgement lasts until
+// forget() (the device was closed or lost) or until the path names another
+// node; a table that cannot be read gives Unknown, which is not kept.
 class TerminalJudge {
  public:
-  explicit TerminalJudge(std::string procRoot = "/proc") : procRoot_(std::move(procRoot)) {}
+  explicit TerminalJudge(TerminalSources sources = {}) : sources_(std::move(sources)) {}
 
-  TerminalVerdict judge(const DeviceIdentity& device);
+  // `path` names the device for the kernel; without one only the table
+  // can tell.
+  TerminalVerdict judge(const DeviceIdentity& device, const std::string& path = {});
   void forget() { judged_.reset(); }
-  // How many times the process table was read (for tests and benches).
+  // How many times the process table was read and the kernel was asked
+  // (for tests and benches).
   unsigned scans() const { return scans_; }
+  unsigned probes() const { return probes_; }
 
  private:
   TerminalVerdict scan(dev_t device);
 
-  std::string procRoot_;
+  TerminalSources sources_;
   struct Judged {
     DeviceIdentity device;
     TerminalVerdict verdict;
   };
   std::optional<Judged> judged_;
   unsigned scans_ = 0;
+  unsigned probes_ = 0;
 };
 
 struct OpenCheck {

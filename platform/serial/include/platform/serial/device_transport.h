@@ -31,9 +31,10 @@ class DeviceTransport : public SerialTransport {
  public:
   using DevicePath = std::function<std::string(int port)>;
 
-  // `procRoot` is where the process table is read (tests point it elsewhere).
-  explicit DeviceTransport(DevicePath devicePath, std::string procRoot = "/proc")
-      : devicePath_(std::move(devicePath)), judge_(std::move(procRoot)), ownTerminal_(ownTerminal()) {}
+  // `terminals` says where a terminal's session is looked up (tests point
+  // it elsewhere).
+  explicit DeviceTransport(DevicePath devicePath, TerminalSources terminals = {})
+      : devicePath_(std::move(devicePath)), judge_(std::move(terminals)), ownTerminal_(ownTerminal()) {}
   ~DeviceTransport() override { close(true); }
 
   Refusal open(const LineSettings& settings, Attempt attempt) override;
@@ -45,6 +46,7 @@ class DeviceTransport : public SerialTransport {
   std::string name() const override { return path_; }
 
   unsigned terminalScans() const { return judge_.scans(); }
+  unsigned terminalProbes() const { return judge_.probes(); }
 
  private:
   Refusal check(const DeviceIdentity& now, Attempt attempt);
