@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "xasm/name_index.h"
+
 namespace xasm {
 namespace {
 
-constexpr bool has(Cpu cpu, const InstructionRow& row) { return row.cycles[static_cast<std::size_t>(cpu)] != no; }
+constexpr bool has(Cpu cpu, const InstructionRow& row) {
+  return row.cycles[static_cast<std::size_t>(cpu)] != no;
+}
 
 // The mnemonics the CPU has; the rows are sorted by mnemonic, so a new name
 // starts a new one.
@@ -41,10 +45,30 @@ constexpr auto gatherInstructions() {
 template <Cpu C>
 constexpr auto instructionsOf = gatherInstructions<C>();
 
-// One list per cycle column, so a new CPU needs no change here.
-constexpr auto instructionLists = []<std::size_t... i>(std::index_sequence<i...>) {
-  return std::array<std::span<const Instruction>, cpuCount>{instructionsOf<static_cast<Cpu>(i)>...};
-}(std::make_index_sequence<cpuCount>{});
+template <Cpu C>
+constexpr NameIndex instructionIndexOf{instructionsOf<C>};
+
+constexpr NameIndex directiveIndex{directiveTable};
+
+template <Cpu C>
+const Instruction* findInstructionOf(std::string_view name) {
+  return instructionIndexOf<C>.find(name);
+}
+
+// Every instruction is found by its own name, and no directive is hidden
+// behind an instruction of the same name (the encoder tries those first).
+template <Cpu C>
+constexpr bool indexFindsEveryName() {
+  for (const Instruction& instruction : instructionsOf<C>) {
+    if (instructionIndexOf<C>.find(instruction.name) != &instruction) return false;
+  }
+  for (const Directive& directive : directiveTable) {
+    if (instructionIndexOf<C>.find(directive.name) != nullptr ||
+        directiveIndex.find(directive.name) != &directive)
+      return false;
+  }
+  return true;
+}
 
 static_assert(std::adjacent_find(rowsByMnemonic.begin(), rowsByMnemonic.end(),
                                  [](const auto& a, const auto& b) { return !byMnemonicThenMode(a, b); }) ==
@@ -56,32 +80,19 @@ static_assert(instructionCount(Cpu::m6800) == 113 && instructionCount(Cpu::m6801
 
 }  // namespace
 
-InstructionSet::InstructionSet(Cpu cpu) : cpu_(cpu), instructions_(instructionLists[static_cast<std::size_t>(cpu)]) {
-  for (std::size_t i = 0; i < instructions_.size(); ++i)
-    instructionIndex_.add(instructions_[i].name, static_cast<int>(i));
+// One set per cycle column, so a new CPU needs no change here.
+constexpr std::array<InstructionSet, cpuCount> InstructionSet::sets_ =
+    []<std::size_t... i>(std::index_sequence<i...>) {
+  static_assert((indexFindsEveryName<static_cast<Cpu>(i)>() && ...), "each index finds its own names only");
+  return std::array<InstructionSet, cpuCount>{InstructionSet(
+      static_cast<Cpu>(i), instructionsOf<static_cast<Cpu>(i)>, &findInstructionOf<static_cast<Cpu>(i)>)...};
 }
+(std::make_index_sequence<cpuCount>{});
 
-const InstructionSet& InstructionSet::of(Cpu cpu) {
-  static const auto sets = []<std::size_t... i>(std::index_sequence<i...>) {
-    return std::array<InstructionSet, cpuCount>{InstructionSet(static_cast<Cpu>(i))...};
-  }
-  (std::make_index_sequence<cpuCount>{});
-  return sets[static_cast<std::size_t>(cpu)];
-}
+const InstructionSet& InstructionSet::of(Cpu cpu) { return sets_[static_cast<std::size_t>(cpu)]; }
 
-const Instruction* InstructionSet::findInstruction(std::string_view name) const {
-  const int i = instructionIndex_.find(name);
-  return i == NameIndex::notFound ? nullptr : &instructions_[static_cast<std::size_t>(i)];
-}
+const Instruction* InstructionSet::findInstruction(std::string_view name) const { return find_(name); }
 
-const Directive* InstructionSet::findDirective(std::string_view name) {
-  static const NameIndex index = [] {
-    NameIndex built;
-    for (std::size_t i = 0; i < directiveTable.size(); ++i) built.add(directiveTable[i].name, static_cast<int>(i));
-    return built;
-  }();
-  const int i = index.find(name);
-  return i == NameIndex::notFound ? nullptr : &directiveTable[static_cast<std::size_t>(i)];
-}
+const Directive* InstructionSet::findDirective(std::string_view name) { return directiveIndex.find(name); }
 
 }  // namespace xasm

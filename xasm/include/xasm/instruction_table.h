@@ -11,7 +11,6 @@
 
 #include "xasm/cpu.h"
 #include "xasm/instruction_rows.h"
-#include "xasm/name_index.h"
 
 namespace xasm {
 
@@ -64,7 +63,7 @@ struct Instruction {
 
 class InstructionSet {
  public:
-  // One per CPU; its name index is built on first use.
+  // One per CPU, its name index built at compile time.
   static const InstructionSet& of(Cpu cpu);
 
   Cpu cpu() const { return cpu_; }
@@ -78,11 +77,18 @@ class InstructionSet {
   std::uint8_t cycles(const InstructionRow& row) const { return row.cycles[static_cast<std::size_t>(cpu_)]; }
 
  private:
-  explicit InstructionSet(Cpu cpu);
+  // Each CPU's index is a type of its own (its size is the CPU's count of
+  // instructions), so the set reaches it through a function.
+  using InstructionFinder = const Instruction* (*)(std::string_view name);
+
+  constexpr InstructionSet(Cpu cpu, std::span<const Instruction> instructions, InstructionFinder find)
+      : cpu_(cpu), instructions_(instructions), find_(find) {}
+
+  static const std::array<InstructionSet, cpuCount> sets_;
 
   Cpu cpu_;
   std::span<const Instruction> instructions_;
-  NameIndex instructionIndex_;
+  InstructionFinder find_;
 };
 
 }  // namespace xasm
