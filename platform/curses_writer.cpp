@@ -26,21 +26,22 @@ ColourDepth chooseDepth(bool forceMonochrome) {
 
 CursesWriter::CursesWriter(bool forceMonochrome, int outputFd)
     : depth_(chooseDepth(forceMonochrome)), outputFd_(outputFd) {
-  if (depth_ == ColourDepth::Monochrome) return;
-  const int colours = depth_ == ColourDepth::Sixteen ? 16 : 8;
-  assume_default_colors(7, 0);
-  for (int background = 0; background < colours; ++background) {
-    for (int foreground = 0; foreground < colours; ++foreground) {
-      TtyStyle style;
-      style.foreground = static_cast<std::uint8_t>(foreground);
-      style.background = static_cast<std::uint8_t>(background);
-      const short pair = pairFor(style);
-      if (pair != 0) init_pair(pair, static_cast<short>(foreground), static_cast<short>(background));
-    }
-  }
+  if (depth_ != ColourDepth::Monochrome) assume_default_colors(7, 0);
 }
 
-short CursesWriter::pairFor(const TtyStyle& style) const {
+// A pair is made the first time a cell needs it: making all 256 at the
+// start cost a tenth of a millisecond, and a screen uses a handful.
+short CursesWriter::pairFor(const TtyStyle& style) {
+  const short pair = pairNumber(style);
+  if (pair != 0 && !madePairs_[static_cast<std::size_t>(pair)]) {
+    const int colours = depth_ == ColourDepth::Sixteen ? 16 : 8;
+    init_pair(pair, static_cast<short>(style.foreground % colours), static_cast<short>(style.background % colours));
+    madePairs_[static_cast<std::size_t>(pair)] = true;
+  }
+  return pair;
+}
+
+short CursesWriter::pairNumber(const TtyStyle& style) const {
   switch (depth_) {
     case ColourDepth::Sixteen:
       return static_cast<short>((style.foreground ^ 7) + style.background * 16);

@@ -3,10 +3,12 @@
 //
 // Colours are colour pairs numbered from the ANSI foreground and background,
 // arranged so that pair 0 (which ncurses reserves) is white on black, the
-// PC's normal attribute. The depth is decided once: monochrome when forced or
+// PC's normal attribute; each is made when first used. The depth is decided once: monochrome when forced or
 // when the terminal has fewer than 8 colours, 16 colours when the terminal
 // has them and 256 pairs, 8 otherwise. Needs a current ncurses screen.
 #pragma once
+
+#include <bitset>
 
 #include "tty_writer.h"
 
@@ -34,7 +36,9 @@ class CursesWriter : public TtyWriter {
   }
 
  private:
-  short pairFor(const TtyStyle& style) const;
+  // The style's pair, made on first use.
+  short pairFor(const TtyStyle& style);
+  short pairNumber(const TtyStyle& style) const;
 
   void showCursor() const;
 
@@ -44,6 +48,7 @@ class CursesWriter : public TtyWriter {
   CursorLook look_ = CursorLook::Underline;
   int shownLook_ = -1;
   bool dirty_ = true;  // something to send: an idle flush with no change costs nothing
+  std::bitset<256> madePairs_;
 };
 
 }  // namespace platform
