@@ -1,7 +1,8 @@
-// What a serial open costs: the first open of a board's pty (which reads the
-// process table once to judge the terminal), opening it again while it is
-// held (setting the line anew), and the once-a-second retry on a line
-// another program holds (the judgement stands, so no table is read).
+// What a serial open costs: the first open of a board's pty (which asks the
+// kernel once whether the pty is another session's terminal, so the number
+// of processes should not matter), opening it again while it is held
+// (setting the line anew), and the once-a-second retry on a line another
+// program holds (the judgement stands, so nothing is asked again).
 //
 // Run by hand: bench_serial_open [ROUNDS]  (default 200). Prints the median
 // time of each and the number of processes the table held.
@@ -77,8 +78,8 @@ int main(int argc, char** argv) {
 
   std::printf(
       "serial open of a pty, %zu processes: first open %.3f ms, set anew while held %.3f ms, "
-      "retry on a line in use %.3f ms (%u table reads in all)\n",
-      processes, first, again, retry, transport.terminalScans());
+      "retry on a line in use %.3f ms (%u kernel looks, %u table reads in all)\n",
+      processes, first, again, retry, transport.terminalProbes(), transport.terminalScans());
   close(master);
   return 0;
 }
