@@ -90,7 +90,7 @@ void readConfigurationAtStartUp(Environment& env) {
   env.status("Reading Configuration from " + path, ui::StatusMode::Hint);
 }
 
-void saveConfigurationCommand(Environment& env) {
+bool saveConfigurationCommand(Environment& env) {
   ui::Toolkit& tk = env.tk;
   const std::string& path = env.startup.configurationPath;
   ui::SaveBottomLines(tk);
@@ -103,8 +103,9 @@ void saveConfigurationCommand(Environment& env) {
     env.startup.keepConfigurationAtExit = false;
   else
     terminal::reportFileError(env.terminal, saved.error(), path);
-  if (env.workflow) env.workflow->saveProfileFile();
+  const bool profileSaved = !env.workflow || env.workflow->saveProfileFile();
   ui::RestoreSaved(tk);
+  return saved && profileSaved;
 }
 
 }  // namespace environment

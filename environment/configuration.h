@@ -23,8 +23,9 @@ void readConfigurationAtStartUp(Environment& env);
 
 // Writes both tables to the configuration path (the main menus' marks
 // stored into settings 1 to 84 first), then the profile file. A failed
-// write keeps the old file and goes through the error handler.
-void saveConfigurationCommand(Environment& env);
+// write keeps the old file and goes through the error handler. True when
+// both were written.
+bool saveConfigurationCommand(Environment& env);
 
 // The lines of the box that tells of a file that is empty or cut short.
 std::vector<std::string> configurationCutShortMessage(const std::string& path,

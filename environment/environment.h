@@ -78,6 +78,10 @@ struct Environment {
   // understood keeps the value it had.
   platform::serial::LineSettings line;
   int lastChosenMenu = 1;  // the title the bar reopens on
+  // Set by File > Exit when what it saves could not all be written: the
+  // user saw why on the screen, and korvidan ends with a failure status
+  // and says so on the shell.
+  std::string exitProblem;
   // The workflow's commands, answered by the WorkflowLink while it lives.
   WorkflowCommands* workflow = nullptr;
   // The terminal's view of the environment.

@@ -85,6 +85,10 @@ int main(int argc, char** argv) {
     environment::startUp(env, switches);
     const int status = environment::runMainLoop(env);
     firstRunHint.errors = nullptr;
+    if (!env.exitProblem.empty()) {
+      platform::emergencyRestoreTty();
+      std::fprintf(stderr, "korvidan: %s\n", env.exitProblem.c_str());
+    }
     return status;
   } catch (const std::exception& e) {
     firstRunHint.errors = nullptr;

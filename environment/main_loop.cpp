@@ -14,7 +14,7 @@ int runMainLoop(Environment& env) {
     const MenuChoice choice = menuBarStep(env, Bar::Main);
     if (dispatch(env, choice) == Outcome::Exit) {
       ui::MouseHide(tk, tk.mouseFlag);
-      return 0;
+      return env.exitProblem.empty() ? 0 : 1;
     }
     // The serial driver's news (a device unplugged or back) shows at once,
     // and for a whole second before the summary's refresh takes the row back.

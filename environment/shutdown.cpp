@@ -1,6 +1,7 @@
 // File > Exit: the port closed, a running capture ended, the configuration
 // saved (unless the start found it empty or cut short and nothing saved it
-// since: zeros must not replace what the user had), the screen handed back
+// since: zeros must not replace what the user had; a failed save makes the
+// run end with a failure status), the screen handed back
 // clean, and every drive's tree cache marked stale so that the next start
 // reads the tree afresh.
 #include "commands.h"
@@ -21,7 +22,9 @@ void shutdown(Environment& env) {
   ui::MouseHide(tk, tk.mouseFlag);
   env.port.close();
   terminal::endCapture(env.terminal);
-  if (!env.startup.keepConfigurationAtExit) saveConfigurationCommand(env);
+  if (!env.startup.keepConfigurationAtExit && !saveConfigurationCommand(env))
+    env.exitProblem = "what File > Exit saves could not all be written (" + env.startup.configurationPath +
+                      " or the profile file); the old files stand";
 
   tk.console.setColours(tk.colours.white, tk.colours.black);
   ui::SetBorderColour(tk, tk.workBackground);

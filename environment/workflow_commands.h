@@ -17,7 +17,8 @@ class WorkflowCommands {
   // replaces what it holds of the tables and the COMM entry.
   virtual void loadProfileFile() = 0;
   // Save Configuration, after KORVIDAN.CNF: the selected profile's file.
-  virtual void saveProfileFile() = 0;
+  // False when it could not be written (the user was told).
+  virtual bool saveProfileFile() = 0;
   // A resumed start: the hand-off file read back and its state restored.
   virtual void readHandOff() = 0;
 

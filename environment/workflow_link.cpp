@@ -40,9 +40,9 @@ void WorkflowLink::loadProfileFile() {
   if (profileSelected(ctx)) workflow::loadProfileFile(ctx, ctx.selectedProfile());
 }
 
-void WorkflowLink::saveProfileFile() {
+bool WorkflowLink::saveProfileFile() {
   workflow::WorkflowContext& ctx = context();
-  if (profileSelected(ctx)) workflow::saveProfileFile(ctx, ctx.selectedProfile());
+  return !profileSelected(ctx) || workflow::saveProfileFile(ctx, ctx.selectedProfile());
 }
 
 void WorkflowLink::readHandOff() { workflow::readBackHandOff(context()); }

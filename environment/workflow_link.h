@@ -24,7 +24,7 @@ class WorkflowLink : public WorkflowCommands, private terminal::CallsUp {
   workflow::WorkflowContext& context() { return session_.context(); }
 
   void loadProfileFile() override;
-  void saveProfileFile() override;
+  bool saveProfileFile() override;
   void readHandOff() override;
   void createNewSource() override;
   void assemble() override;

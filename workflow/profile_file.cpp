@@ -105,8 +105,8 @@ void readProfileText(std::string_view text, program::SettingsTable& settings, pr
         if (!reader.field(strings.field(entry, field))) return;
 }
 
-void saveProfileFile(WorkflowContext& context, int n) {
-  writeContextFile(context, profileFileName(context.home(), n));
+bool saveProfileFile(WorkflowContext& context, int n) {
+  return writeContextFile(context, profileFileName(context.home(), n));
 }
 
 void loadProfileFile(WorkflowContext& context, int n) {

@@ -73,7 +73,8 @@ TEST_F(Dispatcher, SaveConfigurationRewritesTheFile) {
 
 // A home that cannot be written (root may write a read-only directory, so
 // the refusal is injected where the temporary file is made): the save says
-// which file it could not write, and the session goes on to a clean exit.
+// which file it could not write, and the session goes on. The exit's own
+// save is refused too, so the run ends with a failure status that says why.
 TEST_F(Dispatcher, ASaveRefusedByTheHomeIsToldAndTheSessionGoesOn) {
   const std::string before = readFile(configPath());
   startWith();
@@ -91,7 +92,8 @@ TEST_F(Dispatcher, ASaveRefusedByTheHomeIsToldAndTheSessionGoesOn) {
     pc.type("x");
   });
   user.exit().when(user.showsAt(25, message), [&] { pc.type("x"); });
-  EXPECT_EQ(runMainLoop(env), 0);
+  EXPECT_EQ(runMainLoop(env), 1);
+  EXPECT_NE(env.exitProblem.find("C:\\KORVIDAN.CNF"), std::string::npos) << env.exitProblem;
   env.drives.useFileCalls(platform::dos::systemFileCalls());
   EXPECT_TRUE(told);
   EXPECT_EQ(readFile(configPath()), before);

@@ -60,7 +60,10 @@ class IdleWorkflow : public WorkflowCommands {
     note("loadProfileFile");
     onLoadProfileFile();
   }
-  void saveProfileFile() override { note("saveProfileFile"); }
+  bool saveProfileFile() override {
+    note("saveProfileFile");
+    return true;
+  }
   void readHandOff() override { note("readHandOff"); }
   void createNewSource() override { note("createNewSource"); }
   void assemble() override { note("assemble"); }

@@ -34,8 +34,8 @@ void readProfileText(std::string_view text, program::SettingsTable& settings, pr
 
 // Writes the present context into profile file n, replacing it whole (a
 // kill or a full disk leaves the old file). Disk errors go to the
-// program-wide handler.
-void saveProfileFile(WorkflowContext& context, int n);
+// program-wide handler. True when written.
+bool saveProfileFile(WorkflowContext& context, int n);
 
 // Replaces the context by profile file n (first writing one from the
 // present context when there is none), reopens the serial port with its
