@@ -2,7 +2,8 @@
 # A home korvidan may not write, in tmux at 80 x 25: the start without a
 # KORVIDAN.U01 there, Opts > Save Configuration and File > Exit each say
 # which file they cannot use (the save names KORVIDAN.CNF, then KORVIDAN.U01) ("Cannot use C:\... (error 70)") and the
-# session goes on; nothing in the home changes. Root may write a read-only
+# session goes on; the exit then ends with status 1 and says why on the
+# shell; nothing in the home changes. Root may write a read-only
 # directory, so as root korvidan runs as nobody (setpriv) in a home it does
 # not own; otherwise the home is made read-only.
 # Usage: e2e_readonly_home.sh BIN_DIR
@@ -64,7 +65,8 @@ expect "Cannot use C:.KORVIDAN\.CNF \(error 70\)"
 answer_message
 expect "Cannot use C:.KORVIDAN\.U01 \(error 70\)"
 answer_message
-expect "^EXIT=0"
+expect "^korvidan: what File > Exit saves could not all be written"
+expect "^EXIT=1"
 after=$(cd "$home" && ls -l --time-style=+%s.%N)
 [ "$before" = "$after" ] || fail "the home changed: $after"
 echo "PASS"
