@@ -2,7 +2,8 @@
 # Builds everything and runs every test, as CI does:
 #   build     the Release build (as users and packagers build), warnings as errors
 #   tests     its tests, the end-to-end scripts among them (side by side)
-#   tidy      clang-tidy's checks over it (when run-clang-tidy is installed)
+#   tidy      clang-tidy's checks over it (when run-clang-tidy is installed),
+#             run beside the tests, which mostly wait
 #   package   the Debian package of that build (cpack -G DEB), its contents checked
 #   asan      the tests again, but for the end-to-end scripts, under
 #             AddressSanitizer + UndefinedBehaviorSanitizer
@@ -11,7 +12,8 @@
 # with the verdict and the counts (each test of a test stage, each other
 # stage one). The logs stay in build-logs/. JOBS sets the parallel jobs
 # (default: every core), FUZZ_SECONDS the fuzz time of each target. With
-# ccache installed every build goes through it.
+# ccache installed every build goes through it; every build is a unity
+# build (cmake/unity.cmake), which a cold cache pays for most.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -33,13 +35,12 @@ fi
 report() { printf 'test.sh: %-34s %s\n' "$1" "$2"; }
 elapsed() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 
-# stage NAME COMMAND...: one check, its output shown only when it fails.
-stage() {
-  local name=$1 log=$logs/${1//[^A-Za-z0-9]/_}.log start=$SECONDS
-  shift
-  if "$@" >"$log" 2>&1; then
+# stage_report NAME STATUS SECONDS: counts one check, its output shown only when it failed.
+stage_report() {
+  local name=$1 status=$2 seconds=$3 log=$logs/${1//[^A-Za-z0-9]/_}.log
+  if [ "$status" -eq 0 ]; then
     passed=$((passed + 1))
-    report "$name" "ok ($(elapsed $((SECONDS - start))))"
+    report "$name" "ok ($(elapsed "$seconds"))"
     return 0
   fi
   failed=$((failed + 1))
@@ -47,6 +48,38 @@ stage() {
   report "$name" "FAILED"
   cat "$log"
   return 1
+}
+
+# stage NAME COMMAND...: one check.
+stage() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  "$@" >"$logs/${name//[^A-Za-z0-9]/_}.log" 2>&1 || status=$?
+  stage_report "$name" "$status" $((SECONDS - start))
+}
+
+# background_stage NAME COMMAND...: one check started beside the next
+# stages, at the lowest priority; background_stage_end NAME waits for it
+# and reports it, with the time it took itself.
+declare -A background_pids
+background_stage() {
+  local name=$1 log=$logs/${1//[^A-Za-z0-9]/_}.log
+  shift
+  (
+    start=$SECONDS
+    nice -n 19 "$@" >"$log" 2>&1
+    status=$?
+    echo $((SECONDS - start)) >"$log.seconds"
+    exit "$status"
+  ) &
+  background_pids[$name]=$!
+}
+
+background_stage_end() {
+  local name=$1 log=$logs/${1//[^A-Za-z0-9]/_}.log status=0
+  wait "${background_pids[$name]}" || status=$?
+  stage_report "$name" "$status" "$(cat "$log.seconds" 2>/dev/null || echo 0)"
+  rm -f "$log.seconds"
 }
 
 skip() {
@@ -91,12 +124,12 @@ test_stage() {
 build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" -DKORV_WERROR=ON -DKORV_PARTS= "$@" && cmake --build "$dir" -j "$jobs"
+  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" -DKORV_WERROR=ON -DKORV_UNITY_BUILD=ON -DKORV_PARTS= "$@" &&
+    cmake --build "$dir" -j "$jobs"
 }
 
 # The package holds the programs and the manual pages.
 package() {
-  rm -f build/korvidane_*.deb
   rm -f build/korvidane_*.deb
   (cd build && cpack -G DEB) || return 1
   local deb
@@ -129,9 +162,16 @@ fuzz() {
 }
 
 if stage "build (Release)" build build -DCMAKE_BUILD_TYPE=Release; then
-  test_stage "tests (Release)" build
+  # The end-to-end scripts spend most of their time waiting on tmux and the
+  # board: tidy reads the sources meanwhile, below the tests' priority.
+  tidy=false
   if command -v run-clang-tidy >/dev/null; then
-    stage "tidy" scripts/tidy.sh build
+    tidy=true
+    background_stage "tidy" scripts/tidy.sh build
+  fi
+  test_stage "tests (Release)" build
+  if $tidy; then
+    background_stage_end "tidy"
   else
     skip "tidy" "run-clang-tidy is not installed"
   fi
@@ -142,7 +182,9 @@ if stage "build (Release)" build build -DCMAKE_BUILD_TYPE=Release; then
   fi
 fi
 
-if stage "build (ASan+UBSan)" build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON -DKORV_BENCH=OFF; then
+# Line tables are all the sanitizers' reports need of the debug information.
+if stage "build (ASan+UBSan)" build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DKORV_SANITIZE=ON -DKORV_BENCH=OFF; then
   # The end-to-end scripts ran against the Release build: what they drive
   # is the code the unit tests run here under the sanitizers.
   test_stage "tests (ASan+UBSan)" build-asan --label-exclude e2e ASAN_OPTIONS=detect_leaks=1
@@ -150,7 +192,7 @@ fi
 
 if command -v clang++ >/dev/null; then
   if stage "configure (fuzz, clang)" env CXX=clang++ cmake -S . -B build-fuzz -G Ninja "${launcher[@]}" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_FUZZ=ON -DKORV_BENCH=OFF -DKORV_PARTS=; then
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_FUZZ=ON -DKORV_BENCH=OFF -DKORV_UNITY_BUILD=ON -DKORV_PARTS=; then
     stage "fuzz (${FUZZ_SECONDS:-20}s each)" fuzz
   fi
 else
