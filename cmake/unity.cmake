@@ -1,14 +1,17 @@
 # Unity builds, for CI's cold builds (scripts/test.sh turns them on): a
 # target's sources compiled a group at a time, as one file, so the headers
 # (GoogleTest's above all) are read and their inline code compiled once per
-# group instead of once per source. A group holds only sources with no
-# file-level name in common (the helpers and constants of an anonymous
-# namespace, file-level types): put together they could clash or, worse, one
-# file's helper become an overload of another's. A source in no group, a new
-# one say, is compiled on its own as in any build; so is a source that
-# defines macros or opens a namespace for the rest of its file.
-# Folders whose sources are in heavy flux (platform, files, environment,
-# program) have no groups.
+# group instead of once per source. No source of a group uses a name that
+# another source of it defines for itself (the helpers, constants and types
+# of an anonymous namespace or static): put together they would clash or,
+# worse, one file's helper become a better overload for a call in another.
+# A source in no group, a new one say, is compiled on its own as in any
+# build; so is one that defines macros, opens a namespace for the rest of
+# its file, or includes a system header whose names the others' headers
+# define again (curses' macros, the kernel's termios). When a change gives
+# two sources of a group a name in common (a "redefinition" or "conflicting
+# declaration" error in a Unity/unity_*.cxx file), take one of them out of
+# the group.
 option(KORV_UNITY_BUILD "Compile the grouped sources of a target as one file each (faster cold builds)" OFF)
 
 # korv_unity_groups(<target> GROUP <source>... [GROUP <source>...]...):
