@@ -7,7 +7,8 @@
 #   package   the Debian package of that build (cpack -G DEB), its contents checked
 #   asan      the tests again, but for the end-to-end scripts, under
 #             AddressSanitizer + UndefinedBehaviorSanitizer
-#   fuzz      the fuzz targets: corpus replay plus a short run (when clang is installed)
+#   fuzz      the fuzz targets, built beside the sanitizer tests: corpus
+#             replay plus a short run (when clang is installed)
 # One line per stage; the whole output of a stage that fails; a last line
 # with the verdict and the counts (each test of a test stage, each other
 # stage one). The logs stay in build-logs/. JOBS sets the parallel jobs
@@ -67,7 +68,8 @@ background_stage() {
   shift
   (
     start=$SECONDS
-    nice -n 19 "$@" >"$log" 2>&1
+    renice -n 19 -p "$BASHPID" >/dev/null
+    "$@" >"$log" 2>&1
     status=$?
     echo $((SECONDS - start)) >"$log.seconds"
     exit "$status"
@@ -154,11 +156,11 @@ package() {
   )
 }
 
-fuzz() {
+# Only the fuzz targets (and what they link): the programs are built above.
+fuzz_build() {
   local targets
   mapfile -t targets < <(ninja -C build-fuzz -t targets all | sed -n 's/^\(fuzz_[a-z_]*\): .*/\1/p' | sort -u)
-  # Only the fuzz targets (and what they link): the programs are built above.
-  cmake --build build-fuzz -j "$jobs" --target "${targets[@]}" && scripts/fuzz.sh build-fuzz "${FUZZ_SECONDS:-20}"
+  cmake --build build-fuzz -j "$jobs" --target "${targets[@]}"
 }
 
 if stage "build (Release)" build build -DCMAKE_BUILD_TYPE=Release; then
@@ -183,20 +185,34 @@ if stage "build (Release)" build build -DCMAKE_BUILD_TYPE=Release; then
 fi
 
 # Line tables are all the sanitizers' reports need of the debug information.
+asan=false
 if stage "build (ASan+UBSan)" build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DKORV_SANITIZE=ON -DKORV_BENCH=OFF; then
+  asan=true
+fi
+
+# The fuzz targets compile beside the sanitizer tests, which leave some of
+# the cores idle, and fuzz once both are done.
+fuzz=false
+if command -v clang++ >/dev/null; then
+  if stage "configure (fuzz, clang)" env CXX=clang++ cmake -S . -B build-fuzz -G Ninja "${launcher[@]}" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DKORV_FUZZ=ON -DKORV_BENCH=OFF -DKORV_UNITY_BUILD=ON -DKORV_PARTS=; then
+    fuzz=true
+    background_stage "build (fuzz, clang)" fuzz_build
+  fi
+else
+  skip "fuzz" "clang++ is not installed"
+fi
+
+if $asan; then
   # The end-to-end scripts ran against the Release build: what they drive
   # is the code the unit tests run here under the sanitizers.
   test_stage "tests (ASan+UBSan)" build-asan --label-exclude e2e ASAN_OPTIONS=detect_leaks=1
 fi
 
-if command -v clang++ >/dev/null; then
-  if stage "configure (fuzz, clang)" env CXX=clang++ cmake -S . -B build-fuzz -G Ninja "${launcher[@]}" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_FUZZ=ON -DKORV_BENCH=OFF -DKORV_UNITY_BUILD=ON -DKORV_PARTS=; then
-    stage "fuzz (${FUZZ_SECONDS:-20}s each)" fuzz
-  fi
-else
-  skip "fuzz" "clang++ is not installed"
+if $fuzz && background_stage_end "build (fuzz, clang)"; then
+  stage "fuzz (${FUZZ_SECONDS:-20}s each)" scripts/fuzz.sh build-fuzz "${FUZZ_SECONDS:-20}"
 fi
 
 if [ "$failed" -eq 0 ]; then
