@@ -2,13 +2,14 @@
 # Builds everything and runs every test, as CI does:
 #   build     the Release build (as users and packagers build), warnings as errors
 #   tests     its tests, the end-to-end scripts among them (side by side)
-#   tidy      clang-tidy's checks over it (when run-clang-tidy is installed),
-#             run beside the tests, which mostly wait
+#   tidy      clang-tidy's checks over it (when run-clang-tidy is installed)
 #   package   the Debian package of that build (cpack -G DEB), its contents checked
 #   asan      the tests again, but for the end-to-end scripts, under
 #             AddressSanitizer + UndefinedBehaviorSanitizer
-#   fuzz      the fuzz targets, built beside the sanitizer tests: corpus
-#             replay plus a short run (when clang is installed)
+#   fuzz      the fuzz targets: corpus replay plus a short run (when clang is installed)
+# tidy and the sanitizer build run beside the Release tests, which mostly
+# wait, and the fuzz build beside the sanitizer tests, all three at the
+# lowest priority; each is reported with the time it took itself.
 # One line per stage; the whole output of a stage that fails; a last line
 # with the verdict and the counts (each test of a test stage, each other
 # stage one). The logs stay in build-logs/. JOBS sets the parallel jobs
@@ -163,14 +164,19 @@ fuzz_build() {
   cmake --build build-fuzz -j "$jobs" --target "${targets[@]}"
 }
 
+# Line tables are all the sanitizers' reports need of the debug information.
+asan_build=(build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORV_SANITIZE=ON -DKORV_BENCH=OFF)
+asan=false
 if stage "build (Release)" build build -DCMAKE_BUILD_TYPE=Release; then
   # The end-to-end scripts spend most of their time waiting on tmux and the
-  # board: tidy reads the sources meanwhile, below the tests' priority.
+  # board: tidy and the sanitizer build take the idle cores meanwhile, below
+  # the tests' priority.
   tidy=false
   if command -v run-clang-tidy >/dev/null; then
     tidy=true
     background_stage "tidy" scripts/tidy.sh build
   fi
+  background_stage "build (ASan+UBSan)" "${asan_build[@]}"
   test_stage "tests (Release)" build
   if $tidy; then
     background_stage_end "tidy"
@@ -182,13 +188,9 @@ if stage "build (Release)" build build -DCMAKE_BUILD_TYPE=Release; then
   else
     skip "package (cpack -G DEB)" "dpkg-deb is not installed"
   fi
-fi
-
-# Line tables are all the sanitizers' reports need of the debug information.
-asan=false
-if stage "build (ASan+UBSan)" build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DKORV_SANITIZE=ON -DKORV_BENCH=OFF; then
-  asan=true
+  background_stage_end "build (ASan+UBSan)" && asan=true
+else
+  stage "build (ASan+UBSan)" "${asan_build[@]}" && asan=true
 fi
 
 # The fuzz targets compile beside the sanitizer tests, which leave some of
