@@ -81,9 +81,22 @@ background_stage() {
 background_stage_end() {
   local name=$1 log=$logs/${1//[^A-Za-z0-9]/_}.log status=0
   wait "${background_pids[$name]}" || status=$?
-  stage_report "$name" "$status" "$(cat "$log.seconds" 2>/dev/null || echo 0)"
+  unset "background_pids[$name]"
+  local seconds
+  seconds=$(cat "$log.seconds" 2>/dev/null || echo 0)
   rm -f "$log.seconds"
+  stage_report "$name" "$status" "$seconds"
 }
+
+# An interrupted run stops what it started in the background too.
+stop_background_stages() {
+  local pid
+  for pid in "${background_pids[@]}"; do
+    pkill -TERM -P "$pid" 2>/dev/null
+    kill -TERM "$pid" 2>/dev/null
+  done
+}
+trap 'stop_background_stages; exit 130' INT TERM
 
 skip() {
   skipped=$((skipped + 1))
