@@ -11,7 +11,7 @@
 # define again (curses' macros, the kernel's termios). When a change gives
 # two sources of a group a name in common (a "redefinition" or "conflicting
 # declaration" error in a Unity/unity_*.cxx file), take one of them out of
-# the group.
+# the group. scripts/unity-groups.py proposes the groups by this rule.
 option(KORV_UNITY_BUILD "Compile the grouped sources of a target as one file each (faster cold builds)" OFF)
 
 # korv_unity_groups(<target> GROUP <source>... [GROUP <source>...]...):
