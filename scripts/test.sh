@@ -7,11 +7,15 @@
 #   asan      the tests again, but for the end-to-end scripts, under
 #             AddressSanitizer + UndefinedBehaviorSanitizer
 #   fuzz      the fuzz targets: corpus replay plus a short run (when clang is installed)
+# tidy and the sanitizer build run beside the Release tests, which mostly
+# wait, and the fuzz build beside the sanitizer tests, all three at the
+# lowest priority; each is reported with the time it took itself.
 # One line per stage; the whole output of a stage that fails; a last line
 # with the verdict and the counts (each test of a test stage, each other
 # stage one). The logs stay in build-logs/. JOBS sets the parallel jobs
 # (default: every core), FUZZ_SECONDS the fuzz time of each target. With
-# ccache installed every build goes through it.
+# ccache installed every build goes through it; every build is a unity
+# build (cmake/unity.cmake), which a cold cache pays for most.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -33,13 +37,12 @@ fi
 report() { printf 'test.sh: %-34s %s\n' "$1" "$2"; }
 elapsed() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 
-# stage NAME COMMAND...: one check, its output shown only when it fails.
-stage() {
-  local name=$1 log=$logs/${1//[^A-Za-z0-9]/_}.log start=$SECONDS
-  shift
-  if "$@" >"$log" 2>&1; then
+# stage_report NAME STATUS SECONDS: counts one check, its output shown only when it failed.
+stage_report() {
+  local name=$1 status=$2 seconds=$3 log=$logs/${1//[^A-Za-z0-9]/_}.log
+  if [ "$status" -eq 0 ]; then
     passed=$((passed + 1))
-    report "$name" "ok ($(elapsed $((SECONDS - start))))"
+    report "$name" "ok ($(elapsed "$seconds"))"
     return 0
   fi
   failed=$((failed + 1))
@@ -48,6 +51,52 @@ stage() {
   cat "$log"
   return 1
 }
+
+# stage NAME COMMAND...: one check.
+stage() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  "$@" >"$logs/${name//[^A-Za-z0-9]/_}.log" 2>&1 || status=$?
+  stage_report "$name" "$status" $((SECONDS - start))
+}
+
+# background_stage NAME COMMAND...: one check started beside the next
+# stages, at the lowest priority; background_stage_end NAME waits for it
+# and reports it, with the time it took itself.
+declare -A background_pids
+background_stage() {
+  local name=$1 log=$logs/${1//[^A-Za-z0-9]/_}.log
+  shift
+  (
+    start=$SECONDS
+    renice -n 19 -p "$BASHPID" >/dev/null
+    "$@" >"$log" 2>&1
+    status=$?
+    echo $((SECONDS - start)) >"$log.seconds"
+    exit "$status"
+  ) &
+  background_pids[$name]=$!
+}
+
+background_stage_end() {
+  local name=$1 log=$logs/${1//[^A-Za-z0-9]/_}.log status=0
+  wait "${background_pids[$name]}" || status=$?
+  unset "background_pids[$name]"
+  local seconds
+  seconds=$(cat "$log.seconds" 2>/dev/null || echo 0)
+  rm -f "$log.seconds"
+  stage_report "$name" "$status" "$seconds"
+}
+
+# An interrupted run stops what it started in the background too.
+stop_background_stages() {
+  local pid
+  for pid in "${background_pids[@]}"; do
+    pkill -TERM -P "$pid" 2>/dev/null
+    kill -TERM "$pid" 2>/dev/null
+  done
+}
+trap 'stop_background_stages; exit 130' INT TERM
 
 skip() {
   skipped=$((skipped + 1))
@@ -91,12 +140,12 @@ test_stage() {
 build() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" -DKORV_WERROR=ON -DKORV_PARTS= "$@" && cmake --build "$dir" -j "$jobs"
+  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" -DKORV_WERROR=ON -DKORV_UNITY_BUILD=ON -DKORV_PARTS= "$@" &&
+    cmake --build "$dir" -j "$jobs"
 }
 
 # The package holds the programs and the manual pages.
 package() {
-  rm -f build/korvidane_*.deb
   rm -f build/korvidane_*.deb
   (cd build && cpack -G DEB) || return 1
   local deb
@@ -121,17 +170,29 @@ package() {
   )
 }
 
-fuzz() {
+# Only the fuzz targets (and what they link): the programs are built above.
+fuzz_build() {
   local targets
   mapfile -t targets < <(ninja -C build-fuzz -t targets all | sed -n 's/^\(fuzz_[a-z_]*\): .*/\1/p' | sort -u)
-  # Only the fuzz targets (and what they link): the programs are built above.
-  cmake --build build-fuzz -j "$jobs" --target "${targets[@]}" && scripts/fuzz.sh build-fuzz "${FUZZ_SECONDS:-20}"
+  cmake --build build-fuzz -j "$jobs" --target "${targets[@]}"
 }
 
+# Line tables are all the sanitizers' reports need of the debug information.
+asan_build=(build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORV_SANITIZE=ON -DKORV_BENCH=OFF)
+asan=false
 if stage "build (Release)" build build -DCMAKE_BUILD_TYPE=Release; then
-  test_stage "tests (Release)" build
+  # The end-to-end scripts spend most of their time waiting on tmux and the
+  # board: tidy and the sanitizer build take the idle cores meanwhile, below
+  # the tests' priority.
+  tidy=false
   if command -v run-clang-tidy >/dev/null; then
-    stage "tidy" scripts/tidy.sh build
+    tidy=true
+    background_stage "tidy" scripts/tidy.sh build
+  fi
+  background_stage "build (ASan+UBSan)" "${asan_build[@]}"
+  test_stage "tests (Release)" build
+  if $tidy; then
+    background_stage_end "tidy"
   else
     skip "tidy" "run-clang-tidy is not installed"
   fi
@@ -140,21 +201,33 @@ if stage "build (Release)" build build -DCMAKE_BUILD_TYPE=Release; then
   else
     skip "package (cpack -G DEB)" "dpkg-deb is not installed"
   fi
+  background_stage_end "build (ASan+UBSan)" && asan=true
+else
+  stage "build (ASan+UBSan)" "${asan_build[@]}" && asan=true
 fi
 
-if stage "build (ASan+UBSan)" build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON -DKORV_BENCH=OFF; then
+# The fuzz targets compile beside the sanitizer tests, which leave some of
+# the cores idle, and fuzz once both are done.
+fuzz=false
+if command -v clang++ >/dev/null; then
+  if stage "configure (fuzz, clang)" env CXX=clang++ cmake -S . -B build-fuzz -G Ninja "${launcher[@]}" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DKORV_FUZZ=ON -DKORV_BENCH=OFF -DKORV_UNITY_BUILD=ON -DKORV_PARTS=; then
+    fuzz=true
+    background_stage "build (fuzz, clang)" fuzz_build
+  fi
+else
+  skip "fuzz" "clang++ is not installed"
+fi
+
+if $asan; then
   # The end-to-end scripts ran against the Release build: what they drive
   # is the code the unit tests run here under the sanitizers.
   test_stage "tests (ASan+UBSan)" build-asan --label-exclude e2e ASAN_OPTIONS=detect_leaks=1
 fi
 
-if command -v clang++ >/dev/null; then
-  if stage "configure (fuzz, clang)" env CXX=clang++ cmake -S . -B build-fuzz -G Ninja "${launcher[@]}" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORV_FUZZ=ON -DKORV_BENCH=OFF -DKORV_PARTS=; then
-    stage "fuzz (${FUZZ_SECONDS:-20}s each)" fuzz
-  fi
-else
-  skip "fuzz" "clang++ is not installed"
+if $fuzz && background_stage_end "build (fuzz, clang)"; then
+  stage "fuzz (${FUZZ_SECONDS:-20}s each)" scripts/fuzz.sh build-fuzz "${FUZZ_SECONDS:-20}"
 fi
 
 if [ "$failed" -eq 0 ]; then
