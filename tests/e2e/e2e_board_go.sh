@@ -15,14 +15,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 capture=$home/CAPTURE.TXT   # the delivered capture entry: C:\ and CAPTURE.TXT
 
-# boardsim as BOARD (6800 or 68hc11) behind COM1.
-start_board_of() {
-  "$bin/boardsim" --board "$1" --link "$link" --dump "$work/memory.bin" >"$work/boardsim.log" 2>&1 &
-  board_pid=$!
-  for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
-  [ -e "$link" ] || fail "boardsim made no device"
-}
-
 # File > File Upload Options...: Up from the first field reaches Go After
 # Upload, the last one; Y and Enter leave the dialog.
 go_after_upload_on() {
@@ -52,7 +44,7 @@ line_speed() { stty -F "$link" speed || fail "stty cannot read $link"; }
 
 # --- the 6800 board: DEMO.ASM, uploaded at once after the assembly; the
 # program loops, Ctrl+C typed at the terminal stops it.
-start_board_of 6800
+start_board --board 6800 --dump "$work/memory.bin"
 set_option_marks "-1 -1 -1 -1 -1 1"   # settings 49-54: auto upload, no list on the screen
 speed_before=$(line_speed)
 start_korvidan_at_terminal ""
@@ -77,7 +69,7 @@ stop_board
 # DEMO11.ASM), uploaded through the menu; the program prints and returns.
 rm -f "$capture"
 tmux -L "$socket" kill-session -t "$session"
-start_board_of 68hc11
+start_board --board 68hc11 --dump "$work/memory.bin"
 speed_before=$(line_speed)
 start_korvidan_at_terminal ""
 keys M-c

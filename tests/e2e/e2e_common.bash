@@ -12,11 +12,18 @@ link=$work/board.tty
 "$bin/korvidane-setup" --com1 "$link" "$home" >/dev/null || fail "korvidane-setup"
 cnf=$home/KORVIDAN.CNF
 
+# boardsim behind COM1 with the options given (none: a memory dump, which
+# stop_board checks); back once its device is there.
 start_board() {
-  "$bin/boardsim" --link "$link" --dump "$work/memory.bin" >"$work/boardsim.log" 2>&1 &
+  [ $# -gt 0 ] || set -- --dump "$work/memory.bin"
+  "$bin/boardsim" "$@" --link "$link" >"$work/boardsim.log" 2>&1 &
   board_pid=$!
+  wait_for_board
+}
+
+wait_for_board() {
   for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
-  [ -e "$link" ] || fail "boardsim made no device"
+  [ -e "$link" ] || fail "boardsim made no device: $(cat "$work"/boardsim*.log 2>/dev/null)"
 }
 
 stop_board() {

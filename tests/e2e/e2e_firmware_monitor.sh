@@ -36,11 +36,7 @@ has_on_chip_timer() {
   return $found
 }
 
-"$bin/boardsim" --board 68hc11 --rom "$work/MON11.s19" --rom "$work/USER11.s19" \
-  --link "$link" --dump "$work/memory.bin" >"$work/boardsim.log" 2>&1 &
-board_pid=$!
-for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
-[ -e "$link" ] || fail "boardsim made no device: $(cat "$work/boardsim.log")"
+start_board --board 68hc11 --rom "$work/MON11.s19" --rom "$work/USER11.s19" --dump "$work/memory.bin"
 
 # ask COMMAND PATTERN: types COMMAND and waits up to 20 s for its answer:
 # at the foot of the screen ">COMMAND", a line that matches PATTERN, and

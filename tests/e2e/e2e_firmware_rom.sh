@@ -16,10 +16,7 @@ cp "$here/../boardsim/roms/ACIA6800.ASM" "$work/" || fail "no ROM source"
 (cd "$work" && "$bin/xasm" ACIA6800.ASM >/dev/null) || fail "xasm could not assemble the ROM"
 [ -f "$work/ACIA6800.s19" ] || fail "xasm wrote no ACIA6800.s19"
 
-"$bin/boardsim" --rom "$work/ACIA6800.s19" --link "$link" --dump "$work/memory.bin" >"$work/boardsim.log" 2>&1 &
-board_pid=$!
-for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
-[ -e "$link" ] || fail "boardsim made no device: $(cat "$work/boardsim.log")"
+start_board --rom "$work/ACIA6800.s19" --dump "$work/memory.bin"
 
 start_korvidan_at_terminal ""
 keys x

@@ -41,10 +41,7 @@ capture_off() {
   expect "${bar}CAPT OFF $bar"
 }
 
-"$bin/boardsim" --link "$link" --flood "$flood_bytes" >"$work/boardsim.log" 2>&1 &
-board_pid=$!
-for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
-[ -e "$link" ] || fail "boardsim made no device"
+start_board --flood "$flood_bytes"
 
 printf 'earlier session\r\n' >"$capture"
 start_korvidan "/RS"

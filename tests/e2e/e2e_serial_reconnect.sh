@@ -16,8 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 start_numbered_board() {
   "$bin/boardsim" --link "$link" --prompt "board$1>" --log "$work/received$1.bin" >"$work/boardsim$1.log" 2>&1 &
   board_pid=$!
-  for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
-  [ -e "$link" ] || fail "boardsim $1 made no device"
+  wait_for_board
 }
 # korvidan runs in the shell of the tmux pane.
 korvidan_alive() {

@@ -9,10 +9,7 @@ command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/e2e_common.bash"
 
-"$bin/boardsim" --link "$link" --log "$work/received.bin" >"$work/boardsim.log" 2>&1 &
-board_pid=$!
-for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
-[ -e "$link" ] || fail "boardsim made no device"
+start_board --log "$work/received.bin"
 
 start_korvidan "/RS"
 expect "COM1: 9600 N 8 1 HS=NONE"

@@ -27,10 +27,7 @@ perl -e '
 ' <"$work/program.bin" >"$home/DEMO.S19"
 records=$(grep -c '^S' "$home/DEMO.S19")
 
-"$bin/boardsim" --link "$link" --dump "$work/memory.bin" --log "$work/received.bin" >"$work/boardsim.log" 2>&1 &
-board_pid=$!
-for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
-[ -e "$link" ] || fail "boardsim made no device"
+start_board --dump "$work/memory.bin" --log "$work/received.bin"
 
 start_korvidan "/RS"
 expect "COM1: 9600 N 8 1 HS=NONE"
