@@ -182,7 +182,7 @@ TEST(DeviceSerialPort, AnotherSessionsTerminalIsNeverTaken) {
   ASSERT_TRUE(boardLine);
   EXPECT_EQ(TerminalJudge().judge(*boardLine), TerminalVerdict::Free) << "a board's pty is nobody's terminal";
 
-  const termios before = shell.modes();
+  const termios before = lineSeenFrom(shell.path());
   DeviceSerialPort port([&](int) { return shell.path(); }, nullptr);
   port.open(com1());
   EXPECT_FALSE(port.isOpen());
@@ -190,7 +190,7 @@ TEST(DeviceSerialPort, AnotherSessionsTerminalIsNeverTaken) {
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message, "COM1: cannot open " + shell.path() +
                           ": it is the controlling terminal of another session; retrying");
-  EXPECT_TRUE(sameModes(shell.modes(), before)) << "the line modes were changed";
+  EXPECT_TRUE(sameModes(lineSeenFrom(shell.path()), before)) << "the line modes were changed";
 }
 
 TEST(DeviceSerialPort, TheReopenRefusesAnotherSessionsTerminal) {
@@ -205,7 +205,7 @@ TEST(DeviceSerialPort, TheReopenRefusesAnotherSessionsTerminal) {
 
   SessionTerminal shell;
   ASSERT_TRUE(shell.taken());
-  const termios before = shell.modes();
+  const termios before = lineSeenFrom(shell.path());
   deviceLink.pointAt(shell.path());
   first->hangUp();
   std::string said;
@@ -215,7 +215,7 @@ TEST(DeviceSerialPort, TheReopenRefusesAnotherSessionsTerminal) {
   })) << said;
   EXPECT_NE(said.find("COM1: " + link.string() + " disconnected"), std::string::npos) << said;
   EXPECT_FALSE(port.isOpen());
-  EXPECT_TRUE(sameModes(shell.modes(), before)) << "the line modes were changed";
+  EXPECT_TRUE(sameModes(lineSeenFrom(shell.path()), before)) << "the line modes were changed";
 
   Board second;
   deviceLink.pointAt(second.path());

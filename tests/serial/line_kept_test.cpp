@@ -9,15 +9,6 @@
 namespace platform::serial {
 namespace {
 
-// The line as another program sees it.
-termios lineSeenFrom(const std::string& path) {
-  termios tio{};
-  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  tcgetattr(fd, &tio);
-  ::close(fd);
-  return tio;
-}
-
 speed_t speedSeenFrom(const std::string& path) {
   const termios tio = lineSeenFrom(path);
   return cfgetospeed(&tio);

@@ -78,6 +78,15 @@ bool eventually(Predicate done) {
   return true;
 }
 
+// The line modes of a device as another program sees them.
+inline termios lineSeenFrom(const std::string& path) {
+  termios tio{};
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  tcgetattr(fd, &tio);
+  ::close(fd);
+  return tio;
+}
+
 inline LineSettings com1() { return LineSettings{1, 8, Parity::None, 9600, kHandshakeNone, "1"}; }
 
 // The port's device path as a symbolic link in a folder of its own, so a
@@ -141,14 +150,6 @@ class SessionTerminal {
   }
   bool taken() const { return taken_; }
   const std::string& path() const { return path_; }
-  // The line modes as anyone would see them.
-  termios modes() const {
-    termios tio{};
-    const int fd = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    tcgetattr(fd, &tio);
-    ::close(fd);
-    return tio;
-  }
 
  private:
   int master_ = -1;

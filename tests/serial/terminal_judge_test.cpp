@@ -15,14 +15,6 @@
 namespace platform::serial {
 namespace {
 
-termios modesOf(const std::string& path) {
-  termios tio{};
-  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  tcgetattr(fd, &tio);
-  ::close(fd);
-  return tio;
-}
-
 // A process table in a folder: one stat file per process.
 class ProcessTable {
  public:
@@ -106,11 +98,11 @@ TEST(TerminalJudge, TheKernelTellsAboutAPseudoTerminalWithoutTheTable) {
   board.send("before");  // what the board sent before the look stays for the reader
   const auto boardLine = identityOfPath(board.path());
   ASSERT_TRUE(boardLine);
-  const termios before = modesOf(board.path());
+  const termios before = lineSeenFrom(board.path());
   EXPECT_EQ(judge.judge(*boardLine, board.path()), TerminalVerdict::Free);
   EXPECT_EQ(judge.scans(), 0u);
   EXPECT_EQ(judge.probes(), 2u);
-  EXPECT_TRUE(sameModes(modesOf(board.path()), before)) << "the look changed the line modes";
+  EXPECT_TRUE(sameModes(lineSeenFrom(board.path()), before)) << "the look changed the line modes";
   const int reader = ::open(board.path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   pollfd ready{reader, POLLIN, 0};
