@@ -38,16 +38,8 @@ PopupRun runPopup(WidgetBench& bench, int start, int choiceIn = 0) {
   return run;
 }
 
-struct Case {
-  const char* name;
-  bool mouse;
-  int start;
-  std::function<void(WidgetBench&)> script;
-  int choice;
-};
-
 TEST(Popupmnu, KeysAndClicksChoose) {
-  const Case cases[] = {
+  const ChoiceCase cases[] = {
       {"Enter takes the start item", false, 3, [](WidgetBench& b) { b.keys({kEnter}); }, 3},
       {"Up on item 1 wraps to 18", false, 1, [](WidgetBench& b) { b.keys({kUp, kEnter}); }, 18},
       {"Down on 18 wraps to 1", false, 18, [](WidgetBench& b) { b.keys({kDown, kEnter}); }, 1},
@@ -79,13 +71,7 @@ TEST(Popupmnu, KeysAndClicksChoose) {
        9},
       {"the right button cancels", true, 4, [](WidgetBench& b) { b.pc.click(itemRow(4), 20, 1); }, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    WidgetBench bench(c.mouse);
-    bench.settle();  // the widget opens before the user acts
-    c.script(bench);
-    EXPECT_EQ(finished([&] { return runPopup(bench, c.start).choice; }), c.choice);
-  }
+  expectChoices(cases, [](WidgetBench& bench, int start) { return runPopup(bench, start).choice; });
 }
 
 TEST(Popupmnu, DrawsTheListAndRestoresTheScreen) {

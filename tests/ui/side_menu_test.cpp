@@ -39,16 +39,8 @@ int runSide(WidgetBench& bench, int start, int buttonAttr = kButtonAttr) {
                   kItems, kHot);
 }
 
-struct Case {
-  const char* name;
-  bool mouse;
-  int start;
-  std::function<void(WidgetBench&)> script;
-  int choice;
-};
-
 TEST(Sidemenu, KeysHotLettersAndClicks) {
-  const Case cases[] = {
+  const ChoiceCase cases[] = {
       {"e chooses EXIT by its hot letter", false, 1, [](WidgetBench& b) { b.keys({'e'}); }, 2},
       {"an upper-case hot letter too", false, 2, [](WidgetBench& b) { b.keys({'N'}); }, 1},
       {"Enter chooses the start button", false, 2, [](WidgetBench& b) { b.keys({kEnter}); }, 2},
@@ -72,13 +64,7 @@ TEST(Sidemenu, KeysHotLettersAndClicks) {
        },
        1},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    WidgetBench bench(c.mouse);
-    bench.settle();
-    c.script(bench);
-    EXPECT_EQ(finished([&] { return runSide(bench, c.start); }), c.choice);
-  }
+  expectChoices(cases, [](WidgetBench& bench, int start) { return runSide(bench, start); });
 }
 
 TEST(Sidemenu, DrawsRaisedButtonsWithHotLetters) {

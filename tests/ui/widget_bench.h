@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,29 @@ int finished(Widget widget) {
   } catch (const platform::ScriptExhausted&) {
     ADD_FAILURE() << "the widget was still waiting when the script ended";
     return -1;
+  }
+}
+
+// A case of a widget that starts on an item and answers the one chosen
+// (0: cancelled): what the user does once it is open, and the answer.
+struct ChoiceCase {
+  const char* name;
+  bool mouse;
+  int start;
+  std::function<void(WidgetBench&)> script;
+  int choice;
+};
+
+// Each case on a bench of its own; `run(bench, start)` opens the widget
+// and answers its choice.
+template <typename Run>
+void expectChoices(std::span<const ChoiceCase> cases, Run run) {
+  for (const ChoiceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WidgetBench bench(c.mouse);
+    bench.settle();  // the widget opens before the user acts
+    c.script(bench);
+    EXPECT_EQ(finished([&] { return run(bench, c.start); }), c.choice);
   }
 }
 
